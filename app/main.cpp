@@ -1,0 +1,6 @@
+#include "engine/events/Log.h"
+
+int main() {
+    engine::Log::Info("spycity");
+    return 0;
+}

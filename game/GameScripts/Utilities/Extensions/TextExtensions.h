@@ -1,0 +1,23 @@
+#pragma once
+// Number, name and markup texts for views and analytics. Numbers are written culture-invariant: a point as the
+// decimal separator, no group separators.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TextExtensions {
+public:
+    static const std::array<std::string_view, 7> BigNumberSuffixes;
+
+    // Below 10000 the whole number; above, thousands steps with "K" .. "E" and at most one decimal:
+    // 12345 gives "12.3K", 999999 gives "1000K" (rounding happens after the steps).
+    static std::string GetNumberWithAbbreviation(float v);
+    static std::string GetNumberWithAbbreviation(std::uint64_t v);
+    // One decimal when v has a fraction ("2.0" for 2.04), else the whole number ("2").
+    static std::string RoundToOneDigit(float v);
+    // Drops every Unicode white-space character; the text is read as UTF-8.
+    static std::string RemoveWhitespace(std::string_view text);
+    // "LevelProgression" gives "level_progression".
+    static std::string ToSnakeCase(std::string_view text);
+};

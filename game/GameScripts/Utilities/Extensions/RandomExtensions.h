@@ -1,0 +1,84 @@
+#pragma once
+// Random picks. RandomFrom and RandomInvert use the platform's random numbers, the weighted picks the
+// language library's generator.
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/events/Exceptions.h"
+#include "engine/time/Random.h"
+
+class RandomExtensions {
+public:
+    // An empty array is an ArgumentOutOfRangeException.
+    template <class T>
+    static const T& RandomFrom(std::span<const T> from) {
+        if (from.empty()) throw engine::ArgumentOutOfRangeException("from", "an empty array");
+        return from[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(from.size())))];
+    }
+    template <class T>
+    static const T& RandomFrom(const std::vector<T>& from) {
+        return RandomFrom(std::span<const T>(from));
+    }
+    template <class T, std::size_t N>
+    static const T& RandomFrom(const std::array<T, N>& from) {
+        return RandomFrom(std::span<const T>(from));
+    }
+
+    // A pick weighted by each item's Probability (items are IRandom, by value or by pointer); the default for an
+    // empty list. A draw past every weight (rounding, or weights that are not positive) gives the last item.
+    template <class T>
+    static T ReturnRandom(const std::vector<T>& items) {
+        if (items.empty()) return T{};
+        float sum = 0.0f;
+        for (const T& item : items) sum += WeightOf(item);
+        double t = engine::SystemRandom::Shared().NextDouble() * sum;
+        for (const T& item : items) {
+            float weight = WeightOf(item);
+            if (weight > t) return item;
+            t -= weight;
+        }
+        return items.back();
+    }
+
+    // numberToSelect independent weighted picks: an item may come more than once.
+    template <class T>
+    static std::vector<T> ReturnRandom(const std::vector<T>& items, int numberToSelect) {
+        std::vector<T> picked;
+        if (items.empty()) return picked;
+        for (int i = 0; i < numberToSelect; ++i) picked.push_back(ReturnRandom(items));
+        return picked;
+    }
+
+    // Weighted picks that never repeat an item; asking for more than there are is an ArgumentOutOfRangeException.
+    template <class T>
+    static std::vector<T> ReturnRandomNoRepeat(const std::vector<T>& items, int numberToSelect) {
+        if (numberToSelect > static_cast<int>(items.size())) {
+            throw engine::ArgumentOutOfRangeException("numberToSelect", std::to_string(numberToSelect));
+        }
+        std::vector<T> rest(items);
+        std::vector<T> picked;
+        for (int i = 0; i < numberToSelect; ++i) {
+            T pick = ReturnRandom(rest);
+            picked.push_back(pick);
+            rest.erase(std::find(rest.begin(), rest.end(), pick));
+        }
+        return picked;
+    }
+
+    // -1 or 1, evenly.
+    static int RandomInvert();
+
+private:
+    template <class T>
+    static float WeightOf(const T& item) {
+        if constexpr (std::is_pointer_v<T> || requires { item.operator->(); }) {
+            return item->Probability();
+        } else {
+            return item.Probability();
+        }
+    }
+};

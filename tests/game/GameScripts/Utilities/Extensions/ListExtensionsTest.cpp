@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/time/Random.h"
+#include "game/GameScripts/Utilities/Extensions/ListExtensions.h"
+
+namespace {
+
+struct Point {
+    float x = 0, y = 0;
+    Point operator-(const Point& o) const { return {x - o.x, y - o.y}; }
+    float SqrMagnitude() const { return x * x + y * y; }
+};
+
+struct Spot {
+    const char* name = nullptr;
+    Point at;
+};
+
+}  // namespace
+
+TEST(ListExtensions, GetClosestKeepsTheEarlierOfEqualDistancesAndHonoursSkips) {
+    // Squared distances 4, 1, 1.
+    std::vector<const Spot*> spots;
+    Spot a{"a", {2, 0}}, b{"b", {0, 1}}, c{"c", {-1, 0}};
+    spots = {&a, &b, &c};
+    auto position = [](const Spot* s) { return s->at; };
+    Point origin;
+    EXPECT_EQ(ListExtensions::GetClosest(spots, origin, position), &b);
+    EXPECT_EQ(ListExtensions::GetClosest(spots, origin, position, [&](const Spot* s) { return s == &b; }), &c);
+    EXPECT_EQ(ListExtensions::GetClosest(spots, origin, position, [](const Spot*) { return true; }), nullptr);
+    EXPECT_EQ(ListExtensions::GetClosest(std::vector<const Spot*>{}, origin, position), nullptr);
+    EXPECT_EQ(ListExtensions::GetClosest(spots, Point{3, 0}, position), &a);
+}
+
+TEST(ListExtensions, ShufflesArePermutationsRepeatableUnderASeed) {
+    auto shuffledList = [](std::uint32_t seed) {
+        engine::Random::InitState(seed);
+        std::vector<int> list = {1, 2, 3, 4, 5, 6, 7, 8};
+        ListExtensions::Shuffle(list);
+        return list;
+    };
+    EXPECT_EQ(shuffledList(3), shuffledList(3));
+    EXPECT_NE(shuffledList(3), shuffledList(4));
+    std::vector<int> sorted = shuffledList(3);
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    // One item: nothing is drawn, so the platform sequence goes on untouched.
+    engine::Random::InitState(11);
+    std::vector<int> one = {42};
+    ListExtensions::Shuffle(one);
+    int next = engine::Random::Range(0, 1000);
+    engine::Random::InitState(11);
+    EXPECT_EQ(next, engine::Random::Range(0, 1000));
+    EXPECT_EQ(one, std::vector<int>{42});
+
+    auto shuffledArray = [](std::uint64_t seed) {
+        engine::SystemRandom::SeedShared(seed);
+        std::array<int, 8> array = {1, 2, 3, 4, 5, 6, 7, 8};
+        ListExtensions::Shuffle(array);
+        return array;
+    };
+    EXPECT_EQ(shuffledArray(5), shuffledArray(5));
+    std::array<int, 8> arr = shuffledArray(5);
+    std::sort(arr.begin(), arr.end());
+    EXPECT_EQ(arr, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(ListExtensions, RandomPairsFromDictionaries) {
+    std::map<int, std::string> empty;
+    engine::Random::InitState(2);
+    EXPECT_EQ(ListExtensions::GetRandomKeyValuePair(empty), (std::pair<int, std::string>{}));
+    EXPECT_EQ(ListExtensions::GetRandomValue(empty), "");
+    int next = engine::Random::Range(0, 1000);
+    engine::Random::InitState(2);
+    EXPECT_EQ(next, engine::Random::Range(0, 1000)) << "an empty dictionary draws nothing";
+
+    std::map<int, std::string> kinds = {{1, "one"}, {2, "two"}, {3, "three"}};
+    std::set<int> seen;
+    for (int i = 0; i < 50; ++i) {
+        auto [key, value] = ListExtensions::GetRandomKeyValuePair(kinds);
+        EXPECT_EQ(kinds.at(key), value);
+        seen.insert(key);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST(ListExtensions, ContainmentAndEquality) {
+    struct Case {
+        std::vector<int> source, values;
+        bool all, withoutRepetition, equalUnordered;
+    };
+    const std::vector<Case> cases = {
+        {{1, 1, 2}, {1, 1}, true, true, false},
+        {{1, 1, 2}, {1, 1, 1}, true, false, false},
+        {{}, {}, true, false, false},
+        {{1, 2}, {}, true, true, false},
+        {{1, 2, 2}, {2, 1, 2}, true, true, true},
+        {{1, 2}, {3}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ListExtensions::ContainsAll(c.source, c.values), c.all);
+        EXPECT_EQ(ListExtensions::ContainsAllWithoutRepetition(c.source, c.values), c.withoutRepetition);
+        EXPECT_EQ(ListExtensions::IsListsEqual(c.source, c.values, false), c.equalUnordered);
+    }
+    EXPECT_TRUE(ListExtensions::IsListsEqual(std::vector<int>{}, std::vector<int>{}, true));
+    EXPECT_FALSE(ListExtensions::IsListsEqual(std::vector<int>{1, 2}, std::vector<int>{2, 1}, true));
+
+    EXPECT_TRUE(ListExtensions::ContainsDuplicates(std::vector<int>{1, 2, 1}));
+    EXPECT_FALSE(ListExtensions::ContainsDuplicates(std::array<int, 3>{1, 2, 3}));
+    std::vector<int> list = {5};
+    EXPECT_TRUE(ListExtensions::HasElement(list, 0));
+    EXPECT_FALSE(ListExtensions::HasElement(list, 1));
+    EXPECT_FALSE(ListExtensions::HasElement(list, -1));
+    EXPECT_FALSE(ListExtensions::TryAdd(list, 5));
+    EXPECT_TRUE(ListExtensions::TryAdd(list, 6));
+    EXPECT_EQ(list, (std::vector<int>{5, 6}));
+}
+
+TEST(ListExtensions, MergeTextAndApproximateSearch) {
+    std::vector<std::map<std::string, int>> maps = {{{"a", 1}, {"b", 2}}, {{"b", 3}, {"c", 4}}};
+    EXPECT_EQ(ListExtensions::Merge(maps), (std::map<std::string, int>{{"a", 1}, {"b", 3}, {"c", 4}}));
+
+    EXPECT_EQ(ListExtensions::ListToString(std::vector<std::string>{"a", "b"}, ", "), "0: a, 1: b, ");
+    EXPECT_EQ(ListExtensions::ListToString(std::vector<int>{7}, ""), "0: 7\n");
+
+    std::vector<Point> points = {{1, 1}, {5, 5}};
+    EXPECT_TRUE(ListExtensions::ContainsApproximate(points, Point{1.05f, 0.95f}, 0.1f));
+    EXPECT_FALSE(ListExtensions::ContainsApproximate(points, Point{1.2f, 1.0f}, 0.1f));
+}

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/events/Exceptions.h"
+#include "engine/time/Random.h"
+#include "game/GameScripts/Utilities/Extensions/RandomExtensions.h"
+#include "game/GameScripts/Utilities/ItemWithProbability.h"
+
+using Weighted = ItemWithProbability<char>;
+
+TEST(RandomExtensions, RandomFromNeedsItems) {
+    std::vector<int> items = {4, 5, 6};
+    engine::Random::InitState(1);
+    for (int i = 0; i < 20; ++i) {
+        int v = RandomExtensions::RandomFrom(items);
+        EXPECT_TRUE(v >= 4 && v <= 6);
+    }
+    EXPECT_THROW(RandomExtensions::RandomFrom(std::vector<int>{}), engine::ArgumentOutOfRangeException);
+}
+
+TEST(RandomExtensions, WeightedPicksFollowTheWeights) {
+    std::vector<Weighted> items = {{'a', 1.0f}, {'b', 0.0f}, {'c', 3.0f}};
+    engine::SystemRandom::SeedShared(21);
+    std::map<char, int> counts;
+    for (int i = 0; i < 4000; ++i) ++counts[RandomExtensions::ReturnRandom(items).Item()];
+    EXPECT_EQ(counts['b'], 0);
+    EXPECT_NEAR(counts['a'], 1000, 120);
+    EXPECT_NEAR(counts['c'], 3000, 120);
+
+    EXPECT_EQ(RandomExtensions::ReturnRandom(std::vector<Weighted>{}), Weighted{});
+    // Weights that are all zero leave the last item.
+    EXPECT_EQ(RandomExtensions::ReturnRandom(std::vector<Weighted>{{'x', 0.0f}, {'y', 0.0f}}).Item(), 'y');
+
+    std::vector<const Weighted*> pointers = {&items[0], &items[2]};
+    const Weighted* pick = RandomExtensions::ReturnRandom(pointers);
+    EXPECT_TRUE(pick == &items[0] || pick == &items[2]);
+
+    EXPECT_EQ(RandomExtensions::ReturnRandom(items, 5).size(), 5u);
+    EXPECT_TRUE(RandomExtensions::ReturnRandom(items, 0).empty());
+    EXPECT_TRUE(RandomExtensions::ReturnRandom(items, -2).empty());
+}
+
+TEST(RandomExtensions, NoRepeatPicksTakeEachItemAtMostOnce) {
+    std::vector<Weighted> items = {{'a', 1.0f}, {'b', 1.0f}, {'c', 1.0f}};
+    engine::SystemRandom::SeedShared(3);
+    std::vector<Weighted> picked = RandomExtensions::ReturnRandomNoRepeat(items, 3);
+    std::vector<char> names;
+    for (const Weighted& w : picked) names.push_back(w.Item());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<char>{'a', 'b', 'c'}));
+    EXPECT_THROW(RandomExtensions::ReturnRandomNoRepeat(items, 4), engine::ArgumentOutOfRangeException);
+
+    engine::Random::InitState(8);
+    int minus = 0;
+    for (int i = 0; i < 1000; ++i) minus += RandomExtensions::RandomInvert() == -1;
+    EXPECT_NEAR(minus, 500, 80);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Answers questions about the upgrades from the upgrades config and the saved upgrade levels.
+#include "game/GameScripts/Common/Price.h"
+
+class PlayerUpgradesHelper {
+public:
+    virtual ~PlayerUpgradesHelper() = default;
+
+    // The sum, over every upgrade, of its price at its current level.
+    virtual Price GetPriceNeededToBuyAllCurrentUpgrades();
+};

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/events/Exceptions.h"
+#include "engine/events/Log.h"
+#include "game/GameScripts/Common/Price.h"
+#include "game/GameScripts/Common/PriceOperations.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
+#include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
+
+namespace {
+
+using Op = PriceOperations::PriceOperation;
+using Amount = Op::OperationAmountType;
+
+class FakeCurrencyManager : public ICurrencyManager {
+public:
+    std::map<CurrencyId, Currency> currencies;
+    Currency& GetCurrency(CurrencyId id) override {
+        auto it = currencies.find(id);
+        if (it == currencies.end()) throw engine::KeyNotFoundException("id");
+        return it->second;
+    }
+    bool TryGetCurrency(CurrencyId id, Currency*& currency) override {
+        auto it = currencies.find(id);
+        currency = it == currencies.end() ? nullptr : &it->second;
+        return currency != nullptr;
+    }
+};
+
+class FakeUpgradesHelper : public PlayerUpgradesHelper {
+public:
+    Price all;
+    int reads = 0;
+    Price GetPriceNeededToBuyAllCurrentUpgrades() override {
+        ++reads;
+        return all;
+    }
+};
+
+}  // namespace
+
+TEST(PriceOperation, ValueTakesAPercentOfTheReference) {
+    struct Case {
+        Amount type;
+        std::uint64_t held;
+        std::uint64_t expected;
+    };
+    const std::vector<Case> cases = {
+        {Amount::Value, 1234, 50},
+        {Amount::PercentFromPlayersCurrencyAmount, 1234, 123},
+        {Amount::AddPercentFromPlayersCurrencyAmount, 1234, 173},
+        {Amount::PercentFromPlayersCurrencyAmount, 100, 50},
+        {Amount::AddPercentFromPlayersCurrencyAmount, 100, 60},
+        {Amount::PercentFromAllCurrentUpgradesPrice, 1234, 123},
+        {Amount::AddPercentFromAllCurrentUpgradesPrice, 100, 60},
+        {static_cast<Amount>(9), 1234, 50},
+    };
+    for (const Case& c : cases) {
+        FakeCurrencyManager manager;
+        manager.currencies.emplace(CurrencyId::Gems, Currency(CurrencyId::Gems, c.held));
+        FakeUpgradesHelper helper;
+        helper.all = Price{{CurrencyId::Bills, 7}, {CurrencyId::Gems, c.held}};
+        Op operation(CurrencyId::Gems, c.type, 50, 10.0, Op::OperationType::Add);
+        operation.Construct(&helper, &manager);
+        EXPECT_EQ(operation.Value(), c.expected) << static_cast<int>(c.type) << " with " << c.held;
+    }
+}
+
+TEST(PriceOperation, MissingReferenceGivesTheFixedValue) {
+    FakeCurrencyManager manager;
+    FakeUpgradesHelper helper;
+    helper.all = Price{{CurrencyId::Bills, 1000}};
+    Op fromUpgrades(CurrencyId::Gems, Amount::AddPercentFromAllCurrentUpgradesPrice, 50, 10.0, Op::OperationType::Add);
+    fromUpgrades.Construct(&helper, &manager);
+    EXPECT_EQ(fromUpgrades.Value(), 50u);
+    EXPECT_EQ(fromUpgrades.Value(), 50u);
+    EXPECT_EQ(helper.reads, 2) << "the reference is read anew each time";
+
+    Op fromPlayer(CurrencyId::Intel, Amount::PercentFromPlayersCurrencyAmount, 50, 10.0, Op::OperationType::Add);
+    fromPlayer.Construct(&helper, &manager);
+    EXPECT_EQ(fromPlayer.Value(), 50u);
+
+    engine::LogCapture log;
+    Op unwired(CurrencyId::Intel, Amount::PercentFromPlayersCurrencyAmount, 5, 10.0, Op::OperationType::Add);
+    EXPECT_EQ(unwired.Value(), 5u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no ICurrencyManager"));
+}
+
+TEST(PriceOperation, PercentagesSaturateAndReadTheLiveAmount) {
+    FakeCurrencyManager manager;
+    manager.currencies.emplace(CurrencyId::Bills, Currency(CurrencyId::Bills, 200));
+    Op operation(CurrencyId::Bills, Amount::PercentFromPlayersCurrencyAmount, 0, -50.0, Op::OperationType::Subtract);
+    operation.Construct(nullptr, &manager);
+    EXPECT_EQ(operation.Value(), 0u);
+    operation.SetPercent(1e300);
+    EXPECT_EQ(operation.Value(), std::numeric_limits<std::uint64_t>::max());
+    operation.SetPercent(50.0);
+    manager.GetCurrency(CurrencyId::Bills).Add(100);
+    EXPECT_EQ(operation.Value(), 150u);
+}
+
+TEST(PriceOperation, PositiveOperationsAddOrMultiply) {
+    for (auto [type, positive] : std::vector<std::pair<Op::OperationType, bool>>{
+             {Op::OperationType::Add, true},
+             {Op::OperationType::Subtract, false},
+             {Op::OperationType::Multiply, true},
+             {Op::OperationType::Divide, false}}) {
+        Op operation;
+        operation.SetOperation(type);
+        EXPECT_EQ(operation.IsPositive(), positive);
+    }
+}
+
+TEST(PriceOperation, ApplyingReadsTheReferenceForTheEntry) {
+    FakeCurrencyManager manager;
+    manager.currencies.emplace(CurrencyId::Gems, Currency(CurrencyId::Gems, 1234));
+    PriceOperations operations;
+    operations.Operations.emplace_back(CurrencyId::Gems, Amount::AddPercentFromPlayersCurrencyAmount, 50, 10.0,
+                                       Op::OperationType::Add);
+    operations.Operations[0].Construct(nullptr, &manager);
+    Price price{{CurrencyId::Gems, 1}};
+    price.ApplyOperations(operations);
+    EXPECT_EQ(price, (Price{{CurrencyId::Gems, 174}}));
+}

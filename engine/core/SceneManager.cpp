@@ -1,0 +1,104 @@
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/events/Exceptions.h"
+#include "engine/events/Log.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+struct BuildList {
+    std::vector<std::string> names;
+    SceneManager::SceneBuilder builder;
+    int loadFrames = 1;
+};
+
+BuildList& Build() {
+    static BuildList list;
+    return list;
+}
+
+}  // namespace
+
+// The world's loads in flight, advanced in the frame's asynchronous-completions step.
+class SceneLoading : public WorldModule {
+public:
+    SceneLoading() { hook = World::Get().AddHook(FramePhase::AsyncCompletions, [this] { Advance(); }); }
+
+    void Add(std::shared_ptr<SceneLoadOperation> op) { pending.push_back(std::move(op)); }
+
+private:
+    void Advance() {
+        std::uint64_t frame = Time::FrameCount();
+        auto batch = pending;
+        for (auto& op : batch) {
+            if (op->requestedFrame >= frame) continue;
+            if (--op->framesLeft > 0) {
+                op->progress = 0.9f * static_cast<float>(op->totalFrames - op->framesLeft) / op->totalFrames;
+                continue;
+            }
+            std::erase(pending, op);
+            Activate(*op);
+        }
+    }
+
+    void Activate(SceneLoadOperation& op) {
+        World& world = World::Get();
+        Scene& fresh = world.CreateScene(op.sceneName);
+        try {
+            Build().builder(op.sceneName, fresh);
+        } catch (const std::exception& e) {
+            LogException("loading scene '" + op.sceneName + "'", e);
+            op.failed = true;
+            world.UnloadScene(fresh);
+            return;
+        }
+        Scene& old = world.ActiveScene();
+        world.SetActiveScene(fresh);
+        world.UnloadScene(old);
+        auto roots = fresh.GetRootGameObjects();
+        for (GameObject* root : roots) {
+            Ref<GameObject> guard(root);
+            if (guard) world.ActivateNew(*root);
+        }
+        op.progress = 1;
+        op.isDone = true;
+        CallGuarded("completion of loading scene '" + op.sceneName + "'", [&] { op.Completed.Raise(); });
+    }
+
+    std::vector<std::shared_ptr<SceneLoadOperation>> pending;
+    int hook = 0;
+};
+
+void SceneManager::SetBuildScenes(std::vector<std::string> names, SceneBuilder builder) {
+    Build().names = std::move(names);
+    Build().builder = std::move(builder);
+}
+
+const std::vector<std::string>& SceneManager::BuildScenes() { return Build().names; }
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->sceneName = name;
+    const auto& names = Build().names;
+    if (!Build().builder || std::find(names.begin(), names.end(), name) == names.end()) {
+        // The operation stays pending for ever, as the caller's done callback must never run.
+        Log::Error("Scene '{}' couldn't be loaded because it is not in the build's scene list.", name);
+        return op;
+    }
+    op->requestedFrame = Time::FrameCount();
+    op->framesLeft = op->totalFrames = std::max(1, Build().loadFrames);
+    World::Get().Module<SceneLoading>().Add(op);
+    return op;
+}
+
+Scene& SceneManager::GetActiveScene() { return World::Get().ActiveScene(); }
+Scene& SceneManager::SurvivorsScene() { return World::Get().SurvivorsScene(); }
+Scene* SceneManager::GetSceneByName(const std::string& name) { return World::Get().FindSceneByName(name); }
+void SceneManager::DontDestroyOnLoad(GameObject& object) { World::Get().MoveToSurvivors(object); }
+void SceneManager::SetLoadFrames(int frames) { Build().loadFrames = std::max(1, frames); }
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+struct Recorder : Behaviour {
+    explicit Recorder(std::string id) : id(std::move(id)) {}
+    std::string id;
+    void Awake() override { calls.push_back(id + ".Awake"); }
+    void OnEnable() override { calls.push_back(id + ".OnEnable"); }
+    void Start() override { calls.push_back(id + ".Start"); }
+    void Update() override { calls.push_back(id + ".Update"); }
+    void LateUpdate() override { calls.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(id + ".OnDestroy"); }
+};
+
+Recorder* Add(GameObject* o, const std::string& id) {
+    return o->AddComponent<Recorder>(id);
+}
+
+class Lifecycle : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, AwakeAndOnEnableInterleavePerComponentAtTheFirstActivation) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
+    Add(parent, "a");
+    Add(parent, "b");
+    Add(child, "c");
+    EXPECT_TRUE(calls.empty()) << "nothing runs on an inactive hierarchy";
+
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
+                                               "c.OnEnable"}));
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update",
+                                               "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    calls.clear();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "c.OnDisable", "a.OnEnable",
+                                               "b.OnEnable", "c.OnEnable"}))
+        << "Awake and Start run once";
+}
+
+TEST_F(Lifecycle, EnableCallbacksOnlyOnRealTransitions) {
+    GameObject* o = GameObject::Create("o");
+    Recorder* r = Add(o, "r");
+    calls.clear();
+    r->SetEnabled(true);
+    EXPECT_TRUE(calls.empty());
+
+    o->SetActive(false);
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    r->SetEnabled(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable"})) << "no callbacks while the object is inactive";
+    calls.clear();
+    o->SetActive(true);
+    EXPECT_TRUE(calls.empty()) << "a disabled behaviour gets no OnEnable";
+    r->SetEnabled(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnEnable"}));
+
+    GameObject* inactiveChild = GameObject::Create("child", &o->GetTransform());
+    inactiveChild->SetActive(false);
+    Add(inactiveChild, "k");
+    calls.clear();
+    o->SetActive(false);
+    o->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"})) << "the inactive child stays asleep";
+}
+
+TEST_F(Lifecycle, StartRunsBeforeTheFirstUpdateAndLateComersWaitForTheNextFrame) {
+    struct Spawner : Behaviour {
+        bool spawned = false;
+        void Update() override {
+            calls.push_back("spawner.Update");
+            if (!spawned) {
+                spawned = true;
+                Add(&GetGameObject(), "late");
+            }
+        }
+    };
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Spawner>();
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"spawner.Update", "late.Awake", "late.OnEnable"}))
+        << "a component added during Update neither updates nor late-updates before its Start";
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Start", "spawner.Update", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyHappensAtTheEndOfTheFrameAndRefsReadNone) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
+    Recorder* p = Add(parent, "p");
+    Add(child, "c");
+    Ref<Recorder> ref(p);
+    Ref<GameObject> childRef(child);
+    calls.clear();
+
+    Frames(1);
+    calls.clear();
+    Object::Destroy(parent);
+    EXPECT_TRUE(ref) << "still there until the end of the frame";
+    EXPECT_TRUE(calls.empty());
+    Frames(1);
+    std::erase_if(calls, [](const std::string& c) { return c.find("Update") != std::string::npos; });
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_THROW(ref->id, NullReferenceException);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+    EXPECT_TRUE(World::Get().ActiveScene().GetRootGameObjects().empty());
+}

@@ -1,0 +1,72 @@
+#include "EngineFixture.h"
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+
+class TransformTest : public EngineTest {};
+
+TEST_F(TransformTest, WorldPoseFollowsTheParentChain) {
+    GameObject* parent = GameObject::Create("parent");
+    Transform& p = parent->GetTransform();
+    p.SetPosition(Vector3(10, 0, 0));
+    p.SetRotation(Quaternion::Euler(0, 90, 0));
+    p.SetLocalScale(Vector3(2, 2, 2));
+    GameObject* child = GameObject::Create("child", &p);
+    Transform& c = child->GetTransform();
+    c.SetLocalPosition(Vector3(0, 0, 1));
+
+    EXPECT_EQ(c.Position(), Vector3(12, 0, 0)) << "forward of a parent turned 90 degrees is +x, scaled by 2";
+    EXPECT_EQ(p.Forward(), Vector3::Right);
+    EXPECT_EQ(c.Forward(), Vector3::Right);
+    EXPECT_EQ(p.InverseTransformPoint(c.Position()), Vector3(0, 0, 1));
+    EXPECT_EQ(p.TransformPoint(Vector3(0, 0, 1)), Vector3(12, 0, 0));
+    EXPECT_EQ(p.InverseTransformDirection(Vector3::Right), Vector3::Forward);
+    EXPECT_EQ(c.LossyScale(), Vector3(2, 2, 2));
+
+    c.SetPosition(Vector3(10, 0, -4));
+    EXPECT_EQ(c.LocalPosition(), Vector3(2, 0, 0));
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
+    GameObject* a = GameObject::Create("a");
+    a->GetTransform().SetPosition(Vector3(1, 2, 3));
+    GameObject* b = GameObject::Create("b");
+    b->GetTransform().SetPosition(Vector3(-5, 0, 0));
+
+    a->GetTransform().SetParent(&b->GetTransform(), true);
+    EXPECT_EQ(a->GetTransform().Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(a->GetTransform().LocalPosition(), Vector3(6, 2, 3));
+
+    a->GetTransform().SetParent(nullptr, false);
+    EXPECT_EQ(a->GetTransform().Position(), Vector3(6, 2, 3));
+    EXPECT_EQ(World::Get().ActiveScene().GetRootGameObjects().back(), a);
+
+    b->GetTransform().SetParent(&a->GetTransform());
+    a->GetTransform().SetParent(&b->GetTransform());
+    EXPECT_EQ(a->GetTransform().Parent(), nullptr) << "a cycle is refused";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "own hierarchy"));
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndSiblingIndices) {
+    GameObject* root = GameObject::Create("root");
+    Transform& r = root->GetTransform();
+    for (const char* n : {"one", "two", "three"}) GameObject::Create(n, &r);
+    EXPECT_EQ(r.GetChild(2)->Name(), "three");
+    r.GetChild(2)->SetAsFirstSibling();
+    EXPECT_EQ(r.GetChild(0)->Name(), "three");
+    EXPECT_EQ(r.Find("two")->GetSiblingIndex(), 2);
+    EXPECT_EQ(r.Find("missing"), nullptr);
+    EXPECT_THROW(r.GetChild(3), ArgumentOutOfRangeException);
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    GameObject* o = GameObject::Create("o");
+    EXPECT_TRUE(o->ActiveInHierarchy());
+    o->GetTransform().SetParent(&off->GetTransform());
+    EXPECT_FALSE(o->ActiveInHierarchy());
+    EXPECT_TRUE(o->ActiveSelf());
+    o->GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(o->ActiveInHierarchy());
+}

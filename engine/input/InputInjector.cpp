@@ -1,0 +1,156 @@
+#include "engine/input/InputInjector.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/events/Log.h"
+
+namespace engine {
+
+void InputInjector::BeginTouch(int id, Vector2 position) {
+    auto it = fingers.find(id);
+    if (it != fingers.end() && !it->second.lifting) {
+        Log::Warning("InputInjector::BeginTouch: finger {} is already down; it is moved instead", id);
+        it->second.position = position;
+        return;
+    }
+    fingers[id] = Finger{position};
+    fingerOrder[id] = nextOrder++;
+}
+
+void InputInjector::MoveTouch(int id, Vector2 position) {
+    auto it = fingers.find(id);
+    if (it == fingers.end() || it->second.lifting) {
+        Log::Warning("InputInjector::MoveTouch: finger {} is not down", id);
+        return;
+    }
+    it->second.position = position;
+}
+
+void InputInjector::EndTouch(int id) {
+    auto it = fingers.find(id);
+    if (it == fingers.end() || it->second.lifting) {
+        Log::Warning("InputInjector::EndTouch: finger {} is not down", id);
+        return;
+    }
+    it->second.lifting = true;
+}
+
+void InputInjector::EndTouch(int id, Vector2 position) {
+    MoveTouch(id, position);
+    EndTouch(id);
+}
+
+void InputInjector::CancelTouch(int id) {
+    auto it = fingers.find(id);
+    if (it == fingers.end() || it->second.lifting) {
+        Log::Warning("InputInjector::CancelTouch: finger {} is not down", id);
+        return;
+    }
+    it->second.lifting = true;
+    it->second.canceled = true;
+}
+
+bool InputInjector::IsTouchDown(int id) const {
+    auto it = fingers.find(id);
+    return it != fingers.end() && !it->second.lifting;
+}
+
+void InputInjector::SetMousePosition(Vector2 position) { mousePosition = position; }
+
+void InputInjector::PressMouse(int button) {
+    if (button < 0 || button >= InputFrame::MouseButtonCount) {
+        Log::Warning("InputInjector::PressMouse: there is no mouse button {}", button);
+        return;
+    }
+    Press(mouse[button]);
+}
+
+void InputInjector::ReleaseMouse(int button) {
+    if (button < 0 || button >= InputFrame::MouseButtonCount) {
+        Log::Warning("InputInjector::ReleaseMouse: there is no mouse button {}", button);
+        return;
+    }
+    Release(mouse[button]);
+}
+
+void InputInjector::PressKey(KeyCode key) {
+    if (key == KeyCode::None || key == KeyCode::Count) return;
+    Press(keys[static_cast<int>(key)]);
+}
+
+void InputInjector::ReleaseKey(KeyCode key) {
+    if (key == KeyCode::None || key == KeyCode::Count) return;
+    Release(keys[static_cast<int>(key)]);
+}
+
+void InputInjector::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Warning("InputInjector::SetScreenSize: {} x {} is not a screen size; kept {} x {}", width, height,
+                     screenWidth, screenHeight);
+        return;
+    }
+    screenWidth = width;
+    screenHeight = height;
+}
+
+void InputInjector::Clear() {
+    fingers.clear();
+    fingerOrder.clear();
+    for (auto& s : mouse) s = Switch{};
+    for (auto& s : keys) s = Switch{};
+}
+
+void InputInjector::Press(Switch& s) {
+    if (s.held && !s.releasePending) return;
+    if (s.held && s.releasePending) {
+        // Released and pressed again before a sample: the release is dropped, the button stays held.
+        s.releasePending = false;
+        return;
+    }
+    s.held = true;
+    s.pressUnsampled = true;
+}
+
+void InputInjector::Release(Switch& s) {
+    if (s.held) s.releasePending = true;
+}
+
+bool InputInjector::SampleSwitch(Switch& s) {
+    if (s.pressUnsampled) {
+        s.pressUnsampled = false;
+        return true;
+    }
+    if (s.releasePending) {
+        s.held = false;
+        s.releasePending = false;
+    }
+    return s.held;
+}
+
+void InputInjector::Sample(InputFrame& frame) {
+    frame.contacts.clear();
+    frame.lifted.clear();
+    std::vector<std::pair<int, int>> order;  // (order, id)
+    order.reserve(fingers.size());
+    for (const auto& [id, finger] : fingers) order.emplace_back(fingerOrder[id], id);
+    std::sort(order.begin(), order.end());
+    for (const auto& [rank, id] : order) {
+        Finger& f = fingers[id];
+        if (f.lifting && !f.unsampled) {
+            frame.lifted.push_back({id, f.position, f.canceled});
+            fingers.erase(id);
+            fingerOrder.erase(id);
+            continue;
+        }
+        f.unsampled = false;
+        frame.contacts.push_back({id, f.position});
+    }
+    frame.mousePosition = mousePosition;
+    for (int b = 0; b < InputFrame::MouseButtonCount; ++b) frame.mouseButtons[b] = SampleSwitch(mouse[b]);
+    for (std::size_t k = 0; k < KeyCodeCount; ++k) frame.keys[k] = SampleSwitch(keys[k]);
+    frame.screenWidth = screenWidth;
+    frame.screenHeight = screenHeight;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Cloning of a template or a live subtree: every component's fields are written out through its field visitor
+// and read back into a fresh copy, with each reference to an object or component inside the subtree pointing
+// to its copy and references outside it keeping their target. The clone keeps the source's active flag and
+// runs no creation callback until it is active in the hierarchy, so a caller can clone an inactive source,
+// set the clone up, then activate it.
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// With a parent and worldPositionStays false the clone takes the source's local pose under the parent;
+// otherwise it takes the source's world pose. Without a parent the clone is a root of the active scene.
+// Components of types the registry cannot create raise InvalidOperationException, and nothing is left behind.
+GameObject* Instantiate(const GameObject& source, Transform* parent = nullptr, bool worldPositionStays = false);
+
+// The same for asset objects: a copy in no scene (the catalogue's templates are built this way).
+GameObject* CloneHierarchy(const GameObject& source, Transform* parent, bool worldPositionStays, bool asset);
+
+// The clone of the component's object, returning the copy of the component.
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Instantiate(const T& component, Transform* parent = nullptr, bool worldPositionStays = false) {
+    const GameObject& source = component.GetGameObject();
+    const auto& list = source.Components();
+    std::size_t index = 0;
+    while (index < list.size() && list[index].get() != &component) ++index;
+    GameObject* clone = Instantiate(source, parent, worldPositionStays);
+    return clone ? dynamic_cast<T*>(clone->Components()[index].get()) : nullptr;
+}
+
+}  // namespace engine

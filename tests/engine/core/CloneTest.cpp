@@ -1,0 +1,130 @@
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/core/Behaviour.h"
+#include "engine/data/Cloning.h"
+#include "engine/data/TypeRegistry.h"
+
+using namespace engine;
+
+namespace {
+
+int awakeCount = 0;
+
+struct Linker : Behaviour {
+    int value = 0;
+    std::vector<float> list;
+    Ref<GameObject> objectLink;
+    Ref<Transform> transformLink;
+    Ref<Linker> peer;
+    void Awake() override { ++awakeCount; }
+    void VisitFields(FieldVisitor& v) override {
+        Behaviour::VisitFields(v);
+        Field(v, "value", value);
+        Field(v, "list", list);
+        Field(v, "objectLink", objectLink);
+        Field(v, "transformLink", transformLink);
+        Field(v, "peer", peer);
+    }
+};
+
+struct Unregistered : Behaviour {};
+
+class Clone : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        awakeCount = 0;
+    }
+};
+
+}  // namespace
+
+ENGINE_REGISTER_TYPE(Linker, "Linker", "Behaviour")
+
+TEST_F(Clone, ReferencesInsideTheSubtreePointToTheCopiesAndOutsideOnesKeepTheirTarget) {
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", &root->GetTransform());
+    child->GetTransform().SetLocalPosition(Vector3(1, 2, 3));
+    child->SetTag("Base");
+    auto* a = root->AddComponent<Linker>();
+    auto* b = child->AddComponent<Linker>();
+    a->value = 7;
+    a->list = {1.5f, 2.5f};
+    a->objectLink = child;
+    a->transformLink = &child->GetTransform();
+    a->peer = b;
+    b->objectLink = outside;
+    b->peer = a;
+
+    GameObject* copy = Instantiate(*root);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
+    GameObject* copyChild = &copy->GetTransform().GetChild(0)->GetGameObject();
+    auto* ca = copy->GetComponent<Linker>();
+    auto* cb = copyChild->GetComponent<Linker>();
+    ASSERT_NE(ca, nullptr);
+    ASSERT_NE(cb, nullptr);
+    EXPECT_NE(ca, a);
+    EXPECT_EQ(ca->value, 7);
+    EXPECT_EQ(ca->list, (std::vector<float>{1.5f, 2.5f}));
+    EXPECT_EQ(ca->objectLink.Get(), copyChild);
+    EXPECT_EQ(ca->transformLink.Get(), &copyChild->GetTransform());
+    EXPECT_EQ(ca->peer.Get(), cb);
+    EXPECT_EQ(cb->peer.Get(), ca);
+    EXPECT_EQ(cb->objectLink.Get(), outside) << "a reference outside the subtree keeps its target";
+    EXPECT_EQ(copyChild->Tag(), "Base");
+    EXPECT_EQ(copyChild->GetTransform().LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_NE(copy->GetInstanceID(), root->GetInstanceID());
+    EXPECT_EQ(awakeCount, 4);
+}
+
+TEST_F(Clone, AnInactiveSourceGivesAnInactiveCloneThatSleepsUntilActivated) {
+    GameObject* root = GameObject::Create("template");
+    root->AddComponent<Linker>();
+    root->SetActive(false);
+    awakeCount = 0;
+
+    GameObject* copy = Instantiate(*root);
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_EQ(awakeCount, 0);
+    copy->SetActive(true);
+    EXPECT_EQ(awakeCount, 1);
+    EXPECT_FALSE(root->ActiveSelf());
+}
+
+TEST_F(Clone, PoseUnderAParentFollowsTheWorldPositionFlag) {
+    GameObject* source = GameObject::Create("source");
+    source->GetTransform().SetPosition(Vector3(5, 0, 0));
+    GameObject* parent = GameObject::Create("parent");
+    parent->GetTransform().SetPosition(Vector3(0, 0, 10));
+
+    GameObject* local = Instantiate(*source, &parent->GetTransform(), false);
+    EXPECT_EQ(local->GetTransform().LocalPosition(), Vector3(5, 0, 0));
+    EXPECT_EQ(local->GetTransform().Position(), Vector3(5, 0, 10));
+
+    GameObject* world = Instantiate(*source, &parent->GetTransform(), true);
+    EXPECT_EQ(world->GetTransform().Position(), Vector3(5, 0, 0));
+
+    GameObject* root = Instantiate(*source);
+    EXPECT_EQ(root->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(root->GetTransform().Position(), Vector3(5, 0, 0));
+}
+
+TEST_F(Clone, AnUnregisteredComponentFailsTheWholeCloneAndLeavesNothingBehind) {
+    GameObject* root = GameObject::Create("root");
+    GameObject::Create("child", &root->GetTransform())->AddComponent<Unregistered>();
+    std::size_t before = World::Get().ObjectCount();
+    EXPECT_THROW(Instantiate(*root), InvalidOperationException);
+    EXPECT_EQ(World::Get().ObjectCount(), before);
+}
+
+TEST_F(Clone, CloningUnderItsOwnSourceCopiesTheSourceAsItWas) {
+    GameObject* root = GameObject::Create("root");
+    GameObject::Create("child", &root->GetTransform());
+    GameObject* copy = Instantiate(*root, &root->GetTransform());
+    EXPECT_EQ(copy->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(root->GetTransform().ChildCount(), 2);
+}

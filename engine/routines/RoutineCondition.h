@@ -1,0 +1,14 @@
+#pragma once
+// g++ 12 miscompiles a closure made inside a co_await expression: the closure is copied bit for bit and both
+// copies are destroyed, so captures with destructors (shared_ptr, string, Task) are freed twice. Capturing
+// conditions are therefore taken only as named objects; closures that capture pointers, references or plain
+// values may be written in place.
+#include <type_traits>
+
+namespace engine {
+
+template <class F>
+inline constexpr bool IsSafeRoutineCondition =
+    std::is_lvalue_reference_v<F> || std::is_trivially_copyable_v<std::remove_cvref_t<F>>;
+
+}  // namespace engine

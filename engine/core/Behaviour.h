@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
 
 namespace engine {
 
@@ -27,6 +28,13 @@ public:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    // Runs the routine on this behaviour up to its first wait. Its routines end when the object is deactivated
+    // or destroyed (not when only the behaviour is disabled). On an inactive object nothing starts and an
+    // error is logged.
+    RoutineHandle StartRoutine(Routine routine, std::string debugName = {});
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
     void VisitFields(FieldVisitor& v) override;
 

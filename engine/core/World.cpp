@@ -6,6 +6,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/events/Exceptions.h"
 #include "engine/events/Log.h"
+#include "engine/routines/MainThreadQueue.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -52,6 +53,7 @@ void World::Reset() {
     if (world) world->Shutdown();
     world = std::make_unique<World>();
     Time::Reset();
+    MainThreadQueue::Main().Clear();
 }
 
 World::World() {
@@ -64,6 +66,7 @@ World::~World() { Shutdown(); }
 void World::Shutdown() {
     if (shuttingDown) return;
     shuttingDown = true;
+    routines.Clear();
     live.clear();
     pendingStart.clear();
     pendingDestroy.clear();
@@ -105,9 +108,11 @@ void World::Frame(float unscaledDeltaTime) {
     t.unscaledTime += unscaledDeltaTime;
     t.scaledTime += t.deltaTime;
     ++t.frameCount;
+    routines.SetNow(RoutineTime{t.scaledTime, Clock::Current().RealtimeSeconds(), t.frameCount});
 
     RunHooks(FramePhase::Input);
 
+    MainThreadQueue::Main().RunPending();
     RunHooks(FramePhase::AsyncCompletions);
 
     fixedAccumulator += t.deltaTime;
@@ -125,6 +130,7 @@ void World::Frame(float unscaledDeltaTime) {
 
     RunStarts();
     ForEachStartedLive([](Behaviour& b) { Call(b, "Update", [&] { b.Update(); }); });
+    routines.ResumeDue();
     RunHooks(FramePhase::Tweens);
     RunHooks(FramePhase::Animation);
     ForEachStartedLive([](Behaviour& b) { Call(b, "LateUpdate", [&] { b.LateUpdate(); }); });
@@ -280,6 +286,7 @@ void World::Deactivate(GameObject& root) {
         for (std::size_t i = 0; guard && i < o->components.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(o->components[i].get());
             if (!b) continue;
+            routines.StopAllOf(static_cast<std::uint64_t>(b->GetInstanceID()));
             if (b->live) SetLive(*b, false);
         }
     }
@@ -388,6 +395,7 @@ void World::DestroyNow(GameObject& object) {
         o->destroying = true;
         for (auto& c : o->components) {
             auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b) routines.StopAllOf(static_cast<std::uint64_t>(b->GetInstanceID()));
             if (b && b->awoken) awoken.emplace_back(b);
         }
     }
@@ -403,6 +411,7 @@ void World::DestroyComponentNow(Component& component) {
     GameObject& o = component.GetGameObject();
     Ref<Component> guard(&component);
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        routines.StopAllOf(static_cast<std::uint64_t>(b->GetInstanceID()));
         if (b->live) SetLive(*b, false);
         if (guard && b->awoken) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
     }

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
 
@@ -61,6 +62,8 @@ public:
         auto it = moduleIndex.find(typeid(T));
         return it == moduleIndex.end() ? nullptr : static_cast<T*>(modules[it->second].get());
     }
+
+    RoutineScheduler& Routines() { return routines; }
 
     // --- objects ---
     // A new object under the parent, or at the root of the scene (none: the active scene). With activate
@@ -132,6 +135,7 @@ private:
     int nextHookId = 1;
     double fixedAccumulator = 0;
 
+    RoutineScheduler routines;
     std::vector<std::unique_ptr<WorldModule>> modules;
     std::unordered_map<std::type_index, std::size_t> moduleIndex;
     bool shuttingDown = false;

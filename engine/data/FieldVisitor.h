@@ -169,17 +169,20 @@ void Field(FieldVisitor& v, std::string_view name, T& value) {
         std::size_t n = v.BeginList(name, value.size());
         if (v.IsReading()) {
             T read;
+            bool anyEntry = false;
             for (std::size_t i = 0; i < n; ++i) {
                 typename T::key_type key{};
                 typename T::mapped_type mapped{};
-                if (v.BeginRecord({})) {
-                    Field(v, "Key", key);
-                    Field(v, "Value", mapped);
-                    v.EndRecord();
-                }
+                // An entry that is not stored (or not a record) adds nothing.
+                if (!v.BeginRecord({})) continue;
+                anyEntry = true;
+                Field(v, "Key", key);
+                Field(v, "Value", mapped);
+                v.EndRecord();
                 read.insert_or_assign(std::move(key), std::move(mapped));
             }
-            value = std::move(read);
+            // A reader visits the old number of absent entries when the map itself is absent: keep it then.
+            if (anyEntry || n == 0) value = std::move(read);
         } else {
             for (auto& [key, mapped] : value) {
                 if (v.BeginRecord({})) {

@@ -9,9 +9,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/time/Random.h"
 
 class ListExtensions {
@@ -35,9 +39,21 @@ public:
         return objects[candidate];
     }
 
-    template <class T, class Point, class PositionOf>
-    static T GetClosest(const std::vector<T>& objects, const Point& target, PositionOf itemPosition) {
-        return GetClosest(objects, target, itemPosition, [](const T&) { return false; });
+    // The third argument is either the item's position or, when it answers a bool, the skipIf of scene
+    // components, whose position is their object's world position.
+    template <class T, class Point, class PositionOrSkip>
+    static T GetClosest(const std::vector<T>& objects, const Point& target, PositionOrSkip third) {
+        if constexpr (std::is_same_v<std::invoke_result_t<PositionOrSkip, const T&>, bool>) {
+            return GetClosest(objects, target, WorldPosition<T>, third);
+        } else {
+            return GetClosest(objects, target, third, [](const T&) { return false; });
+        }
+    }
+
+    // The nearest scene component to the point.
+    template <class T>
+    static T* GetClosest(const std::vector<T*>& objects, const engine::Vector3& target) {
+        return GetClosest(objects, target, WorldPosition<T*>, [](T* const&) { return false; });
     }
 
     // Forward Fisher-Yates on the platform's random numbers; fewer than two items draw nothing.
@@ -160,6 +176,11 @@ public:
     }
 
 private:
+    template <class T>
+    static engine::Vector3 WorldPosition(const T& component) {
+        return component->GetTransform().Position();
+    }
+
     template <class T>
     static std::string TextOf(const T& item) {
         if constexpr (requires { item.ToString(); }) {

@@ -3,6 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Transform.h"
+
+namespace {
+
+constexpr float DegreesPerRadian = 57.29578f;
+
+}  // namespace
+
 bool MathExtensions::Approximately(float a, float b, float precision) { return std::fabs(a - b) <= precision; }
 
 float MathExtensions::Normalize(float v, float min, float max) { return (v - min) / (max - min); }
@@ -58,6 +66,58 @@ float MathExtensions::RoundToDecimalPlaces(float v, std::int32_t digits) {
 
 float MathExtensions::Snap(float v, float cellSize, float originOffset) {
     return std::nearbyint((v + originOffset) / cellSize) * cellSize - originOffset;
+}
+
+engine::Vector3 MathExtensions::Snap(const engine::Vector3& v, float cellSize, float originOffset) {
+    return {Snap(v.x, cellSize, originOffset), Snap(v.y, cellSize, originOffset), Snap(v.z, cellSize, originOffset)};
+}
+
+engine::Vector2 MathExtensions::GetBezierPoint(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2,
+                                               engine::Vector2 p3, float t) {
+    float u = 1.0f - t;
+    return p0 * (u * u * u) + p1 * (3.0f * u * u * t) + p2 * (3.0f * u * t * t) + p3 * (t * t * t);
+}
+
+engine::Vector2 MathExtensions::GetPerpendicular(engine::Vector2 from, engine::Vector2 to, float side) {
+    return {(from.y - to.y) * side, -(from.x - to.x) * side};
+}
+
+float MathExtensions::GetPseudoAngle(engine::Vector2 p) {
+    float q = p.y / (std::fabs(p.x) + std::fabs(p.y));
+    return p.x < 0.0f ? 2.0f - q : q;
+}
+
+float MathExtensions::GetAngle(const engine::Vector3& d, float correction) {
+    return std::atan2(d.y, d.x) * DegreesPerRadian + correction;
+}
+
+float MathExtensions::GetAngleYPlane(const engine::Vector3& d, float correction) {
+    return std::atan2(d.z, d.x) * DegreesPerRadian + correction;
+}
+
+float MathExtensions::GetAngleXPlane(const engine::Vector3& d, float correction) {
+    return std::atan2(d.y, d.z) * DegreesPerRadian + correction;
+}
+
+float MathExtensions::GetAngleCorrect(const engine::Vector3& d, float correction) {
+    float a = std::atan2(d.y, d.x) * DegreesPerRadian + 180.0f + correction;
+    a -= std::ceil(a / 360.0f) * 360.0f;
+    if (a < 0.0f) a += 360.0f;
+    return a;
+}
+
+engine::Vector3 MathExtensions::ClampToWorldBounds(const engine::Vector3& worldPoint, const engine::Bounds& worldBox,
+                                                   const engine::Transform& transform) {
+    engine::Vector3 local = transform.InverseTransformPoint(worldPoint);
+    engine::Vector3 half = transform.InverseTransformDirection(worldBox.Size()) * 0.5f;
+    const engine::Vector3& c = worldBox.center;
+    // A turned transform may flip an axis of the size; the box spans both ends either way.
+    auto clampAxis = [](float v, float centre, float halfSize) {
+        float lo = std::fmin(centre - halfSize, centre + halfSize);
+        float hi = std::fmax(centre - halfSize, centre + halfSize);
+        return Clamp(v, lo, hi);
+    };
+    return {clampAxis(local.x, c.x, half.x), clampAxis(local.y, c.y, half.y), clampAxis(local.z, c.z, half.z)};
 }
 
 float MathExtensions::InverseWeightedAverageNormalized(const std::vector<float>& values) {

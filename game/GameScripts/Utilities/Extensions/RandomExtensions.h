@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/events/Exceptions.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/time/Random.h"
 
 class RandomExtensions {
@@ -71,6 +73,14 @@ public:
 
     // -1 or 1, evenly.
     static int RandomInvert();
+    // The point at the angle (degrees) on the circle; no randomness.
+    static engine::Vector2 GetRandomPointOnCircle(engine::Vector2 center, float radius, float angle);
+    // A point in the x-y plane around center, at a random angle and a random distance in [minDist, maxDist].
+    static engine::Vector3 RandomAround(const engine::Vector3& center, float minDist, float maxDist);
+    // Up to 100 random points (x, 0, z) in the bounds (each a range from its x to its y), each at least
+    // 2 x minRadius from the others; it stops once it holds minPointsCount and may hold fewer.
+    static std::vector<engine::Vector3> GenerateNonOverlappingPoints(int minPointsCount, engine::Vector2 localBoundX,
+                                                                     engine::Vector2 localBoundZ, float minRadius);
 
 private:
     template <class T>

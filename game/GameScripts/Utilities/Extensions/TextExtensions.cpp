@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <regex>
 
 #include "game/GameScripts/Utilities/Extensions/MathExtensions.h"
 #include "game/GameScripts/Utilities/Extensions/NumberFormat.h"
@@ -73,6 +74,11 @@ std::string TextExtensions::GetNumberWithAbbreviation(std::uint64_t v) {
 std::string TextExtensions::RoundToOneDigit(float v) {
     if (HasFraction(v)) return NumberFormat::Fixed(v, NumberFormat::Exact, 1, false);
     return fmt::format("{}", MathExtensions::ToInt32Saturated(v));
+}
+
+std::string TextExtensions::ReplaceColorTagsWithColor(std::string_view text, const engine::Color& color) {
+    static const std::regex tag("<color(?!#)[^>]*?>");
+    return std::regex_replace(std::string(text), tag, "<color=#" + engine::Color::ToHtmlRGB(color) + ">");
 }
 
 std::string TextExtensions::RemoveWhitespace(std::string_view text) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Color.h"
+
 class TextExtensions {
 public:
     static const std::array<std::string_view, 7> BigNumberSuffixes;
@@ -16,6 +18,8 @@ public:
     static std::string GetNumberWithAbbreviation(std::uint64_t v);
     // One decimal when v has a fraction ("2.0" for 2.04), else the whole number ("2").
     static std::string RoundToOneDigit(float v);
+    // Every opening colour tag that does not already hold a hexadecimal colour becomes <color=#RRGGBB>.
+    static std::string ReplaceColorTagsWithColor(std::string_view text, const engine::Color& color);
     // Drops every Unicode white-space character; the text is read as UTF-8.
     static std::string RemoveWhitespace(std::string_view text);
     // "LevelProgression" gives "level_progression".

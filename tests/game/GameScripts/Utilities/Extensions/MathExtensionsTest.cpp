@@ -75,3 +75,33 @@ TEST(MathExtensions, SaturatingConversions) {
     EXPECT_EQ(MathExtensions::ToInt32Saturated(-7.9), -7);
     EXPECT_EQ(MathExtensions::ToInt32Saturated(nan), 0);
 }
+
+TEST(MathExtensions, AnglesInDegrees) {
+    using engine::Vector3;
+    EXPECT_FLOAT_EQ(MathExtensions::GetAngleCorrect(Vector3(1, 0, 0), 0.0f), 180.0f);
+    EXPECT_FLOAT_EQ(MathExtensions::GetAngleCorrect(Vector3(-1, 0, 0), 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(MathExtensions::GetAngleCorrect(Vector3(0, 1, 0), 0.0f), 270.0f);
+    EXPECT_FLOAT_EQ(MathExtensions::GetAngleCorrect(Vector3(0, -1, 0), -200.0f), 250.0f);
+    EXPECT_FLOAT_EQ(MathExtensions::GetAngle(Vector3(0, 1, 0), 10.0f), 100.0f);
+    EXPECT_FLOAT_EQ(MathExtensions::GetAngleYPlane(Vector3(0, 5, 1), 0.0f), 90.0f);
+    EXPECT_FLOAT_EQ(MathExtensions::GetAngleXPlane(Vector3(9, 1, 0), 0.0f), 90.0f);
+}
+
+TEST(MathExtensions, PlaneHelpers) {
+    using engine::Vector2;
+    // The pseudo-angle grows with the angle.
+    float last = -2.0f;
+    for (float degrees = -89.0f; degrees < 270.0f; degrees += 7.0f) {
+        float r = degrees * 3.14159265f / 180.0f;
+        float q = MathExtensions::GetPseudoAngle(Vector2(std::cos(r), std::sin(r)));
+        EXPECT_GT(q, last) << degrees;
+        last = q;
+    }
+    EXPECT_FLOAT_EQ(MathExtensions::GetPseudoAngle(Vector2(0, -1)), -1.0f);
+    EXPECT_EQ(MathExtensions::GetPerpendicular(Vector2(0, 0), Vector2(2, 0), 1.0f), Vector2(0, 2));
+    Vector2 p0(0, 0), p1(0, 1), p2(1, 1), p3(1, 0);
+    EXPECT_EQ(MathExtensions::GetBezierPoint(p0, p1, p2, p3, 0.0f), p0);
+    EXPECT_EQ(MathExtensions::GetBezierPoint(p0, p1, p2, p3, 1.0f), p3);
+    EXPECT_EQ(MathExtensions::GetBezierPoint(p0, p1, p2, p3, 0.5f), Vector2(0.5f, 0.75f));
+    EXPECT_EQ(MathExtensions::Snap(engine::Vector3(2.5f, 3.4f, -0.6f), 1.0f, 0.0f), engine::Vector3(2, 3, -1));
+}

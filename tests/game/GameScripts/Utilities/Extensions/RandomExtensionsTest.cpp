@@ -58,3 +58,26 @@ TEST(RandomExtensions, NoRepeatPicksTakeEachItemAtMostOnce) {
     for (int i = 0; i < 1000; ++i) minus += RandomExtensions::RandomInvert() == -1;
     EXPECT_NEAR(minus, 500, 80);
 }
+
+TEST(RandomExtensions, PointsAroundAndApart) {
+    using engine::Vector2;
+    using engine::Vector3;
+    EXPECT_EQ(RandomExtensions::GetRandomPointOnCircle(Vector2(1, 1), 2.0f, 90.0f), Vector2(1, 3));
+    engine::Random::InitState(4);
+    for (int i = 0; i < 50; ++i) {
+        Vector3 p = RandomExtensions::RandomAround(Vector3(0, 0, 7), 1.0f, 3.0f);
+        EXPECT_NEAR(p.z, 7.0f, 1e-5f);
+        float d = Vector2(p.x, p.y).Magnitude();
+        EXPECT_GE(d, 1.0f - 1e-5f);
+        EXPECT_LE(d, 3.0f + 1e-5f);
+    }
+
+    std::vector<Vector3> points = RandomExtensions::GenerateNonOverlappingPoints(5, Vector2(0, 10), Vector2(0, 10), 1.0f);
+    ASSERT_EQ(points.size(), 5u);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].y, 0.0f);
+        for (std::size_t j = i + 1; j < points.size(); ++j) EXPECT_GE(Vector3::Distance(points[i], points[j]), 2.0f);
+    }
+    std::vector<Vector3> crowded = RandomExtensions::GenerateNonOverlappingPoints(10, Vector2(0, 1), Vector2(0, 1), 5.0f);
+    EXPECT_EQ(crowded.size(), 1u) << "a radius too large for the range leaves one point after 100 attempts";
+}

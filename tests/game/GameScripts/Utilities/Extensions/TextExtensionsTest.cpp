@@ -57,3 +57,14 @@ TEST(TextExtensions, SnakeCaseAndWhitespace) {
     EXPECT_EQ(TextExtensions::RemoveWhitespace("x\u00A0y\u3000z\u2028\u00E9"), "xyz\u00E9");
     EXPECT_EQ(TextExtensions::RemoveWhitespace(""), "");
 }
+
+TEST(TextExtensions, ColourTagsTakeTheGivenColour) {
+    engine::Color orange(1.0f, 0.5f, 0.0f, 0.25f);
+    // A named colour and a hexadecimal one are both replaced; only "<color#" right after the name is kept.
+    EXPECT_EQ(TextExtensions::ReplaceColorTagsWithColor("<color=red>Hi</color> <color=#00FF00>x</color>", orange),
+              "<color=#FF8000>Hi</color> <color=#FF8000>x</color>");
+    EXPECT_EQ(TextExtensions::ReplaceColorTagsWithColor("<color#123456>y", orange), "<color#123456>y");
+    EXPECT_EQ(TextExtensions::ReplaceColorTagsWithColor("<color>a <color=\"blue\">b", orange),
+              "<color=#FF8000>a <color=#FF8000>b");
+    EXPECT_EQ(TextExtensions::ReplaceColorTagsWithColor("no tags", orange), "no tags");
+}

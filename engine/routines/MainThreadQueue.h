@@ -23,7 +23,8 @@ public:
     // Safe from any thread. An empty item raises ArgumentNullException.
     void Post(std::function<void()> item);
     // Main thread only. Runs items in post order until none is left, including those posted meanwhile; an item
-    // that throws is logged and the rest still run.
+    // that throws is logged and the rest still run. An item that re-posts itself every time keeps the pass going,
+    // so work spread over frames belongs in a routine instead.
     void RunPending();
     std::size_t Pending() const;
     void Clear();

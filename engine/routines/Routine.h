@@ -20,7 +20,9 @@
 // that is gone by the time the routine resumes, so every capture, by reference or by value, then dangles.
 // Parameters, by contrast, are copied into the frame. Write routines as member functions (the scheduler stops
 // them with their owner), or free functions and captureless lambdas that take what they need as by-value
-// parameters; state shared with the outside goes in a std::shared_ptr passed by value.
+// parameters; state shared with the outside goes in a std::shared_ptr passed by value. For the same reason a
+// closure a routine hands out (a task continuation, an event handler) may outlive the frame: it holds shared
+// state, never references to the routine's locals.
 //
 // g++ 12 also miscompiles closures written inside a co_await expression (see RoutineCondition.h): a lambda that
 // captures something with a destructor is named in a statement of its own before it is handed to co_await.

@@ -240,6 +240,18 @@ TEST_F(RoutineSchedulerTest, StoppingAParentStopsTheChildItWaitsOn) {
     EXPECT_EQ(*trace, (Lines{"parent begins", "child begins", "pass 1", "pass 2", "pass 3"}));
 }
 
+TEST_F(RoutineSchedulerTest, RoutineStoppedEarlierInAPassIsNotResumed) {
+    auto victim = std::make_shared<RoutineHandle>();
+    scheduler.Start([](RoutineScheduler* s, std::shared_ptr<RoutineHandle> target) -> Routine {
+        co_await NextFrame{};
+        s->Stop(*target);
+    }(&scheduler, victim), 1);
+    *victim = scheduler.Start(Leaf(trace, "victim", 1), 1);
+    Frames(2);
+    EXPECT_EQ(*trace, (Lines{"victim begins", "pass 1", "pass 2"}));
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
 Routine StopsItself(RoutineScheduler* scheduler, std::shared_ptr<RoutineHandle> self, Trace trace) {
     co_await NextFrame{};
     scheduler->Stop(*self);

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/IAnimatorMoveReceiver.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/math/MathAssertions.h"
+
+using namespace engine;
+
+namespace {
+
+struct HitReceiver : Behaviour {
+    int hits = 0;
+    void OnHit() { ++hits; }
+};
+
+struct MoveReceiver : Behaviour, IAnimatorMoveReceiver {
+    Vector3 seen;
+    bool apply = false;
+    void OnAnimatorMove() override {
+        auto* animator = GetComponent<Animator>();
+        seen += animator->DeltaPosition();
+        if (apply) animator->ApplyBuiltinRootMotion();
+    }
+};
+
+const bool registered = [] {
+    TypeRegistry::Register<HitReceiver>("TestHitReceiver", "Behaviour");
+    TypeRegistry::RegisterOperation<HitReceiver>("TestHitReceiver", "OnHit", &HitReceiver::OnHit);
+    return true;
+}();
+
+// Idle loops; "Attack" (0.5 s, hit at 0.2 s) returns to Idle; "Run" loops and moves the root 3 per second.
+AnimatorStateMachine Character() {
+    AnimatorStateMachine m;
+    m.defaultState = "Idle";
+    m.states = {{"Idle", 1, true, "", {}, {}, {{"Attack", "Attack"}}},
+                {"Attack", 0.5f, false, "Idle", {}, {{0.2f, "OnHit"}}, {}},
+                {"Run", 1, true, "", {0, 0, 3}, {}, {}}};
+    m.anyStateTransitions = {{"Run", "Run"}, {"Idle", "Idle"}};
+    return m;
+}
+
+}  // namespace
+
+class AnimatorTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        (void)registered;
+        object = GameObject::Create("Spy");
+        animator = object->AddComponent<Animator>();
+        animator->SetStateMachine(Character());
+    }
+    GameObject* object = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, ParametersByNameAndHashAreTheSame) {
+    int speed = Animator::StringToHash("Speed");
+    EXPECT_EQ(Animator::StringToHash("Speed"), speed);
+    EXPECT_NE(Animator::StringToHash("Run"), speed);
+    animator->SetFloat("Speed", 1.5f);
+    animator->SetInteger("Level", 3);
+    animator->SetBool(Animator::StringToHash("Grounded"), true);
+    EXPECT_EQ(animator->GetFloat(speed), 1.5f);
+    EXPECT_EQ(animator->GetInteger(Animator::StringToHash("Level")), 3);
+    EXPECT_TRUE(animator->GetBool("Grounded"));
+    EXPECT_EQ(animator->GetFloat("Unknown"), 0);
+    animator->SetTrigger("Wave");
+    EXPECT_TRUE(animator->IsTriggerSet(Animator::StringToHash("Wave")));
+    animator->ResetTrigger(Animator::StringToHash("Wave"));
+    EXPECT_FALSE(animator->IsTriggerSet("Wave"));
+}
+
+TEST_F(AnimatorTest, ATriggerTakesItsTransitionAndIsUsedUp) {
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    animator->SetTrigger("Run");
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Run"));
+    EXPECT_FALSE(animator->IsTriggerSet("Run"));
+    // No transition from Run takes "Attack": it waits until one does.
+    animator->SetTrigger("Attack");
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Run"));
+    EXPECT_TRUE(animator->IsTriggerSet("Attack"));
+    animator->SetTrigger("Idle");
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Attack"));
+}
+
+TEST_F(AnimatorTest, AnAnimationEventCallsItsOperationOnceAndTheStateMovesOn) {
+    auto* receiver = object->AddComponent<HitReceiver>();
+    animator->SetTrigger("Attack");
+    Frames(1);
+    ASSERT_TRUE(animator->IsInState("Attack"));
+    Frames(10);  // 0.15 s into the attack
+    EXPECT_EQ(receiver->hits, 0);
+    Frames(5);
+    EXPECT_EQ(receiver->hits, 1);
+    Frames(20);
+    EXPECT_EQ(receiver->hits, 1);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(AnimatorTest, AnEventWithoutAReceiverIsLogged) {
+    animator->SetTrigger("Attack");
+    Frames(30);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the event 'OnHit' of state 'Attack' has no receiver"));
+}
+
+TEST_F(AnimatorTest, SpeedAndTimeScaleScaleTheStateTime) {
+    animator->SetSpeed(2);
+    Frames(1);
+    Frames(30);
+    EXPECT_NEAR(animator->StateTime(), 1.0f + 1.0f / 30, 1e-4f);
+    EXPECT_NEAR(animator->NormalizedTime(), animator->StateTime(), 1e-6f);
+    Time::SetTimeScale(0);
+    float before = animator->StateTime();
+    Frames(10);
+    EXPECT_EQ(animator->StateTime(), before);
+    animator->SetUpdateMode(Animator::UpdateMode::UnscaledTime);
+    Frames(15);
+    EXPECT_NEAR(animator->StateTime(), before + 0.5f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, RootMotionMovesTheObjectUnlessAReceiverTakesIt) {
+    object->GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
+    animator->SetTrigger("Run");
+    Frames(60);
+    EXPECT_TRUE(ApproxEqual(object->GetTransform().Position(), {3, 0, 0}, 1e-3f));
+    EXPECT_TRUE(ApproxEqual(animator->DeltaPosition(), {3.0f / 60, 0, 0}));
+
+    auto* receiver = object->AddComponent<MoveReceiver>();
+    Frames(60);
+    EXPECT_TRUE(ApproxEqual(object->GetTransform().Position(), {3, 0, 0}, 1e-3f)) << "the receiver took it";
+    EXPECT_TRUE(ApproxEqual(receiver->seen, {3, 0, 0}, 1e-3f));
+    receiver->apply = true;
+    Frames(60);
+    EXPECT_TRUE(ApproxEqual(object->GetTransform().Position(), {6, 0, 0}, 1e-3f));
+
+    animator->SetTrigger("Idle");
+    Frames(1);
+    EXPECT_EQ(animator->DeltaPosition(), Vector3::Zero);
+}
+
+TEST_F(AnimatorTest, ADisabledAnimatorStandsStill) {
+    Frames(6);
+    float time = animator->StateTime();
+    animator->SetEnabled(false);
+    Frames(6);
+    EXPECT_EQ(animator->StateTime(), time);
+}

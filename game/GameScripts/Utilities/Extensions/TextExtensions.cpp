@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <regex>
 
 #include "game/GameScripts/Utilities/Extensions/MathExtensions.h"
 #include "game/GameScripts/Utilities/Extensions/NumberFormat.h"
@@ -76,9 +75,29 @@ std::string TextExtensions::RoundToOneDigit(float v) {
     return fmt::format("{}", MathExtensions::ToInt32Saturated(v));
 }
 
+// The tags are those the pattern "<color(?!#)[^>]*?>" finds: "<color" not followed by '#', up to the first '>'.
 std::string TextExtensions::ReplaceColorTagsWithColor(std::string_view text, const engine::Color& color) {
-    static const std::regex tag("<color(?!#)[^>]*?>");
-    return std::regex_replace(std::string(text), tag, "<color=#" + engine::Color::ToHtmlRGB(color) + ">");
+    constexpr std::string_view opening = "<color";
+    const std::string replacement = "<color=#" + engine::Color::ToHtmlRGB(color) + ">";
+    std::string result;
+    std::size_t pos = 0;
+    while (true) {
+        std::size_t at = text.find(opening, pos);
+        if (at == std::string_view::npos) break;
+        std::size_t after = at + opening.size();
+        if (after < text.size() && text[after] == '#') {
+            result.append(text.substr(pos, after - pos));
+            pos = after;
+            continue;
+        }
+        std::size_t close = text.find('>', after);
+        if (close == std::string_view::npos) break;
+        result.append(text.substr(pos, at - pos));
+        result += replacement;
+        pos = close + 1;
+    }
+    result.append(text.substr(pos));
+    return result;
 }
 
 std::string TextExtensions::RemoveWhitespace(std::string_view text) {

@@ -67,4 +67,6 @@ TEST(TextExtensions, ColourTagsTakeTheGivenColour) {
     EXPECT_EQ(TextExtensions::ReplaceColorTagsWithColor("<color>a <color=\"blue\">b", orange),
               "<color=#FF8000>a <color=#FF8000>b");
     EXPECT_EQ(TextExtensions::ReplaceColorTagsWithColor("no tags", orange), "no tags");
+    EXPECT_EQ(TextExtensions::ReplaceColorTagsWithColor("<color=red unclosed", orange), "<color=red unclosed");
+    EXPECT_EQ(TextExtensions::ReplaceColorTagsWithColor("a<color", orange), "a<color");
 }

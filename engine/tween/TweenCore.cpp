@@ -1,0 +1,216 @@
+#include "engine/tween/TweenCore.h"
+
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/events/Exceptions.h"
+#include "engine/events/Log.h"
+
+namespace engine {
+namespace {
+
+// A step that crosses more loops than this (a huge frame or a tiny duration) skips the loops in between.
+constexpr int MaxLoopsPerStep = 1000;
+// Frame times add up with rounding errors: a tween this close to its end (or to the end of its delay) is there,
+// rather than taking one more frame.
+constexpr double EndTolerance = 1e-5;
+
+}  // namespace
+
+void TweenCore::SetTarget(const Object* target) { targetLife = target ? target->Life() : nullptr; }
+
+void TweenCore::Advance(float deltaTime) {
+    if (killed || !playing) return;
+    double step = deltaTime;
+    if (!delayDone) {
+        delayElapsed += deltaTime;
+        if (delayElapsed < delay - EndTolerance) return;
+        step = std::max(0.0, static_cast<double>(delayElapsed) - delay);
+        delayElapsed = delay;
+        delayDone = true;
+    }
+    Goto(position + step, false);
+}
+
+void TweenCore::Goto(double target, bool silent) {
+    if (killed) return;
+    if (!TargetAlive()) {
+        EndSilently();
+        return;
+    }
+    if (!started) {
+        started = true;
+        bool captured = false;
+        try {
+            captured = Capture();
+        } catch (const std::exception& e) {
+            FailInGameCode("reading the start value", &e);
+            return;
+        } catch (...) {
+            FailInGameCode("reading the start value", nullptr);
+            return;
+        }
+        if (!captured) {
+            EndSilently();
+            return;
+        }
+        Fire(onStart, "OnStart", silent);
+        if (killed) return;
+    }
+    if (!(target > 0)) target = 0;
+    if (!(duration > 0)) {
+        GotoInstant(silent);
+        return;
+    }
+
+    const bool finite = loops >= 0;
+    const double full = finite ? static_cast<double>(duration) * loops : std::numeric_limits<double>::infinity();
+    if (finite && target > full - EndTolerance) target = full;
+    // A position on a loop boundary shows the end of the loop before it; the next loop begins after it.
+    const double loopIndex = target > 0 ? std::ceil(target / duration) - 1.0 : 0.0;
+    const int targetLoop = static_cast<int>(std::min(loopIndex, double(finite ? loops - 1 : std::numeric_limits<int>::max() - 1)));
+    if (targetLoop < currentLoop) {
+        // Only a sequence moves its items back: it rewinds them, or plays a yoyo backwards.
+        currentLoop = targetLoop;
+        loopEnded = false;
+    } else if (targetLoop - currentLoop > MaxLoopsPerStep) {
+        currentLoop = targetLoop - 1;
+        loopEnded = false;
+        BeginLoop(currentLoop);
+    }
+    while (currentLoop < targetLoop) {
+        if (!loopEnded) {
+            RenderLoop(currentLoop, duration, silent);
+            if (killed) return;
+            Fire(onStepComplete, "OnStepComplete", silent);
+            if (killed) return;
+        }
+        loopEnded = false;
+        ++currentLoop;
+        BeginLoop(currentLoop);
+        if (killed) return;
+    }
+    const double timeInLoop = std::min(target - static_cast<double>(currentLoop) * duration, double(duration));
+    if (timeInLoop < duration) loopEnded = false;
+    RenderLoop(currentLoop, timeInLoop, silent);
+    if (killed) return;
+    position = target;
+    Fire(onUpdate, "OnUpdate", silent);
+    if (killed) return;
+    if (target >= full) {
+        Complete(silent);
+    } else {
+        completed = false;
+        if (timeInLoop >= duration && !loopEnded) {
+            loopEnded = true;
+            Fire(onStepComplete, "OnStepComplete", silent);
+        }
+    }
+}
+
+// Each loop takes no time: a finite tween runs all its loops at once, an endless one one loop per step.
+void TweenCore::GotoInstant(bool silent) {
+    if (loops >= 0) {
+        while (currentLoop < loops - 1) {
+            RenderLoop(currentLoop, 0, silent);
+            if (killed) return;
+            Fire(onStepComplete, "OnStepComplete", silent);
+            if (killed) return;
+            ++currentLoop;
+            BeginLoop(currentLoop);
+            if (killed) return;
+        }
+        RenderLoop(currentLoop, 0, silent);
+        if (killed) return;
+        Fire(onUpdate, "OnUpdate", silent);
+        if (!killed) Complete(silent);
+        return;
+    }
+    RenderLoop(currentLoop, 0, silent);
+    if (killed) return;
+    Fire(onUpdate, "OnUpdate", silent);
+    if (killed) return;
+    Fire(onStepComplete, "OnStepComplete", silent);
+    if (killed) return;
+    ++currentLoop;
+    BeginLoop(currentLoop);
+}
+
+void TweenCore::Complete(bool silent) {
+    if (completed) return;
+    completed = true;
+    Fire(onStepComplete, "OnStepComplete", silent);
+    if (killed) return;
+    Fire(onComplete, "OnComplete", silent);
+}
+
+void TweenCore::RenderLoop(int loop, double timeInLoop, bool silent) {
+    if (loopType == LoopType::Yoyo && loop % 2 == 1) timeInLoop = duration - timeInLoop;
+    Render(loop, timeInLoop, silent);
+}
+
+void TweenCore::ResetForReplay() {
+    started = false;
+    completed = false;
+    position = 0;
+    delayElapsed = 0;
+    delayDone = false;
+    currentLoop = 0;
+    loopEnded = false;
+}
+
+void TweenCore::EndSilently() { Root().MarkKilled(); }
+
+void TweenCore::MarkKilled() {
+    killed = true;
+    playing = false;
+}
+
+TweenCore& TweenCore::Root() {
+    TweenCore* core = this;
+    while (core->parent) core = core->parent;
+    return *core;
+}
+
+bool TweenCore::HasAncestor(const TweenCore& other) const {
+    for (const TweenCore* core = this; core; core = core->parent) {
+        if (core == &other) return true;
+    }
+    return false;
+}
+
+std::string TweenCore::Describe() const {
+    if (!id.IsSet()) return KindName();
+    return fmt::format("{} with id {}", KindName(), id.ToString());
+}
+
+void TweenCore::Fire(const Callback& callback, const char* name, bool silent) {
+    if (!callback || silent) return;
+    Callback keep = callback;
+    try {
+        (*keep)();
+    } catch (const std::exception& e) {
+        LogException(fmt::format("{} of a {}", name, Describe()), e);
+    } catch (...) {
+        LogUnknownException(fmt::format("{} of a {}", name, Describe()));
+    }
+}
+
+float TweenCore::EaseAt(double timeInLoop) const {
+    if (!easeCurve) return Easing::Evaluate(ease, static_cast<float>(timeInLoop), duration, overshoot, period);
+    return easeCurve(duration > 0 ? static_cast<float>(timeInLoop / duration) : 1.0f);
+}
+
+void TweenCore::FailInGameCode(const char* what, const std::exception* error) {
+    std::string where = fmt::format("{} of a {}", what, Describe());
+    if (error) {
+        LogException(where, *error);
+    } else {
+        LogUnknownException(where);
+    }
+    EndSilently();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// A tween of one value through a getter and a setter: the start is read when the tween starts, then every
+// step writes the eased blend towards the end.
+#include <functional>
+#include <utility>
+
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenValueTraits.h"
+
+namespace engine {
+
+template <class T>
+class ValueTweenCore final : public TweenCore {
+public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(const T&)>;
+    // Adjusts start and an absolute end once they are known, e.g. to turn Euler angles the short way.
+    using Prepare = std::function<void(T& start, T& end)>;
+
+    ValueTweenCore(const char* kind, Getter getter, Setter setter, T endValue, float seconds)
+        : kind(kind), getter(std::move(getter)), setter(std::move(setter)), given(endValue), end(endValue) {
+        duration = seconds;
+    }
+
+    const char* KindName() const override { return kind; }
+    Prepare prepare;
+
+protected:
+    bool Capture() override {
+        start = getter();
+        end = given;
+        if (relative) {
+            end = TweenValueTraits<T>::Add(start, given);
+        } else if (prepare) {
+            prepare(start, end);
+        }
+        return true;
+    }
+
+    void Render(int loop, double timeInLoop, bool /*silent*/) override {
+        try {
+            const int carried = loopType == LoopType::Incremental ? loop : 0;
+            setter(TweenValueTraits<T>::Interpolate(start, end, EaseAt(timeInLoop), carried));
+        } catch (const std::exception& e) {
+            FailInGameCode("writing the value", &e);
+        } catch (...) {
+            FailInGameCode("writing the value", nullptr);
+        }
+    }
+
+private:
+    const char* kind;
+    Getter getter;
+    Setter setter;
+    T given;  // the end as given: a relative tween adds it to each start it captures
+    T start{};
+    T end;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/audio/AudioSource.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/events/Log.h"
+
+ENGINE_REGISTER_TYPE(engine::AudioSource, "AudioSource", "Behaviour")
+
+namespace engine {
+
+void AudioSource::SetClip(AudioClip* value) {
+    if (value == clip.Get()) return;
+    playing = false;
+    time = 0;
+    clip = value;
+}
+
+void AudioSource::SetVolume(float value) { volume = Math::Clamp01(value); }
+
+bool AudioSource::CanPlay(const char* what) const {
+    if (IsActiveAndEnabled()) return true;
+    Log::Warning("AudioSource on '{}': {} ignored, the source is not active and enabled.", Name(), what);
+    return false;
+}
+
+void AudioSource::Play() {
+    if (!CanPlay("Play")) return;
+    if (!clip) {
+        Log::Warning("AudioSource on '{}': Play without a clip.", Name());
+        return;
+    }
+    if (playing) time = 0;
+    playing = true;
+}
+
+void AudioSource::Stop() {
+    playing = false;
+    time = 0;
+    oneShots.clear();
+}
+
+void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
+    if (!CanPlay("PlayOneShot")) return;
+    if (!oneShot) {
+        Log::Warning("AudioSource on '{}': PlayOneShot without a clip.", Name());
+        return;
+    }
+    oneShots.push_back(Voice{oneShot, volumeScale, 0});
+}
+
+void AudioSource::SetTime(float seconds) {
+    float length = clip ? clip->Length() : 0;
+    time = Math::Clamp(seconds, 0.0f, length);
+}
+
+int AudioSource::TimeSamples() const {
+    return clip ? static_cast<int>(std::floor(static_cast<double>(time) * clip->Frequency())) : 0;
+}
+
+void AudioSource::SetTimeSamples(int samples) {
+    if (!clip || clip->Frequency() <= 0) {
+        time = 0;
+        return;
+    }
+    SetTime(static_cast<float>(static_cast<double>(samples) / clip->Frequency()));
+}
+
+void AudioSource::Advance(float seconds) {
+    float step = seconds * pitch;
+    if (playing) {
+        AudioClip* c = clip.Get();
+        float length = c ? c->Length() : 0;
+        time += step;
+        if (!c || length <= 0) {
+            playing = false;
+            time = 0;
+        } else if (time >= length) {
+            if (loop) {
+                time = std::fmod(time, length);
+            } else {
+                playing = false;
+                time = 0;
+            }
+        }
+    }
+    std::erase_if(oneShots, [step](Voice& v) {
+        v.time += step;
+        AudioClip* c = v.clip.Get();
+        return !c || v.time >= c->Length();
+    });
+}
+
+void AudioSource::OnEnable() {
+    AudioSystem::Get().Add(*this);
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+    if (auto* system = World::Get().FindModule<AudioSystem>()) system->Remove(*this);
+}
+
+void AudioSource::VisitFields(FieldVisitor& v) {
+    Behaviour::VisitFields(v);
+    Field(v, "clip", clip);
+    Field(v, "volume", volume);
+    Field(v, "pitch", pitch);
+    Field(v, "loop", loop);
+    Field(v, "playOnAwake", playOnAwake);
+    if (v.IsReading()) SetVolume(volume);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Plays a clip on its object: volume, pitch, looping, play on enabling, one-shots over whatever plays, and the
+// playback position in seconds and in samples. Playback time runs on real (unscaled) time, as sound does on a
+// device. A source that is not active and enabled stops and ignores Play.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class AudioSource : public Behaviour {
+public:
+    struct Voice {
+        Ref<AudioClip> clip;
+        float volumeScale = 1;
+        float time = 0;
+    };
+
+    AudioSource() = default;
+
+    AudioClip* Clip() const { return clip.Get(); }
+    // Changing the clip stops the source.
+    void SetClip(AudioClip* value);
+    float Volume() const { return volume; }
+    // Kept within 0..1.
+    void SetVolume(float value);
+    float Pitch() const { return pitch; }
+    void SetPitch(float value) { pitch = value; }
+    bool Loop() const { return loop; }
+    void SetLoop(bool value) { loop = value; }
+    bool PlayOnAwake() const { return playOnAwake; }
+    void SetPlayOnAwake(bool value) { playOnAwake = value; }
+
+    // Whether the clip or any one-shot plays.
+    bool IsPlaying() const { return playing || !oneShots.empty(); }
+    // From the set time when stopped, from the start when already playing.
+    void Play();
+    // Back to the start; one-shots end too.
+    void Stop();
+    // Plays the clip once over what the source plays, at the source's volume times the scale.
+    void PlayOneShot(AudioClip* oneShot, float volumeScale = 1);
+
+    // The playback position of the clip, kept within its length.
+    float Time() const { return time; }
+    void SetTime(float seconds);
+    int TimeSamples() const;
+    void SetTimeSamples(int samples);
+
+    const std::vector<Voice>& OneShots() const { return oneShots; }
+    // Playback, for the audio system.
+    void Advance(float seconds);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void VisitFields(FieldVisitor& v) override;
+
+private:
+    bool CanPlay(const char* what) const;
+
+    Ref<AudioClip> clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool playOnAwake = true;
+    bool playing = false;
+    float time = 0;
+    std::vector<Voice> oneShots;
+};
+
+}  // namespace engine

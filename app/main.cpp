@@ -1,6 +1,28 @@
+// spycity: the window by default, --headless for runs without a display (tests, bots, benchmarks).
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
 #include "engine/events/Log.h"
 
-int main() {
-    engine::Log::Info("spycity");
-    return 0;
+int main(int argc, char** argv) {
+    std::string error;
+    std::optional<CommandLine> options = CommandLine::Parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "spycity: %s\n\n%s", error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options->headless) {
+        engine::Log::Warning("This build has no window front end yet; running headless instead.");
+    }
+    return RunHeadless(*options);
 }

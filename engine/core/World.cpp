@@ -114,6 +114,8 @@ void World::Frame(float unscaledDeltaTime) {
 
     MainThreadQueue::Main().RunPending();
     RunHooks(FramePhase::AsyncCompletions);
+    // Continuations of the loads that just completed run in the same frame.
+    MainThreadQueue::Main().RunPending();
 
     fixedAccumulator += t.deltaTime;
     // A long frame runs a bounded number of fixed steps rather than falling ever further behind.

@@ -66,6 +66,29 @@ float Random::Range(float min, float max) {
     return min + (max - min) * t;
 }
 
+Vector3 Random::InsideUnitSphere() {
+    // Rejection sampling keeps the distribution uniform; three quarters of the draws are kept.
+    for (;;) {
+        Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (p.SqrMagnitude() <= 1.0f) return p;
+    }
+}
+
+Vector3 Random::OnUnitSphere() {
+    for (;;) {
+        Vector3 p = InsideUnitSphere();
+        float m = p.Magnitude();
+        if (m > 1e-4f) return p / m;
+    }
+}
+
+Vector2 Random::InsideUnitCircle() {
+    for (;;) {
+        Vector2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (p.SqrMagnitude() <= 1.0f) return p;
+    }
+}
+
 SystemRandom::SystemRandom() : SystemRandom(Shared().NextU64()) {}
 
 SystemRandom::SystemRandom(std::uint64_t seed) {

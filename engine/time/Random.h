@@ -3,6 +3,9 @@
 // float ranges include both ends.
 #include <cstdint>
 
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
 namespace engine {
 
 class Random {
@@ -15,6 +18,10 @@ public:
     // [0, 1].
     static float Value();
     static std::uint32_t NextBits();
+    // Uniform inside (or on) the unit sphere and circle.
+    static Vector3 InsideUnitSphere();
+    static Vector3 OnUnitSphere();
+    static Vector2 InsideUnitCircle();
 };
 
 // The language library's generator: each instance has its own sequence. Shared() is the one process-wide

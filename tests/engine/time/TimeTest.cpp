@@ -105,3 +105,12 @@ TEST(Random, RangesKeepTheirBoundsAndSeedsRepeat) {
     SystemRandom g1, g2;
     EXPECT_NE(g1.Next(), g2.Next());
 }
+
+TEST(Random, PointsStayInsideTheUnitShapes) {
+    Random::InitState(3);
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_LE(Random::InsideUnitSphere().SqrMagnitude(), 1.0f);
+        ASSERT_LE(Random::InsideUnitCircle().SqrMagnitude(), 1.0f);
+        ASSERT_NEAR(Random::OnUnitSphere().Magnitude(), 1.0f, 1e-5f);
+    }
+}

@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: spycity [options]\n"
+           "  --headless        run without a window, stepping frames at a fixed 1/60 s\n"
+           "  --frames N        how many frames a headless run steps (default 600)\n"
+           "  --seed S          seed of the random sources (default: from the system)\n"
+           "  --data-dir DIR    where saves and preferences live (default: $SPYCITY_DATA_DIR,\n"
+           "                    $XDG_DATA_HOME/spycity or ~/.local/share/spycity)\n"
+           "  --content DIR     the content folder with manifest.json (default: the built-in one)\n"
+           "  --help            this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
+    CommandLine options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view flag) -> std::optional<std::string_view> {
+            if (i + 1 >= argc) {
+                error = std::string(flag) + " needs a value";
+                return std::nullopt;
+            }
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, options.frames) || options.frames < 0) {
+                error = "--frames takes a whole number of 0 or more, not '" + std::string(*v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            std::uint32_t seed = 0;
+            if (!ParseNumber(*v, seed)) {
+                error = "--seed takes a whole number from 0 to 4294967295, not '" + std::string(*v) + "'";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (arg == "--data-dir") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            options.dataDir = *v;
+        } else if (arg == "--content") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            options.contentDir = *v;
+        } else {
+            error = "unknown option '" + std::string(arg) + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}

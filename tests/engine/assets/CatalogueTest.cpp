@@ -1,0 +1,144 @@
+#include <string>
+#include <vector>
+
+#include "ContentFixture.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/SceneManager.h"
+
+using namespace engine;
+
+class CatalogueTest : public ContentTest {};
+
+TEST_F(CatalogueTest, ALoadCompletesOnALaterFrameAndSharesTheAssetUntilReleased) {
+    auto first = Catalogue::LoadAssetAsync<TestConfig>("cfg-a");
+    auto second = Catalogue::LoadAssetAsync<TestConfig>("cfg-a");
+    EXPECT_FALSE(first.IsDone());
+    Frames(1);
+    ASSERT_EQ(first.Status(), AsyncStatus::Succeeded);
+    ASSERT_NE(first.Result(), nullptr);
+    EXPECT_EQ(first.Result()->speed, 3);
+    EXPECT_EQ(first.Result()->title, "first");
+    EXPECT_EQ(second.Result(), first.Result());
+    EXPECT_EQ(Catalogue::ReferenceCount("cfg-a"), 2);
+    EXPECT_EQ(first.As<TextAsset>().Result(), nullptr) << "a result of another type reads as none";
+
+    Catalogue::Release(first);
+    Catalogue::Release(first);
+    EXPECT_EQ(Catalogue::ReferenceCount("cfg-a"), 1) << "releasing twice gives back once";
+    Catalogue::Release(second);
+    EXPECT_EQ(Catalogue::ReferenceCount("cfg-a"), 0);
+}
+
+TEST_F(CatalogueTest, CompletionsComeInRequestOrderAndSubscribersInAttachmentOrder) {
+    Catalogue::SetDelayFrames("cfg-b", 3);
+    std::vector<std::string> order;
+    auto slow = Catalogue::LoadAssetAsync<TestConfig>("cfg-b");
+    auto a = Catalogue::LoadAssetAsync<TestConfig>("cfg-a");
+    auto text = Catalogue::LoadAssetAsync<TextAsset>("txt");
+    slow.OnCompleted([&](const auto&) { order.push_back("slow"); });
+    a.OnCompleted([&](const auto&) { order.push_back("a 1"); });
+    text.OnCompleted([&](const auto& h) { order.push_back("text " + h.Result()->Text()); });
+    a.OnCompleted([&](const auto&) { order.push_back("a 2"); });
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a 1", "a 2", "text hello\nworld\n"}));
+    Frames(2);
+    EXPECT_EQ(order.back(), "slow");
+    bool late = false;
+    a.OnCompleted([&](const auto&) { late = true; });
+    EXPECT_TRUE(late) << "a subscriber to a finished load runs at once";
+}
+
+TEST_F(CatalogueTest, ABlockingWaitCompletesAtOnce) {
+    auto handle = Catalogue::LoadAssetAsync<TestConfig>("cfg-b");
+    int calls = 0;
+    handle.OnCompleted([&](const auto&) { ++calls; });
+    handle.WaitForCompletion();
+    EXPECT_TRUE(handle.IsDone());
+    EXPECT_EQ(calls, 1);
+    Frames(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CatalogueTest, FailuresAreReportedWithTheirCause) {
+    struct Case {
+        std::string guid;
+        std::string cause;
+    };
+    Catalogue::SetFailure("cfg-a", true);
+    const std::vector<Case> cases = {
+        {"cfg-a", "made to fail"},
+        {"broken", "colour"},
+        {"missing", "Missing.json"},
+        {"no-such-guid", "no-such-guid"},
+    };
+    for (const Case& c : cases) {
+        auto handle = Catalogue::LoadAssetAsync<TestConfig>(c.guid);
+        handle.WaitForCompletion();
+        EXPECT_EQ(handle.Status(), AsyncStatus::Failed) << c.guid;
+        EXPECT_EQ(handle.Result(), nullptr);
+        EXPECT_NE(handle.Error().find(c.cause), std::string::npos) << handle.Error();
+        EXPECT_EQ(Catalogue::ReferenceCount(c.guid), 0);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), static_cast<int>(cases.size()));
+}
+
+TEST_F(CatalogueTest, LabelLoadsAndLocations) {
+    std::vector<int> arrived;
+    auto configs = Catalogue::LoadAssetsAsync<TestConfig>("configs", [&](TestConfig* c) { arrived.push_back(c->speed); });
+    auto locations = Catalogue::LoadResourceLocationsAsync("extra");
+    auto none = Catalogue::LoadAssetsAsync<TestConfig>("no-such-label");
+    auto broken = Catalogue::LoadAssetsAsync<TestConfig>("broken");
+    Frames(1);
+    EXPECT_EQ(arrived, (std::vector<int>{3, 5}));
+    EXPECT_EQ(configs.Results().size(), 2u);
+    ASSERT_EQ(locations.Locations().size(), 1u);
+    EXPECT_EQ(locations.Locations()[0].guid, "cfg-b");
+    EXPECT_EQ(none.Status(), AsyncStatus::Failed);
+    EXPECT_EQ(broken.Status(), AsyncStatus::Failed);
+    EXPECT_TRUE(Catalogue::CanLocate("configs"));
+    EXPECT_TRUE(Catalogue::CanLocate("tpl"));
+    EXPECT_FALSE(Catalogue::CanLocate("nothing"));
+}
+
+TEST_F(CatalogueTest, TemplatesAreAssetObjectsThatNeverRunAndAreFreedOnRelease) {
+    auto handle = Catalogue::LoadAssetAsync<GameObject>("tpl");
+    handle.WaitForCompletion();
+    GameObject* crate = handle.Result();
+    ASSERT_NE(crate, nullptr);
+    EXPECT_TRUE(crate->IsAsset());
+    EXPECT_FALSE(crate->ActiveInHierarchy());
+    auto* link = crate->GetComponent<TestLink>();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->other.Get(), &crate->GetTransform().GetChild(0)->GetGameObject());
+    EXPECT_FALSE(link->other->ActiveSelf());
+    Ref<GameObject> ref(crate);
+    Catalogue::Release(handle);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(CatalogueTest, ScenesLoadFromTheManifestWithReferencesAndAssets) {
+    EXPECT_EQ(SceneManager::BuildScenes(), (std::vector<std::string>{"First", "Second"}));
+    auto op = SceneManager::LoadSceneAsync("First");
+    Frames(1);
+    ASSERT_TRUE(op->IsDone());
+    GameObject* holder = GameObject::Find("Holder");
+    ASSERT_NE(holder, nullptr);
+    auto* link = holder->GetComponent<TestLink>();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->other->Name(), "Target");
+    EXPECT_EQ(link->other->GetTransform().Position(), Vector3(1, 2, 3));
+    EXPECT_TRUE(link->other->CompareTag("Base"));
+    ASSERT_TRUE(link->config.asset);
+    EXPECT_EQ(link->config.asset->speed, 3);
+}
+
+TEST_F(CatalogueTest, TasksCompleteWithTheLoadOnTheFrameLoop) {
+    auto ok = Catalogue::LoadAssetAsync<TestConfig>("cfg-a").GetTask();
+    auto failed = Catalogue::LoadAssetAsync<TestConfig>("no-such-guid").GetTask();
+    std::vector<std::string> seen;
+    ok.Then([&](const Task<TestConfig*>& t) { seen.push_back("ok " + t.Result()->title); });
+    failed.Then([&](const Task<TestConfig*>& t) { seen.push_back(t.IsFailed() ? "failed" : "?"); });
+    EXPECT_FALSE(ok.IsDone());
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ok first", "failed"}));
+}

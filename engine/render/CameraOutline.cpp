@@ -1,0 +1,5 @@
+#include "engine/render/CameraOutline.h"
+
+#include "engine/data/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE(engine::CameraOutline, "CameraOutline", "Behaviour")

@@ -48,6 +48,17 @@ void BM_StartAndStopAllOf(benchmark::State& state) {
 }
 BENCHMARK(BM_StartAndStopAllOf);
 
+// Deactivating an object whose behaviours run no routine, beside many routines of other owners.
+void BM_StopAllOfAnOwnerWithoutRoutines(benchmark::State& state) {
+    RoutineScheduler scheduler;
+    std::uint64_t resumes = 0;
+    for (std::uint64_t i = 0; i < 10'000; ++i) scheduler.Start(EveryFrame(&resumes), i + 1);
+    std::uint64_t owner = 1'000'000;
+    for (auto _ : state) scheduler.StopAllOf(++owner);
+    benchmark::DoNotOptimize(resumes);
+}
+BENCHMARK(BM_StopAllOfAnOwnerWithoutRoutines);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -39,7 +39,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOf(std::uint64_t owner) {
-    if (owner == 0) return;
+    if (owner == 0 || !runningByOwner.contains(owner)) return;
     // By index: a frame's destructor may start routines, and those of this owner end too.
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Entry& entry = *entries[i];
@@ -82,6 +82,7 @@ RoutineScheduler::Entry& RoutineScheduler::Add(Routine::Frame frame, std::uint64
     entry->frame = frame;
     entry->suspendedInFrame = now.frame;
     ++running;
+    ++runningByOwner[owner];
     entries.push_back(std::move(entry));
     return *entries.back();
 }
@@ -190,6 +191,8 @@ void RoutineScheduler::End(Entry& entry) {
     if (entry.ended) return;
     entry.ended = true;
     --running;
+    if (auto it = runningByOwner.find(entry.owner); it != runningByOwner.end() && --it->second == 0)
+        runningByOwner.erase(it);
     std::vector<std::uint64_t> waiters = std::exchange(entry.waiters, {});
     if (entry.kind == Routine::Wait::Kind::Child && !entry.targetEnded) {
         if (Entry* child = Find(entry.target)) End(*child);

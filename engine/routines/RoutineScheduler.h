@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/routines/Routine.h"
@@ -83,6 +84,8 @@ private:
     // In start order, which is id order; ended entries stay until no pass or step can still refer to them.
     std::vector<std::unique_ptr<Entry>> entries;
     std::vector<std::uint64_t> woken;
+    // Running routines per owner: most owners being deactivated have none, and StopAllOf need not look.
+    std::unordered_map<std::uint64_t, std::size_t> runningByOwner;
     RoutineTime now;
     std::uint64_t lastId = 0;
     std::size_t running = 0;

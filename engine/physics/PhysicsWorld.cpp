@@ -1,0 +1,187 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeName.h"
+#include "engine/events/Exceptions.h"
+#include "engine/physics/CharacterController.h"
+
+namespace engine {
+namespace {
+
+bool IsController(const Collider& c) { return dynamic_cast<const CharacterController*>(&c) != nullptr; }
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    World::Get().AddHook(FramePhase::Physics, [this] { Step(); });
+}
+
+void PhysicsWorld::SetCellSize(float value) {
+    bodyGrid.SetCellSize(value);
+    staticGrid.SetCellSize(value);
+    staticDirty = true;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.physicsIndex >= 0) return;
+    collider.physicsIndex = static_cast<int>(entries.size());
+    entries.push_back(Entry{&collider, Ref<Collider>(&collider), collider.GetInstanceID(), nextRegistration++});
+    if (collider.IsBody() && !IsController(collider)) staticDirty = true;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    int index = collider.physicsIndex;
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size() || entries[index].collider != &collider) return;
+    int id = entries[index].id;
+    entries[index] = entries.back();
+    entries[index].collider->physicsIndex = index;
+    entries.pop_back();
+    collider.physicsIndex = -1;
+    std::erase_if(pairs, [id](const Pair& p) { return p.triggerId == id || p.bodyId == id; });
+    if (collider.IsBody() && !IsController(collider)) staticDirty = true;
+}
+
+void PhysicsWorld::DropInvalidEntries() {
+    // Objects are normally disabled before they are freed; this covers the ones freed without callbacks.
+    for (std::size_t i = 0; i < entries.size();) {
+        if (entries[i].life) {
+            ++i;
+            continue;
+        }
+        int id = entries[i].id;
+        entries[i] = entries.back();
+        if (entries[i].life) entries[i].collider->physicsIndex = static_cast<int>(i);
+        entries.pop_back();
+        std::erase_if(pairs, [id](const Pair& p) { return p.triggerId == id || p.bodyId == id; });
+        staticDirty = true;
+    }
+}
+
+void PhysicsWorld::RebuildStaticGrid() {
+    DropInvalidEntries();
+    staticGrid.Clear();
+    staticEntries.clear();
+    staticOutlines.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Collider& c = *entries[i].collider;
+        if (!c.IsBody() || IsController(c)) continue;
+        Footprint f = i < outlines.size() && !staticDirty ? outlines[i] : c.WorldFootprint();
+        int item = static_cast<int>(staticEntries.size());
+        staticEntries.push_back(static_cast<int>(i));
+        staticOutlines.push_back(f);
+        staticGrid.Insert(item, f.Min(), f.Max());
+    }
+    staticGrid.Build();
+    staticDirty = false;
+}
+
+void PhysicsWorld::FindStaticBodies(Vector2 min, Vector2 max, std::vector<const Collider*>& colliders,
+                                    std::vector<Footprint>& found) {
+    colliders.clear();
+    found.clear();
+    if (staticDirty) RebuildStaticGrid();
+    staticGrid.Query(min, max, [&](int item) {
+        const Entry& e = entries[staticEntries[item]];
+        if (!e.life) return;
+        const Footprint& f = staticOutlines[item];
+        Vector2 fMin = f.Min(), fMax = f.Max();
+        if (fMax.x < min.x || fMin.x > max.x || fMax.y < min.y || fMin.y > max.y) return;
+        colliders.push_back(e.collider);
+        found.push_back(f);
+    });
+}
+
+void PhysicsWorld::Step() {
+    DropInvalidEntries();
+    outlines.resize(entries.size());
+    bodyGrid.Clear();
+    triggerEntries.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Collider& c = *entries[i].collider;
+        outlines[i] = c.WorldFootprint();
+        if (c.IsBody()) {
+            bodyGrid.Insert(static_cast<int>(i), outlines[i].Min(), outlines[i].Max());
+        } else {
+            triggerEntries.push_back(static_cast<int>(i));
+        }
+    }
+    bodyGrid.Build();
+    // Static bodies may have moved too; their grid follows them once per step.
+    staticDirty = true;
+    RebuildStaticGrid();
+
+    std::vector<Pair> current;
+    for (int t : triggerEntries) {
+        const Footprint& tf = outlines[t];
+        const GameObject* triggerObject = &entries[t].collider->GetGameObject();
+        bodyGrid.Query(tf.Min(), tf.Max(), [&](int b) {
+            if (&entries[b].collider->GetGameObject() == triggerObject) return;
+            if (!Footprint::Overlap(tf, outlines[b])) return;
+            current.push_back(Pair{entries[t].id, entries[b].id, entries[t].collider, entries[b].collider,
+                                   entries[t].registration, entries[b].registration});
+        });
+    }
+    std::sort(current.begin(), current.end());
+
+    std::vector<TriggerEvent> exits;
+    std::vector<TriggerEvent> enters;
+    auto event = [](const Pair& p, bool enter) {
+        return TriggerEvent{Ref<Collider>(p.trigger), Ref<Collider>(p.body), p.triggerRegistration, p.bodyRegistration,
+                     enter};
+    };
+    std::size_t i = 0, j = 0;
+    while (i < pairs.size() || j < current.size()) {
+        if (j == current.size() || (i < pairs.size() && pairs[i] < current[j])) {
+            exits.push_back(event(pairs[i++], false));
+        } else if (i == pairs.size() || current[j] < pairs[i]) {
+            enters.push_back(event(current[j++], true));
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    pairs = std::move(current);
+
+    for (const TriggerEvent& e : exits) Deliver(e);
+    for (const TriggerEvent& e : enters) Deliver(e);
+}
+
+bool PhysicsWorld::StillRegistered(const Ref<Collider>& c, std::uint32_t registration) const {
+    Collider* collider = c.Get();
+    if (!collider || collider->physicsIndex < 0) return false;
+    return entries[collider->physicsIndex].registration == registration;
+}
+
+void PhysicsWorld::Deliver(const TriggerEvent& e) {
+    auto pairAlive = [&] {
+        return StillRegistered(e.trigger, e.triggerRegistration) && StillRegistered(e.body, e.bodyRegistration);
+    };
+    auto tell = [&](const Ref<Collider>& listener, const Ref<Collider>& other) {
+        std::vector<Ref<Behaviour>> behaviours;
+        for (Behaviour* b : listener->GetGameObject().GetComponents<Behaviour>()) behaviours.emplace_back(b);
+        for (const Ref<Behaviour>& ref : behaviours) {
+            // A callback may have ended the pair (disabled or destroyed either side): the rest hear nothing.
+            if (!pairAlive()) return;
+            Behaviour* b = ref.Get();
+            if (!b || b->IsDestroying()) continue;
+            Collider& with = *other.Get();
+            std::string where = std::string(e.enter ? "OnTriggerEnter" : "OnTriggerExit") + " of " +
+                                Demangle(typeid(*b).name()) + " on '" + b->Name() + "'";
+            CallGuarded(where, [&] {
+                if (e.enter) {
+                    b->OnTriggerEnter(with);
+                } else {
+                    b->OnTriggerExit(with);
+                }
+            });
+        }
+    };
+    if (!pairAlive()) return;
+    tell(e.trigger, e.body);
+    tell(e.body, e.trigger);
+}
+
+}  // namespace engine

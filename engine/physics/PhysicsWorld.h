@@ -1,0 +1,104 @@
+#pragma once
+// The colliders of the world and the trigger pass. Once per fixed step, after FixedUpdate, it finds which
+// bodies overlap which triggers on the ground plane and reports the changes since the last step: exits first,
+// then enters, each in the order of the trigger's and then the body's instance id. Both objects hear of it:
+// the trigger's behaviours with the body's collider, the body's behaviours with the trigger's collider.
+//
+// A collider that is disabled, deactivated or destroyed leaves its pairs without an exit; one that is enabled
+// inside a trigger enters it at the next step. Pairs of two triggers, or of two colliders of the same object,
+// report nothing.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Footprint.h"
+#include "engine/physics/SpatialGrid.h"
+
+namespace engine {
+
+class CharacterController;
+
+class PhysicsWorld final : public WorldModule {
+public:
+    PhysicsWorld();
+    static PhysicsWorld& Get() { return World::Get().Module<PhysicsWorld>(); }
+
+    Vector3 Gravity() const { return gravity; }
+    void SetGravity(const Vector3& value) { gravity = value; }
+    // The flat ground of the city: nothing walks or falls below it, whether or not a collider is there.
+    float GroundHeight() const { return groundHeight; }
+    void SetGroundHeight(float value) { groundHeight = value; }
+    // The broad phase's cell edge in world units; a few times the size of a character suits it best.
+    void SetCellSize(float value);
+
+    // One trigger pass; the frame loop runs it in every fixed step.
+    void Step();
+
+    // Static bodies (non-trigger colliders that are not character controllers) whose outline reaches into the
+    // box on the ground, with their outlines.
+    void FindStaticBodies(Vector2 min, Vector2 max, std::vector<const Collider*>& colliders,
+                          std::vector<Footprint>& outlines);
+
+    // Changes whenever a collider that shapes the navigation mesh comes, goes or changes its shape or role.
+    std::uint64_t NavigationVersion() const { return navigationVersion; }
+
+    std::size_t RegisteredCount() const { return entries.size(); }
+    // Overlapping trigger-body pairs as of the last step.
+    std::size_t PairCount() const { return pairs.size(); }
+
+private:
+    friend class Collider;
+
+    struct Entry {
+        Collider* collider;
+        Ref<Collider> life;
+        int id;
+        std::uint32_t registration;
+    };
+    struct Pair {
+        int triggerId;
+        int bodyId;
+        // Valid while the pair is listed: colliders leave their pairs when they are unregistered or freed.
+        Collider* trigger;
+        Collider* body;
+        std::uint32_t triggerRegistration;
+        std::uint32_t bodyRegistration;
+        bool operator<(const Pair& o) const {
+            return triggerId != o.triggerId ? triggerId < o.triggerId : bodyId < o.bodyId;
+        }
+    };
+    struct TriggerEvent {
+        Ref<Collider> trigger;
+        Ref<Collider> body;
+        std::uint32_t triggerRegistration;
+        std::uint32_t bodyRegistration;
+        bool enter;
+    };
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void NavigationChanged() { ++navigationVersion; }
+    void DropInvalidEntries();
+    void RebuildStaticGrid();
+    void Deliver(const TriggerEvent& e);
+    bool StillRegistered(const Ref<Collider>& c, std::uint32_t registration) const;
+
+    std::vector<Entry> entries;
+    std::vector<Footprint> outlines;  // by entry, as of the last step
+    std::vector<Pair> pairs;          // sorted, as of the last step
+    SpatialGrid bodyGrid;
+    SpatialGrid staticGrid;
+    std::vector<int> staticEntries;   // the static grid's items are indices into this
+    std::vector<Footprint> staticOutlines;
+    bool staticDirty = true;
+    std::vector<int> triggerEntries;
+    std::uint32_t nextRegistration = 1;
+    std::uint64_t navigationVersion = 1;
+    Vector3 gravity{0, -9.81f, 0};
+    float groundHeight = 0;
+};
+
+}  // namespace engine

@@ -13,6 +13,12 @@ namespace {
 
 bool IsController(const Collider& c) { return dynamic_cast<const CharacterController*>(&c) != nullptr; }
 
+bool SameOutline(const Footprint& a, const Footprint& b) {
+    return a.kind == b.kind && a.center.x == b.center.x && a.center.y == b.center.y && a.radius == b.radius &&
+           a.axisX.x == b.axisX.x && a.axisX.y == b.axisX.y && a.halfExtents.x == b.halfExtents.x &&
+           a.halfExtents.y == b.halfExtents.y && a.bottom == b.bottom && a.top == b.top;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -60,17 +66,17 @@ void PhysicsWorld::DropInvalidEntries() {
     }
 }
 
-void PhysicsWorld::RebuildStaticGrid() {
-    DropInvalidEntries();
+void PhysicsWorld::RebuildStaticGrid(bool fromStepOutlines) {
+    if (!fromStepOutlines) DropInvalidEntries();
     staticGrid.Clear();
-    staticEntries.clear();
+    staticBodies.clear();
     staticOutlines.clear();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Collider& c = *entries[i].collider;
         if (!c.IsBody() || IsController(c)) continue;
-        Footprint f = i < outlines.size() && !staticDirty ? outlines[i] : c.WorldFootprint();
-        int item = static_cast<int>(staticEntries.size());
-        staticEntries.push_back(static_cast<int>(i));
+        Footprint f = fromStepOutlines ? outlines[i] : c.WorldFootprint();
+        int item = static_cast<int>(staticBodies.size());
+        staticBodies.push_back(entries[i].life);
         staticOutlines.push_back(f);
         staticGrid.Insert(item, f.Min(), f.Max());
     }
@@ -78,18 +84,27 @@ void PhysicsWorld::RebuildStaticGrid() {
     staticDirty = false;
 }
 
+bool PhysicsWorld::StaticBodiesMoved() const {
+    for (std::size_t k = 0; k < staticBodies.size(); ++k) {
+        const Collider* c = staticBodies[k].Get();
+        if (!c || c->physicsIndex < 0) return true;
+        if (!SameOutline(outlines[c->physicsIndex], staticOutlines[k])) return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::FindStaticBodies(Vector2 min, Vector2 max, std::vector<const Collider*>& colliders,
                                     std::vector<Footprint>& found) {
     colliders.clear();
     found.clear();
-    if (staticDirty) RebuildStaticGrid();
+    if (staticDirty) RebuildStaticGrid(false);
     staticGrid.Query(min, max, [&](int item) {
-        const Entry& e = entries[staticEntries[item]];
-        if (!e.life) return;
+        const Collider* c = staticBodies[item].Get();
+        if (!c) return;
         const Footprint& f = staticOutlines[item];
         Vector2 fMin = f.Min(), fMax = f.Max();
         if (fMax.x < min.x || fMin.x > max.x || fMax.y < min.y || fMin.y > max.y) return;
-        colliders.push_back(e.collider);
+        colliders.push_back(c);
         found.push_back(f);
     });
 }
@@ -109,9 +124,8 @@ void PhysicsWorld::Step() {
         }
     }
     bodyGrid.Build();
-    // Static bodies may have moved too; their grid follows them once per step.
-    staticDirty = true;
-    RebuildStaticGrid();
+    // Static bodies seldom move, but when they do their grid follows them at the next step.
+    if (staticDirty || StaticBodiesMoved()) RebuildStaticGrid(true);
 
     std::vector<Pair> current;
     for (int t : triggerEntries) {

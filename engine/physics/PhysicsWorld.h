@@ -82,7 +82,8 @@ private:
     void Remove(Collider& collider);
     void NavigationChanged() { ++navigationVersion; }
     void DropInvalidEntries();
-    void RebuildStaticGrid();
+    void RebuildStaticGrid(bool fromStepOutlines);
+    bool StaticBodiesMoved() const;
     void Deliver(const TriggerEvent& e);
     bool StillRegistered(const Ref<Collider>& c, std::uint32_t registration) const;
 
@@ -91,7 +92,7 @@ private:
     std::vector<Pair> pairs;          // sorted, as of the last step
     SpatialGrid bodyGrid;
     SpatialGrid staticGrid;
-    std::vector<int> staticEntries;   // the static grid's items are indices into this
+    std::vector<Ref<Collider>> staticBodies;  // the static grid's items index this
     std::vector<Footprint> staticOutlines;
     bool staticDirty = true;
     std::vector<int> triggerEntries;

@@ -26,7 +26,7 @@ void SpatialGrid::SetCellSize(float value) {
 
 void SpatialGrid::Clear() {
     cellSize = nextCellSize;
-    cells.clear();
+    inserted.clear();
     large.clear();
     items.clear();
 }
@@ -59,19 +59,21 @@ void SpatialGrid::Insert(int item, Vector2 min, Vector2 max) {
         return;
     }
     for (std::int64_t x = r.x0; x <= r.x1; ++x) {
-        for (std::int64_t z = r.z0; z <= r.z1; ++z) cells.push_back({Key(x, z), item});
+        for (std::int64_t z = r.z0; z <= r.z1; ++z) inserted.push_back({Key(x, z), item});
     }
 }
 
 void SpatialGrid::Build() {
-    std::sort(cells.begin(), cells.end(), [](const CellEntry& a, const CellEntry& b) {
-        return a.key != b.key ? a.key < b.key : a.item < b.item;
-    });
-}
-
-std::vector<SpatialGrid::CellEntry>::const_iterator SpatialGrid::LowerBound(std::uint64_t key) const {
-    return std::lower_bound(cells.begin(), cells.end(), key,
-                            [](const CellEntry& e, std::uint64_t k) { return e.key < k; });
+    std::size_t buckets = 16;
+    while (buckets < inserted.size()) buckets *= 2;
+    bucketMask = buckets - 1;
+    bucketStarts.assign(buckets + 1, 0);
+    for (const CellEntry& e : inserted) ++bucketStarts[Bucket(e.key) + 1];
+    for (std::size_t b = 0; b < buckets; ++b) bucketStarts[b + 1] += bucketStarts[b];
+    cells.resize(inserted.size());
+    std::vector<std::uint32_t>& next = fill;
+    next.assign(bucketStarts.begin(), bucketStarts.end() - 1);
+    for (const CellEntry& e : inserted) cells[next[Bucket(e.key)]++] = e;
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // A uniform grid over the ground plane for finding what lies near a box, so that the cost of the trigger pass
-// grows with the number of nearby pairs rather than with the square of all colliders. It is filled and sorted
-// once, then queried; items that would cover many cells (the ground under the whole city) are kept aside and
-// visited by every query.
+// grows with the number of nearby pairs rather than with the square of all colliders. The cells are hashed
+// into buckets that are filled and counted out once per build, then queried; items that would cover many
+// cells (the ground under the whole city) are kept aside and visited by every query.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -21,7 +21,7 @@ public:
 
     void Clear();
     void Insert(int item, Vector2 min, Vector2 max);
-    // Sorts what was inserted; call before querying.
+    // Sorts what was inserted into its buckets; call before querying.
     void Build();
 
     // Visits each item whose box reaches into the query box once (items may lie outside: the caller tests
@@ -45,9 +45,13 @@ public:
             return;
         }
         for (std::int64_t x = r.x0; x <= r.x1; ++x) {
-            auto it = LowerBound(Key(x, r.z0));
-            std::uint64_t last = Key(x, r.z1);
-            for (; it != cells.end() && it->key <= last; ++it) once(it->item);
+            for (std::int64_t z = r.z0; z <= r.z1; ++z) {
+                std::uint64_t key = Key(x, z);
+                std::size_t bucket = Bucket(key);
+                for (std::uint32_t i = bucketStarts[bucket]; i < bucketStarts[bucket + 1]; ++i) {
+                    if (cells[i].key == key) once(cells[i].item);
+                }
+            }
         }
     }
 
@@ -64,11 +68,17 @@ private:
 
     CellRange RangeOf(Vector2 min, Vector2 max) const;
     static std::uint64_t Key(std::int64_t x, std::int64_t z);
-    std::vector<CellEntry>::const_iterator LowerBound(std::uint64_t key) const;
+    std::size_t Bucket(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & bucketMask;
+    }
 
     float cellSize;
     float nextCellSize;
-    std::vector<CellEntry> cells;
+    std::vector<CellEntry> inserted;
+    std::vector<CellEntry> cells;  // grouped by bucket
+    std::vector<std::uint32_t> bucketStarts{0, 0};
+    std::size_t bucketMask = 0;
+    std::vector<std::uint32_t> fill;
     std::vector<int> large;
     std::vector<int> items;
     std::vector<std::uint32_t> marks;

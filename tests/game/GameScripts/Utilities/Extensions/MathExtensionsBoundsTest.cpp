@@ -1,4 +1,4 @@
-#include "engine/EngineFixture.h"
+#include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "game/GameScripts/Utilities/Extensions/ListExtensions.h"

@@ -1,0 +1,103 @@
+#pragma once
+// The injection operations of every injectable class, one level per class: the class's own Construct, or a
+// public one it inherits. Construct takes pointers to service types, which the registry fills in order.
+//
+// A class with a private Construct lets the table see it:
+//     class GameManager : public engine::Behaviour, public IGameManager {
+//         INJECTION_ACCESS
+//         void Construct(GameStateMachine* machine);
+//     };
+// and registers its level, naming its base (or void), in its .cpp:
+//     REGISTER_INJECTION(GameManager, engine::Behaviour)
+#include <functional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+
+#include "engine/core/TypeName.h"
+#include "engine/events/Exceptions.h"
+#include "game/GameScripts/Infrastructure/Services/IService.h"
+
+namespace injection_detail {
+
+template <class M>
+struct MemberClass;
+template <class R, class C, class... A>
+struct MemberClass<R (C::*)(A...)> {
+    using type = C;
+};
+
+// Seen from outside the class: only a public Construct.
+template <class T>
+concept HasPublicConstruct = requires { &T::Construct; };
+
+}  // namespace injection_detail
+
+class InjectionTable {
+public:
+    struct Level {
+        std::type_index type = typeid(void);
+        std::type_index base = typeid(void);
+        // Calls this level's Construct on the object, or is empty when the level has none.
+        std::function<void(IInjectable&)> construct;
+        // Whether that Construct is public, so that derived classes that declare none see it.
+        bool isPublic = false;
+    };
+
+    static void Add(Level level);
+    // The level of exactly this class, or none when the class was never registered.
+    static const Level* Find(std::type_index type);
+};
+
+// The registry's entry under the type (defined with ServicesLocator): none for an empty entry; an unregistered
+// type raises the missing-key error.
+IService* ResolveService(const std::type_info& type, const std::string& typeName);
+
+template <class Service>
+Service* ResolveService() {
+    IService* service = ResolveService(typeid(Service), engine::TypeNameOf<Service>());
+    if (!service) return nullptr;
+    auto* typed = dynamic_cast<Service*>(service);
+    if (!typed) throw engine::InvalidCastException("The service under " + engine::TypeNameOf<Service>() + " has another type.");
+    return typed;
+}
+
+struct InjectionAccess {
+    template <class C, class Base>
+    static void Register() {
+        InjectionTable::Level level;
+        level.type = typeid(C);
+        level.base = typeid(Base);
+        if constexpr (requires { &C::Construct; }) {
+            using Owner = typename injection_detail::MemberClass<decltype(&C::Construct)>::type;
+            // A Construct inherited from a base is seen at this level only when it is public.
+            if constexpr (std::is_same_v<Owner, C> || injection_detail::HasPublicConstruct<C>) {
+                level.construct = [](IInjectable& object) {
+                    if (C* c = dynamic_cast<C*>(&object)) Call(*c, &C::Construct);
+                };
+                level.isPublic = injection_detail::HasPublicConstruct<C>;
+            }
+        }
+        InjectionTable::Add(std::move(level));
+    }
+
+private:
+    template <class Owner, class C, class... Args>
+    static void Call(C& object, void (Owner::*construct)(Args...)) {
+        // Parameters are resolved in declaration order.
+        std::tuple<Args...> arguments{ResolveService<std::remove_pointer_t<Args>>()...};
+        std::apply([&](auto... a) { (object.*construct)(a...); }, arguments);
+    }
+};
+
+#define INJECTION_ACCESS friend struct ::InjectionAccess;
+
+#define INJECTION_CONCAT_INNER(a, b) a##b
+#define INJECTION_CONCAT(a, b) INJECTION_CONCAT_INNER(a, b)
+#define REGISTER_INJECTION(Class, Base)                                                                       \
+    namespace {                                                                                               \
+    const bool INJECTION_CONCAT(injectionRegistered, __COUNTER__) = (InjectionAccess::Register<Class, Base>(), \
+                                                                     true);                                   \
+    }

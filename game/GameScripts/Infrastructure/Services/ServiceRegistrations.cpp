@@ -1,0 +1,49 @@
+// The services of the run, registered in this fixed order (the order is also the order of injection, loading
+// and saving). Services whose code is not part of the game yet are listed in place and marked "not built";
+// each joins here, in its place, when it lands, and the start-up steps that need it (InitializationState)
+// are switched on with it.
+#include "game/GameScripts/Infrastructure/Services/ServiceRegistrations.h"
+
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Services/GameManager/GameManager.h"
+#include "game/GameScripts/Services/RoutineRunner/RoutineRunner.h"
+#include "game/GameScripts/Services/SceneLoader/SceneLoader.h"
+#include "game/GameScripts/Services/UpdateProvider/UpdateProvider.h"
+
+void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
+    locator.RegisterServiceBehaviour<ServicesLocator>();        //  1
+    locator.RegisterService<GameStateMachine>(machine);         //  2
+    locator.RegisterServiceBehaviour<IRoutineRunner>();         //  3 RoutineRunner
+    locator.RegisterServiceBehaviour<IUpdateProvider>();        //  4 UpdateProvider
+    locator.RegisterService<ISceneLoader>(std::make_unique<SceneLoader>());  //  5
+    //  6 SaveLoadManager          SaveLoadManager         not built
+    //  7 IPlayerProgressManager   PlayerProgressManager   not built
+    locator.RegisterServiceBehaviour<IGameManager>();           //  8 GameManager
+    //  9 IGraphicsManager         GraphicsManager         not built
+    // 10 IInputController         InputController         not built
+    // 11 ICameraManager           CameraManager           not built
+    // 12 IInputJoyStick           InputJoyStick           not built
+    // 13 IPlayerController        PlayerCharacterController not built
+    // 14 ICurrencyManager         CurrencyManager         not built
+    // 15 IAssetsProvider          AssetsProvider          not built
+    // 16 ILevelsGenerator         LevelsGeneratorCatalog  not built
+    // 17 IVibrationController     VibrationController     not built
+    // 18 ISoundManager            SoundManager            not built
+    // 19 IEffectsFactory          EffectsFactory          not built
+    // 20 IUIFactory               UIFactory               not built
+    // 21 ScoreTextSpawner         ScoreTextSpawner        not built
+    // 22 ISDKManager              CorvaneTessaryManager   not built
+    // 23 ILoadingCurtainManager   LoadingCurtainManager   not built
+    // 24 ITutorialsManager        TutorialsManager        not built
+    // 25 IConfigsProvider         ConfigsProvider         not built
+    // 26 IGameFactory             GameFactory             not built
+    // 27 IQuestsManager           QuestsManager           not built
+    // 28 IIndicatorsProvider      IndicatorsProvider      not built
+    // 29 IMissionsManager         MissionsManager         not built
+    // 30 ITimeController          TimeController          not built
+    // 31 PlayerUpgradesHelper     PlayerUpgradesHelper    not built
+    // 32 IAnalyticsManager        AnalyticsManager        not built
+}
+
+bool IsProgressManager(IService*) { return false; }

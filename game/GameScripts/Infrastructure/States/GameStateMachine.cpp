@@ -1,0 +1,31 @@
+#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/GameScripts/Infrastructure/States/GameStates.h"
+
+void GameStateMachine::Initialize() { AddGameStates(*this); }
+
+IState* GameStateMachine::FindState(std::type_index type) const {
+    for (const Entry& e : states) {
+        if (e.type == type) return e.state.get();
+    }
+    return nullptr;
+}
+
+IState* GameStateMachine::RequireState(std::type_index type, const std::string& name) const {
+    IState* state = FindState(type);
+    if (!state) throw engine::KeyNotFoundException("The given key '" + name + "' was not present in the dictionary.");
+    return state;
+}
+
+void GameStateMachine::EnterState(IState* next) {
+    IState* old = current;
+    if (old) old->Exit();
+    OnStateExit.Raise(old);
+    current = next;
+    current->Enter();
+    // The new state's Enter may itself have entered another state.
+    if (current != old) OnStateChanged.Raise(current);
+}
+
+ENGINE_REGISTER_TYPE(GameStateMachine, "GameStateMachine", "Behaviour")

@@ -1,0 +1,8 @@
+#pragma once
+#include "game/GameScripts/Infrastructure/States/BootstrapState.h"
+#include "game/GameScripts/Infrastructure/States/InitializationState.h"
+
+class GameStateMachine;
+
+// Adds the game's states to the machine, in their order.
+void AddGameStates(GameStateMachine& machine);

@@ -1,0 +1,4 @@
+#pragma once
+#include "game/GameScripts/Infrastructure/Services/IService.h"
+
+class IGameManager : public IService {};

@@ -9,4 +9,10 @@ case "$kind" in
   *) echo "usage: $0 release|sanitize" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+# One compile job per 2 GiB of available memory, at most one per core: template-heavy files are large.
+mem_kib=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
+jobs=$(( mem_kib / (2 * 1024 * 1024) ))
+cores=$(nproc)
+[ "$jobs" -gt "$cores" ] && jobs=$cores
+[ "$jobs" -lt 1 ] && jobs=1
+cmake --build "$dir" -j "$jobs"

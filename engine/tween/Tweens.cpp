@@ -2,7 +2,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
+#include "engine/render/Material.h"
 #include "engine/tween/OffsetTweenCore.h"
 #include "engine/tween/PathTweenCore.h"
 #include "engine/tween/PunchCurve.h"
@@ -233,6 +235,49 @@ Tween Tweens::Path(Transform& transform, std::vector<Vector3> points, float dura
         local ? "local path" : "path", [t, property] { return Read(t, property); },
         [t, property](const Vector3& v) { Write(t, property, v); }, std::move(points), duration, type, resolution);
     core.SetTarget(&transform);
+    return Tween(core);
+}
+
+Tween Tweens::DoColor(Material& material, const Color& color, float duration) {
+    return DoColor(material, color, Material::MainColor, duration);
+}
+
+Tween Tweens::DoColor(Material& material, const Color& color, std::string_view property, float duration) {
+    Ref<Material> m(&material);
+    const int id = Material::PropertyToID(property);
+    auto& core = Manager().Create<ValueTweenCore<Color>>(
+        "material colour", [m, id] { return m->GetColor(id); }, [m, id](const Color& c) { m->SetColor(id, c); },
+        color, duration);
+    core.SetTarget(&material);
+    return Tween(core);
+}
+
+Tween Tweens::DoFade(Material& material, float alpha, float duration) {
+    return DoFade(material, alpha, Material::MainColor, duration);
+}
+
+Tween Tweens::DoFade(Material& material, float alpha, std::string_view property, float duration) {
+    Ref<Material> m(&material);
+    const int id = Material::PropertyToID(property);
+    auto& core = Manager().Create<ValueTweenCore<float>>(
+        "material fade", [m, id] { return m->GetColor(id).a; },
+        [m, id](const float& a) {
+            Color c = m->GetColor(id);
+            c.a = a;
+            m->SetColor(id, c);
+        },
+        alpha, duration);
+    core.SetTarget(&material);
+    return Tween(core);
+}
+
+Tween Tweens::DoFloat(Material& material, float value, std::string_view property, float duration) {
+    Ref<Material> m(&material);
+    const int id = Material::PropertyToID(property);
+    auto& core = Manager().Create<ValueTweenCore<float>>(
+        "material float", [m, id] { return m->GetFloat(id); }, [m, id](const float& v) { m->SetFloat(id, v); },
+        value, duration);
+    core.SetTarget(&material);
     return Tween(core);
 }
 

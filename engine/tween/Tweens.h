@@ -4,10 +4,13 @@
 // delay), and ends itself when complete. Defaults: out-quad ease, scaled time.
 //
 // A new kind of target needs only a getter and a setter, and the object they act on as target:
+//     Ref<CanvasGroup> g(&group);
 //     Tweens::To<float>([g] { return g->Alpha(); }, [g](const float& a) { g->SetAlpha(a); }, 0.0f, 0.3f)
-//         .SetTarget(g);
-// Kill and KillTarget then find it, and it ends silently once the object is destroyed.
+//         .SetTarget(&group);
+// KillTarget then finds it, and it ends silently once the object is destroyed: the getter and setter are
+// never called after that.
 #include <functional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,6 +30,8 @@
 
 namespace engine {
 
+struct Color;
+class Material;
 class Transform;
 
 class Tweens {
@@ -77,6 +82,14 @@ public:
                         PathType type = PathType::Linear, int resolution = 10);
     static Tween DoLocalPath(Transform& transform, std::vector<Vector3> points, float duration,
                              PathType type = PathType::Linear, int resolution = 10);
+
+    // --- materials (the material is the target), by property name or the main colour ---
+    static Tween DoColor(Material& material, const Color& color, float duration);
+    static Tween DoColor(Material& material, const Color& color, std::string_view property, float duration);
+    // Only the alpha changes; the colour may change meanwhile.
+    static Tween DoFade(Material& material, float alpha, float duration);
+    static Tween DoFade(Material& material, float alpha, std::string_view property, float duration);
+    static Tween DoFloat(Material& material, float value, std::string_view property, float duration);
 
     // --- finding and ending; each acts on top-level tweens and sequences (what a sequence holds is its own) ---
     // End without completing and without callbacks; safe from inside the callbacks of the tweens they end.

@@ -14,6 +14,7 @@ void Sprite::VisitFields(FieldVisitor& v) {
     Field(v, "rect", rect);
     Field(v, "pivot", pivot);
     Field(v, "pixelsPerUnit", pixelsPerUnit);
+    Field(v, "border", border);
     if (v.IsReading()) SetPixelsPerUnit(pixelsPerUnit);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ public:
     void SetPixelsPerUnit(float value) { pixelsPerUnit = value > 0 ? value : 1; }
     // The size in world units.
     Vector2 WorldSize() const;
+    // Pixels at the left, bottom, right and top edges that a sliced image keeps unscaled.
+    const Vector4& Border() const { return border; }
+    void SetBorder(const Vector4& value) { border = value; }
 
     void VisitFields(FieldVisitor& v) override;
 
@@ -31,6 +35,7 @@ private:
     engine::Rect rect;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
+    Vector4 border;
 };
 
 }  // namespace engine

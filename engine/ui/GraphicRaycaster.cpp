@@ -1,0 +1,123 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+// The walk carries the ray down the tree in each element's own space, so that every element costs one
+// inverse of its local pose instead of a product of matrices up to the root. The ray parameter is the same
+// in every space, so it is the distance along the world ray.
+struct GraphicRaycaster::Walk {
+    GraphicRaycaster& raycaster;
+    Ray worldRay;
+    Vector2 screenPoint;
+    std::vector<RaycastResult> hits;  // back to front
+    int depth = 0;
+
+    struct LocalRay {
+        Vector3 origin;
+        Vector3 direction;
+    };
+
+    static LocalRay IntoChild(const Transform& t, const LocalRay& r) {
+        Quaternion inverse = Quaternion::Inverse(t.LocalRotation());
+        Vector3 s = t.LocalScale();
+        Vector3 o = inverse * (r.origin - t.LocalPosition());
+        Vector3 d = inverse * r.direction;
+        return {{o.x / s.x, o.y / s.y, o.z / s.z}, {d.x / s.x, d.y / s.y, d.z / s.z}};
+    }
+
+    void Visit(Transform& node, const LocalRay& ray, const Rect& parentRect, bool blocked, bool clipped,
+               bool isRoot) {
+        GameObject& object = node.GetGameObject();
+        if (!object.ActiveInHierarchy()) return;
+
+        float distance = 0.0f;
+        bool onPlane = false;
+        Vector2 point;
+        if (ray.direction.z != 0.0f) {
+            distance = -ray.origin.z / ray.direction.z;
+            onPlane = distance >= 0.0f;
+            point = {ray.origin.x + ray.direction.x * distance, ray.origin.y + ray.direction.y * distance};
+        }
+        auto* rect = dynamic_cast<RectTransform*>(&node);
+        Rect own = rect ? rect->RectIn(parentRect) : Rect::Zero;
+        bool inside = rect && onPlane && own.Contains(point);
+
+        const Graphic* graphic = nullptr;
+        for (const auto& c : object.Components()) {
+            Component* component = c.get();
+            if (component->IsDestroying()) continue;
+            if (auto* g = dynamic_cast<const Graphic*>(component)) {
+                if (!graphic && g->IsActiveAndEnabled() && g->RaycastTarget()) graphic = g;
+            } else if (auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+                if (!group->IsActiveAndEnabled()) continue;
+                blocked = group->IgnoreParentGroups() ? !group->BlocksRaycasts() : blocked || !group->BlocksRaycasts();
+            } else if (auto* mask = dynamic_cast<const RectMask2D*>(component)) {
+                if (mask->IsActiveAndEnabled() && !inside) clipped = true;
+            } else if (!isRoot) {
+                // A nested canvas with its own ray caster answers for its own elements.
+                if (auto* nested = dynamic_cast<const GraphicRaycaster*>(component); nested && nested->Enabled()) return;
+            }
+        }
+        if (graphic && inside && !blocked && !clipped) {
+            RaycastResult hit;
+            hit.Target = Ref<GameObject>(&object);
+            hit.Module = Ref<GraphicRaycaster>(&raycaster);
+            hit.Distance = distance;
+            hit.WorldPosition = worldRay.GetPoint(distance);
+            hit.ScreenPosition = screenPoint;
+            hit.Depth = depth;
+            hits.push_back(std::move(hit));
+        }
+        ++depth;
+        for (Transform* child : node.Children()) {
+            Visit(*child, IntoChild(*child, ray), own, blocked, clipped, false);
+        }
+    }
+};
+
+Canvas* GraphicRaycaster::GetCanvas() const { return GetComponent<Canvas>(); }
+
+void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
+    Canvas* canvas = GetCanvas();
+    if (!canvas || !canvas->IsActiveAndEnabled() || !IsActiveAndEnabled()) return;
+    Transform& root = canvas->GetTransform();
+    Walk walk{*this, canvas->ScreenPointToRay(screenPoint), screenPoint, {}};
+
+    // The canvas's own space is reached once through its world matrix; the walk goes down from there.
+    Matrix4x4 toLocal = root.WorldToLocalMatrix();
+    Walk::LocalRay local{toLocal.MultiplyPoint3x4(walk.worldRay.origin), toLocal.MultiplyVector(walk.worldRay.direction)};
+    Rect parentRect = Rect::Zero;
+    if (auto* rect = dynamic_cast<RectTransform*>(&root)) parentRect = rect->ParentRect();
+    // Groups above the canvas (a world-space canvas under a character) count as well.
+    bool blockedAbove = root.Parent() && !CanvasGroup::AllowsRaycasts(root.Parent()->GetGameObject());
+    walk.Visit(root, local, parentRect, blockedAbove, false, true);
+
+    int order = canvas->SortingOrder();
+    for (auto it = walk.hits.rbegin(); it != walk.hits.rend(); ++it) {
+        it->SortingOrder = order;
+        results.push_back(std::move(*it));
+    }
+}
+
+void GraphicRaycaster::OnEnable() { UISystem::Get().AddRaycaster(*this); }
+
+void GraphicRaycaster::OnDisable() {
+    if (auto* ui = World::Get().FindModule<UISystem>()) ui->RemoveRaycaster(*this);
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER_TYPE(engine::GraphicRaycaster, "GraphicRaycaster", "Behaviour")

@@ -1,0 +1,28 @@
+#pragma once
+// Finds the graphics of its canvas under a screen point. A graphic is hit when it is active and enabled, a
+// ray target, the point falls inside its rectangle and inside every RectMask2D above it, and no canvas
+// group above it turns ray blocking off.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RaycastResult.h"
+
+namespace engine {
+
+class Canvas;
+
+class GraphicRaycaster : public Behaviour {
+public:
+    Canvas* GetCanvas() const;
+    // Appends the hits, front to back.
+    void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Walk;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/core/FramePhase.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T& item) {
+    std::erase_if(list, [](const Ref<T>& r) { return !r; });
+    for (const auto& r : list) {
+        if (r.Get() == &item) return;
+    }
+    list.emplace_back(&item);
+}
+
+template <class T>
+void RemoveItem(std::vector<Ref<T>>& list, T& item) {
+    std::erase_if(list, [&](const Ref<T>& r) { return !r || r.Get() == &item; });
+}
+
+bool InFront(const Canvas& a, const Canvas& b) {
+    if (a.SortingOrder() != b.SortingOrder()) return a.SortingOrder() > b.SortingOrder();
+    return a.EnableOrder() > b.EnableOrder();
+}
+
+}  // namespace
+
+UISystem::UISystem() {
+    // Pointer events read this frame's input, so sampling must run first.
+    InputSystem::Get();
+    World::Get().AddHook(FramePhase::Input, [this] {
+        PlaceCanvases();
+        if (EventSystem* current = CurrentEventSystem()) current->Process();
+    });
+    World::Get().AddHook(FramePhase::Layout, [this] { PlaceCanvases(); });
+}
+
+void UISystem::AddCanvas(Canvas& canvas) { AddOnce(canvases, canvas); }
+void UISystem::RemoveCanvas(Canvas& canvas) { RemoveItem(canvases, canvas); }
+
+std::vector<Canvas*> UISystem::Canvases() const {
+    std::vector<Canvas*> out;
+    for (const auto& r : canvases) {
+        if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return InFront(*a, *b); });
+    return out;
+}
+
+void UISystem::AddRaycaster(GraphicRaycaster& raycaster) { AddOnce(raycasters, raycaster); }
+void UISystem::RemoveRaycaster(GraphicRaycaster& raycaster) { RemoveItem(raycasters, raycaster); }
+
+std::vector<GraphicRaycaster*> UISystem::Raycasters() const {
+    std::vector<GraphicRaycaster*> out;
+    for (const auto& r : raycasters) {
+        GraphicRaycaster* g = r.Get();
+        if (!g || !g->IsActiveAndEnabled()) continue;
+        Canvas* c = g->GetCanvas();
+        if (c && c->IsActiveAndEnabled()) out.push_back(g);
+    }
+    std::stable_sort(out.begin(), out.end(), [](GraphicRaycaster* a, GraphicRaycaster* b) {
+        return InFront(*a->GetCanvas(), *b->GetCanvas());
+    });
+    return out;
+}
+
+void UISystem::AddEventSystem(EventSystem& system) { AddOnce(eventSystems, system); }
+void UISystem::RemoveEventSystem(EventSystem& system) { RemoveItem(eventSystems, system); }
+
+EventSystem* UISystem::CurrentEventSystem() const {
+    for (const auto& r : eventSystems) {
+        if (EventSystem* e = r.Get(); e && e->IsActiveAndEnabled()) return e;
+    }
+    return nullptr;
+}
+
+void UISystem::PlaceCanvases() {
+    for (const auto& r : canvases) {
+        if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled()) c->UpdateScreenPlacement();
+    }
+}
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
+#include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
 #include "game/GameScripts/Services/GameManager/GameManager.h"
 #include "game/GameScripts/Services/RoutineRunner/RoutineRunner.h"
 #include "game/GameScripts/Services/SceneLoader/SceneLoader.h"
@@ -26,7 +28,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     // 12 IInputJoyStick           InputJoyStick           not built
     // 13 IPlayerController        PlayerCharacterController not built
     // 14 ICurrencyManager         CurrencyManager         not built
-    // 15 IAssetsProvider          AssetsProvider          not built
+    locator.RegisterService<IAssetsProvider>(std::make_unique<AssetsProvider>());  // 15
     // 16 ILevelsGenerator         LevelsGeneratorCatalog  not built
     // 17 IVibrationController     VibrationController     not built
     // 18 ISoundManager            SoundManager            not built
@@ -36,7 +38,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     // 22 ISDKManager              CorvaneTessaryManager   not built
     // 23 ILoadingCurtainManager   LoadingCurtainManager   not built
     // 24 ITutorialsManager        TutorialsManager        not built
-    // 25 IConfigsProvider         ConfigsProvider         not built
+    locator.RegisterService<IConfigsProvider>(std::make_unique<ConfigsProvider>());  // 25
     // 26 IGameFactory             GameFactory             not built
     // 27 IQuestsManager           QuestsManager           not built
     // 28 IIndicatorsProvider      IndicatorsProvider      not built

@@ -9,8 +9,10 @@
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
 #include "game/GameScripts/Services/GameManager/GameManager.h"
+#include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
 #include "game/GameScripts/Services/RoutineRunner/RoutineRunner.h"
 #include "game/GameScripts/Services/SceneLoader/SceneLoader.h"
+#include "game/GameScripts/Services/TimeController/TimeController.h"
 #include "game/GameScripts/Services/UpdateProvider/UpdateProvider.h"
 
 void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
@@ -22,7 +24,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     //  6 SaveLoadManager          SaveLoadManager         not built
     //  7 IPlayerProgressManager   PlayerProgressManager   not built
     locator.RegisterServiceBehaviour<IGameManager>();           //  8 GameManager
-    //  9 IGraphicsManager         GraphicsManager         not built
+    locator.RegisterService<IGraphicsManager>(std::make_unique<GraphicsManager>());  //  9
     // 10 IInputController         InputController         not built
     // 11 ICameraManager           CameraManager           not built
     // 12 IInputJoyStick           InputJoyStick           not built
@@ -43,7 +45,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     // 27 IQuestsManager           QuestsManager           not built
     // 28 IIndicatorsProvider      IndicatorsProvider      not built
     // 29 IMissionsManager         MissionsManager         not built
-    // 30 ITimeController          TimeController          not built
+    locator.RegisterService<ITimeController>(std::make_unique<TimeController>());  // 30
     // 31 PlayerUpgradesHelper     PlayerUpgradesHelper    not built
     // 32 IAnalyticsManager        AnalyticsManager        not built
 }

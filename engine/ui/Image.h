@@ -4,11 +4,12 @@
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-class Image : public Graphic {
+class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple = 0, Sliced = 1, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
@@ -36,6 +37,16 @@ public:
 
     // The sprite's size in pixels, or zero without a sprite: what a layout gives the image when asked.
     Vector2 PreferredSize() const;
+
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float MinWidth() const override { return 0.0f; }
+    float PreferredWidth() const override { return PreferredSize().x; }
+    float FlexibleWidth() const override { return -1.0f; }
+    float MinHeight() const override { return 0.0f; }
+    float PreferredHeight() const override { return PreferredSize().y; }
+    float FlexibleHeight() const override { return -1.0f; }
+    int LayoutPriority() const override { return 0; }
 
     void VisitFields(FieldVisitor& v) override;
 

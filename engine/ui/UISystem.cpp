@@ -6,7 +6,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FixedFontMetrics.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -33,14 +36,17 @@ bool InFront(const Canvas& a, const Canvas& b) {
 
 }  // namespace
 
-UISystem::UISystem() {
+UISystem::UISystem() : fontMetrics(std::make_shared<FixedFontMetrics>()) {
     // Pointer events read this frame's input, so sampling must run first.
     InputSystem::Get();
     World::Get().AddHook(FramePhase::Input, [this] {
         PlaceCanvases();
         if (EventSystem* current = CurrentEventSystem()) current->Process();
     });
-    World::Get().AddHook(FramePhase::Layout, [this] { PlaceCanvases(); });
+    World::Get().AddHook(FramePhase::Layout, [this] {
+        PlaceCanvases();
+        RebuildMarked();
+    });
 }
 
 void UISystem::AddCanvas(Canvas& canvas) { AddOnce(canvases, canvas); }
@@ -80,6 +86,28 @@ EventSystem* UISystem::CurrentEventSystem() const {
         if (EventSystem* e = r.Get(); e && e->IsActiveAndEnabled()) return e;
     }
     return nullptr;
+}
+
+void UISystem::MarkForRebuild(RectTransform& layoutRoot) { AddOnce(marked, layoutRoot); }
+
+bool UISystem::IsMarkedForRebuild(const RectTransform& layoutRoot) const {
+    for (const auto& r : marked) {
+        if (r.Get() == &layoutRoot) return true;
+    }
+    return false;
+}
+
+void UISystem::RebuildMarked() {
+    // A rebuild may mark again (a fitter resizing a group's child); those wait for the next pass.
+    std::vector<Ref<RectTransform>> batch;
+    batch.swap(marked);
+    for (const auto& r : batch) {
+        if (RectTransform* rect = r.Get()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
+}
+
+void UISystem::SetFontMetrics(std::shared_ptr<const IFontMetrics> metrics) {
+    fontMetrics = metrics ? std::move(metrics) : std::make_shared<FixedFontMetrics>();
 }
 
 void UISystem::PlaceCanvases() {

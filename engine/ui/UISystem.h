@@ -2,7 +2,8 @@
 // The UI's share of the frame: the enabled canvases, ray casters and event systems, and the layouts marked
 // for rebuild. At the start of each frame (after input sampling) it places the screen-space canvases and
 // lets the current event system deliver pointer events; in the layout phase (after LateUpdate) it places
-// the canvases again.
+// the canvases again and rebuilds the layouts marked for rebuild.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -13,6 +14,8 @@ namespace engine {
 class Canvas;
 class EventSystem;
 class GraphicRaycaster;
+class IFontMetrics;
+class RectTransform;
 
 class UISystem final : public WorldModule {
 public:
@@ -34,6 +37,15 @@ public:
     // The first enabled event system; none when every one is disabled.
     EventSystem* CurrentEventSystem() const;
 
+    // Layout roots to rebuild in the next layout pass, each once.
+    void MarkForRebuild(RectTransform& layoutRoot);
+    bool IsMarkedForRebuild(const RectTransform& layoutRoot) const;
+    void RebuildMarked();
+
+    // How text labels measure; a fixed-metrics font until the window installs a real one (none restores it).
+    const IFontMetrics& FontMetrics() const { return *fontMetrics; }
+    void SetFontMetrics(std::shared_ptr<const IFontMetrics> metrics);
+
     void PlaceCanvases();
     int NextEnableOrder() { return ++enableCounter; }
 
@@ -41,6 +53,8 @@ private:
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<GraphicRaycaster>> raycasters;
     std::vector<Ref<EventSystem>> eventSystems;
+    std::vector<Ref<RectTransform>> marked;
+    std::shared_ptr<const IFontMetrics> fontMetrics;
     int enableCounter = 0;
 };
 

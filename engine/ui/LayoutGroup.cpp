@@ -1,0 +1,81 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void LayoutGroup::SetPadding(const RectOffset& value) {
+    padding = value;
+    SetDirty();
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor value) {
+    childAlignment = value;
+    SetDirty();
+}
+
+RectTransform& LayoutGroup::Rect() const {
+    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rt) throw InvalidOperationException("The layout group on '" + Name() + "' needs a RectTransform.");
+    return *rt;
+}
+
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    rectChildren.clear();
+    for (Transform* child : GetTransform().Children()) {
+        auto* rt = dynamic_cast<RectTransform*>(child);
+        if (rt && rt->GetGameObject().ActiveInHierarchy()) rectChildren.push_back(rt);
+    }
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+    int a = static_cast<int>(childAlignment);
+    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
+    float available = Rect().GetRect().Size()[axis];
+    float surplus = available - required;
+    return static_cast<float>(axis == 0 ? padding.Left : padding.Top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
+    totalMin[axis] = min;
+    totalPreferred[axis] = preferred;
+    totalFlexible[axis] = flexible;
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
+    SetChildAlongAxis(child, axis, pos, child.SizeDelta()[axis]);
+}
+
+void LayoutGroup::SetDirty() {
+    if (auto* rt = dynamic_cast<RectTransform*>(&GetTransform()); rt && IsActiveAndEnabled()) {
+        LayoutRebuilder::MarkLayoutForRebuild(*rt);
+    }
+}
+
+void LayoutGroup::OnEnable() { SetDirty(); }
+
+void LayoutGroup::OnDisable() {
+    // The parent's layout loses this group's sizes.
+    if (auto* parent = dynamic_cast<RectTransform*>(GetTransform().Parent())) LayoutRebuilder::MarkLayoutForRebuild(*parent);
+}
+
+void LayoutGroup::VisitFields(FieldVisitor& v) {
+    Behaviour::VisitFields(v);
+    Field(v, "padding", padding);
+    Field(v, "childAlignment", childAlignment);
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER_TYPE(engine::LayoutGroup, "LayoutGroup", "Behaviour")

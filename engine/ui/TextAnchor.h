@@ -1,0 +1,26 @@
+#pragma once
+// Nine-way alignment, read row by row from the upper left.
+#include <cstdint>
+
+#include "engine/data/FieldVisitor.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8
+};
+
+template <>
+struct EnumTraits<TextAnchor> {
+    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 8; }
+};
+
+}  // namespace engine

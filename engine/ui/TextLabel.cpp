@@ -1,0 +1,196 @@
+#include "engine/ui/TextLabel.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/events/Log.h"
+#include "engine/math/Math.h"
+#include "engine/ui/IFontMetrics.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+void TextLabel::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    Changed();
+}
+
+void TextLabel::SetFontSize(float value) {
+    if (!(value > 0.0f)) {
+        Log::Warning("TextLabel '{}': font size {} refused; it stays {}", Name(), value, fontSize);
+        return;
+    }
+    fontSize = value;
+    Changed();
+}
+
+void TextLabel::SetAlignment(TextAnchor value) {
+    alignment = value;
+    dirty = true;
+}
+
+void TextLabel::SetMargin(const Vector4& value) {
+    margin = value;
+    Changed();
+}
+
+void TextLabel::SetRichTextEnabled(bool value) {
+    richText = value;
+    Changed();
+}
+
+void TextLabel::SetWordWrapping(bool value) {
+    wordWrapping = value;
+    Changed();
+}
+
+void TextLabel::SetColor(const Color& value) {
+    Graphic::SetColor(value);
+    dirty = true;  // the runs carry the colour
+}
+
+void TextLabel::Changed() {
+    dirty = true;
+    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform()); rect && IsActiveAndEnabled()) {
+        LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    }
+}
+
+float TextLabel::InnerWidth() const {
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rect) return 0.0f;
+    return rect->GetRect().width - margin.x - margin.z;
+}
+
+TextLabel::Measure TextLabel::MeasureText(float wrapWidth) const {
+    const IFontMetrics& font = UISystem::Get().FontMetrics();
+    Measure m;
+    // Per line: the pen position, the width up to the last visible character (trailing spaces do not
+    // count), and where the current word began, so that wrapping can carry the whole word over.
+    float pen = 0.0f;
+    float content = 0.0f;
+    float wordStart = -1.0f;
+    float contentBeforeWord = 0.0f;
+    bool any = false;
+    auto endLine = [&] {
+        m.width = Math::Max(m.width, content);
+        ++m.lines;
+        pen = content = contentBeforeWord = 0.0f;
+        wordStart = -1.0f;
+    };
+    auto place = [&](float advance, bool isSpace) {
+        any = true;
+        if (isSpace) {
+            pen += advance;
+            wordStart = -1.0f;
+            return;
+        }
+        if (wordStart < 0.0f) {
+            wordStart = pen;
+            contentBeforeWord = content;
+        }
+        if (wrapWidth > 0.0f && pen + advance > wrapWidth && wordStart > 0.0f) {
+            float carried = pen - wordStart;
+            content = contentBeforeWord;
+            endLine();
+            wordStart = 0.0f;
+            pen = content = carried;
+        }
+        pen += advance;
+        content = pen;
+    };
+    for (const RichText::Run& run : runs) {
+        if (run.sprite >= 0) {
+            place(font.SpriteAdvance(fontSize), false);
+            continue;
+        }
+        for (char32_t c : run.text) {
+            if (c == U'\n') {
+                any = true;
+                endLine();
+                continue;
+            }
+            place(font.Advance(c, fontSize, run.bold), c == U' ' || c == U'\t');
+        }
+    }
+    if (!any) return {};
+    endLine();
+    m.height = static_cast<float>(m.lines) * font.LineHeight(fontSize);
+    return m;
+}
+
+void TextLabel::ForceMeshUpdate() {
+    runs = RichText::Parse(text, GetColor(), richText);
+    measuredWidth = InnerWidth();
+    measured = MeasureText(wordWrapping ? measuredWidth : 0.0f);
+    dirty = false;
+}
+
+const std::vector<RichText::Run>& TextLabel::Runs() {
+    if (dirty) ForceMeshUpdate();
+    return runs;
+}
+
+int TextLabel::LineCount() {
+    if (dirty || measuredWidth != InnerWidth()) ForceMeshUpdate();
+    return measured.lines;
+}
+
+Rect TextLabel::TextBounds() {
+    if (dirty || measuredWidth != InnerWidth()) ForceMeshUpdate();
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    Rect area = rect ? rect->GetRect() : Rect::Zero;
+    // Inside the margins: left, top, right, bottom.
+    float xMin = area.XMin() + margin.x;
+    float xMax = area.XMax() - margin.z;
+    float yMin = area.YMin() + margin.w;
+    float yMax = area.YMax() - margin.y;
+    int a = static_cast<int>(alignment);
+    float h = static_cast<float>(a % 3) * 0.5f;
+    float v = static_cast<float>(a / 3) * 0.5f;
+    float x = xMin + (xMax - xMin - measured.width) * h;
+    float y = yMax - measured.height - (yMax - yMin - measured.height) * v;
+    return Rect(x, y, measured.width, measured.height);
+}
+
+Vector2 TextLabel::PreferredTextSize() {
+    if (dirty) ForceMeshUpdate();
+    Measure m = MeasureText(0.0f);
+    return {m.width, m.height};
+}
+
+float TextLabel::PreferredWidth() const {
+    auto* self = const_cast<TextLabel*>(this);
+    return self->PreferredTextSize().x + margin.x + margin.z;
+}
+
+float TextLabel::PreferredHeight() const {
+    auto* self = const_cast<TextLabel*>(this);
+    if (self->dirty) self->ForceMeshUpdate();
+    Measure m = MeasureText(wordWrapping ? InnerWidth() : 0.0f);
+    return m.height + margin.y + margin.w;
+}
+
+void TextLabel::OnEnable() { Changed(); }
+
+void TextLabel::VisitFields(FieldVisitor& v) {
+    Graphic::VisitFields(v);
+    Field(v, "text", text);
+    Field(v, "fontSize", fontSize);
+    Field(v, "alignment", alignment);
+    Field(v, "margin", margin);
+    Field(v, "richText", richText);
+    Field(v, "wordWrapping", wordWrapping);
+    if (v.IsReading()) {
+        if (!(fontSize > 0.0f)) {
+            fontSize = 36.0f;
+            v.Invalid("fontSize", "must be above zero");
+        }
+        dirty = true;
+    }
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER_TYPE(engine::TextLabel, "TextLabel", "Graphic")

@@ -1,6 +1,7 @@
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/events/Log.h"
 #include "game/GameScripts/Infrastructure/States/GameStates.h"
 
 void GameStateMachine::Initialize() { AddGameStates(*this); }
@@ -19,6 +20,7 @@ IState* GameStateMachine::RequireState(std::type_index type, const std::string& 
 }
 
 void GameStateMachine::EnterState(IState* next) {
+    engine::Log::Info("Game state: {}", engine::Demangle(typeid(*next).name()));
     IState* old = current;
     if (old) old->Exit();
     OnStateExit.Raise(old);

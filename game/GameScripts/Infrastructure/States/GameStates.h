@@ -1,6 +1,7 @@
 #pragma once
 #include "game/GameScripts/Infrastructure/States/BootstrapState.h"
 #include "game/GameScripts/Infrastructure/States/InitializationState.h"
+#include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 
 class GameStateMachine;
 

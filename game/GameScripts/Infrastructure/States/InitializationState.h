@@ -3,9 +3,13 @@
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
+class IConfigsProvider;
+class IGraphicsManager;
+class ISceneLoader;
+class ServicesLocator;
 
-// Start-up after the scene "Initial": configs, cameras, currencies, input and the asynchronous starts, then
-// the scene "Main" and the play state.
+// Start-up after the scene "Initial": configs, graphics, the asynchronous starts, then the scene "Main" and
+// the play state. The steps whose services are not part of the game yet are listed in Enter and skipped.
 class InitializationState : public IState {
 public:
     void Enter() override;
@@ -13,7 +17,18 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(GameStateMachine* machine) { gameStateMachine = machine; }
+    void Construct(GameStateMachine* machine, IGraphicsManager* graphics, ISceneLoader* loader,
+                   ServicesLocator* locator, IConfigsProvider* configs);
+
+    // The asynchronous starts share this callback; only the last one to report asks for "Main".
+    void TryToLoadMainScene();
+    void OnMainSceneLoaded();
+    void OnGameFactoryInitialized();
 
     GameStateMachine* gameStateMachine = nullptr;
+    IGraphicsManager* graphicsManager = nullptr;
+    ISceneLoader* sceneLoader = nullptr;
+    ServicesLocator* servicesLocator = nullptr;
+    IConfigsProvider* configsProvider = nullptr;
+    bool mainSceneRequested = false;
 };

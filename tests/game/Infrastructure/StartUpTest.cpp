@@ -1,0 +1,30 @@
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/core/SceneManager.h"
+#include "game/GameScripts/Infrastructure/Bootstrapper.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
+
+class StartUp : public EngineTest {};
+
+TEST_F(StartUp, TheBootSceneRunsTheStatesIntoThePlayStateInMain) {
+    engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+    engine::SceneManager::LoadSceneAsync("Boot");
+    Frames(30);
+    std::vector<std::string> states;
+    for (const auto& e : log.Entries()) {
+        if (e.message.rfind("Game state: ", 0) == 0) states.push_back(e.message.substr(12));
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"BootstrapState", "InitializationState", "LevelLoopState"}));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Main");
+    ASSERT_NE(Bootstrapper::Instance(), nullptr);
+    ASSERT_NE(ServicesLocator::Instance(), nullptr);
+    auto* machine = ServicesLocator::Instance()->GetService<GameStateMachine>();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_NE(dynamic_cast<LevelLoopState*>(machine->CurrentState()), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}

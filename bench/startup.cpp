@@ -1,0 +1,43 @@
+// Start-up from the boot scene to the play state, headless, as the game runs it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/assets/Catalogue.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/events/Log.h"
+#include "engine/time/Clock.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
+
+// Target: at most 300 ms from the start to LevelLoopState.
+static void StartUpToThePlayState(benchmark::State& state) {
+    int frames = 0;
+    for (auto _ : state) {
+        engine::Clock::Set(std::make_shared<engine::ManualClock>());
+        engine::World::Reset();
+        engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+        engine::SceneManager::LoadSceneAsync("Boot");
+        frames = 0;
+        for (;;) {
+            engine::World::Get().Frame(1.0f / 60);
+            ++frames;
+            ServicesLocator* locator = ServicesLocator::Instance();
+            auto* machine = locator ? locator->GetService<GameStateMachine>() : nullptr;
+            if ((machine && dynamic_cast<LevelLoopState*>(machine->CurrentState())) || frames > 600) break;
+        }
+    }
+    state.counters["frames"] = frames;
+    engine::World::Reset();
+}
+BENCHMARK(StartUpToThePlayState)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    engine::Log::SetEchoToStderr(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,10 +2,12 @@
 
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 
-// The intro, the level completed, failed and loading states join when the map, the windows and the levels
-// generator they drive are part of the game.
 void AddGameStates(GameStateMachine& machine) {
     machine.AddState<BootstrapState>();
     machine.AddState<InitializationState>();
+    machine.AddState<IntroState>();
     machine.AddState<LevelLoopState>();
+    machine.AddState<LevelCompletedState>();
+    machine.AddState<LevelFailedState>();
+    machine.AddState<LevelLoadingState>();
 }

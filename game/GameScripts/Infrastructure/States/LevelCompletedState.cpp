@@ -1,0 +1,10 @@
+#include "game/GameScripts/Infrastructure/States/LevelCompletedState.h"
+
+#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+
+void LevelCompletedState::Enter() {
+    // Subscribes to the completed window's reward, opens it and disables player control (the completed
+    // window and the player controller are not part of the game yet).
+}
+
+REGISTER_INJECTION(LevelCompletedState, void)

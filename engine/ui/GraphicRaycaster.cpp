@@ -31,11 +31,21 @@ struct GraphicRaycaster::Walk {
     };
 
     static LocalRay IntoChild(const Transform& t, const LocalRay& r) {
-        Quaternion inverse = Quaternion::Inverse(t.LocalRotation());
+        Vector3 o = r.origin - t.LocalPosition();
+        Vector3 d = r.direction;
+        // Most elements are neither turned nor scaled; they cost a subtraction.
+        Quaternion q = t.LocalRotation();
+        if (!(q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f)) {
+            Quaternion inverse = Quaternion::Inverse(q);
+            o = inverse * o;
+            d = inverse * d;
+        }
         Vector3 s = t.LocalScale();
-        Vector3 o = inverse * (r.origin - t.LocalPosition());
-        Vector3 d = inverse * r.direction;
-        return {{o.x / s.x, o.y / s.y, o.z / s.z}, {d.x / s.x, d.y / s.y, d.z / s.z}};
+        if (!(s.x == 1.0f && s.y == 1.0f && s.z == 1.0f)) {
+            o = {o.x / s.x, o.y / s.y, o.z / s.z};
+            d = {d.x / s.x, d.y / s.y, d.z / s.z};
+        }
+        return {o, d};
     }
 
     void Visit(Transform& node, const LocalRay& ray, const Rect& parentRect, bool blocked, bool clipped,
@@ -55,9 +65,16 @@ struct GraphicRaycaster::Walk {
         Rect own = rect ? rect->RectIn(parentRect) : Rect::Zero;
         bool inside = rect && onPlane && own.Contains(point);
 
+        // A leaf the point misses needs no look at its components: they could only matter beneath it.
+        if (!inside && node.ChildCount() == 0) {
+            ++depth;
+            return;
+        }
         const Graphic* graphic = nullptr;
-        for (const auto& c : object.Components()) {
-            Component* component = c.get();
+        const auto& components = object.Components();
+        // The first component is the transform.
+        for (std::size_t i = 1; i < components.size(); ++i) {
+            Component* component = components[i].get();
             if (component->IsDestroying()) continue;
             if (auto* g = dynamic_cast<const Graphic*>(component)) {
                 if (!graphic && g->IsActiveAndEnabled() && g->RaycastTarget()) graphic = g;

@@ -28,19 +28,18 @@ void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool value) {
     SetDirty();
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool controlSize,
-                                                    bool forceExpand, float& min, float& preferred,
-                                                    float& flexible) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(
+    const RectTransform& child, int axis, bool controlSize, bool forceExpand) const {
+    ChildSizes s;
     if (controlSize) {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(child, axis);
+        s = {sizes.min, sizes.preferred, sizes.flexible};
     } else {
-        min = child.SizeDelta()[axis];
-        preferred = min;
-        flexible = 0.0f;
+        float own = child.SizeDelta()[axis];
+        s = {own, own, 0.0f};
     }
-    if (forceExpand) flexible = Math::Max(flexible, 1.0f);
+    if (forceExpand) s.flexible = Math::Max(s.flexible, 1.0f);
+    return s;
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
@@ -52,9 +51,12 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     float totalFlexible = 0.0f;
     bool alongOtherAxis = isVertical != (axis == 1);
     const auto& children = RectChildren();
+    auto& sizes = childSizes[axis];
+    sizes.clear();
     for (const RectTransform* child : children) {
-        float min, preferred, flexible;
-        GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
+        ChildSizes s = GetChildSizes(*child, axis, controlSize, forceExpand);
+        sizes.push_back(s);
+        auto [min, preferred, flexible] = s;
         if (alongOtherAxis) {
             totalMin = Math::Max(min + combinedPadding, totalMin);
             totalPreferred = Math::Max(preferred + combinedPadding, totalPreferred);
@@ -74,18 +76,25 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    float size = Rect().GetRect().Size()[axis];
+    const auto& children = RectChildren();
+    // Sizes from this axis's input pass; computed afresh when the pass did not run for these children.
+    auto& sizes = childSizes[axis];
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    if (sizes.size() != children.size()) {
+        sizes.clear();
+        for (const RectTransform* child : children) sizes.push_back(GetChildSizes(*child, axis, controlSize, forceExpand));
+    }
+    float size = Rect().GetRect().Size()[axis];
     float alignment = GetAlignmentOnAxis(axis);
     bool alongOtherAxis = isVertical != (axis == 1);
     float combinedPadding = static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
 
     if (alongOtherAxis) {
         float innerSize = size - combinedPadding;
-        for (RectTransform* child : RectChildren()) {
-            float min, preferred, flexible;
-            GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            RectTransform* child = children[i];
+            auto [min, preferred, flexible] = sizes[i];
             float required = Math::Clamp(innerSize, min, flexible > 0.0f ? size : preferred);
             float start = GetStartOffset(axis, required);
             if (controlSize) {
@@ -112,9 +121,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     if (TotalMinSize(axis) != TotalPreferredSize(axis)) {
         minMaxLerp = Math::Clamp01((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)));
     }
-    for (RectTransform* child : RectChildren()) {
-        float min, preferred, flexible;
-        GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        auto [min, preferred, flexible] = sizes[i];
         float childSize = Math::LerpUnclamped(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxis(*child, axis, pos, childSize);

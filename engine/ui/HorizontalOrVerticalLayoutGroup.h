@@ -3,6 +3,8 @@
 // preferred size (between its minimum and preferred when space is short), and the surplus goes to flexible
 // children; across it each child fills the group or keeps its size, placed by the alignment. A group that
 // does not control a child's size only positions it.
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -28,8 +30,13 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
-                       float& preferred, float& flexible) const;
+    struct ChildSizes {
+        float min, preferred, flexible;
+    };
+    ChildSizes GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool forceExpand) const;
+
+    // The children's sizes from the input pass of each axis, used again by its set pass.
+    std::vector<ChildSizes> childSizes[2];
 
     float spacing = 0.0f;
     bool childForceExpandWidth = true;

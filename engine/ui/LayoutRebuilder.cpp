@@ -20,76 +20,88 @@ bool IsLive(const Component& c) {
     return !b || b->IsActiveAndEnabled();
 }
 
-template <class T>
-bool Has(const GameObject& o) {
-    for (const auto& c : o.Components()) {
-        if (dynamic_cast<T*>(c.get()) && IsLive(*c)) return true;
+bool HasGroup(const GameObject& o) {
+    const auto& components = o.Components();
+    for (std::size_t i = 1; i < components.size(); ++i) {
+        if (dynamic_cast<ILayoutGroup*>(components[i].get()) && IsLive(*components[i])) return true;
     }
     return false;
 }
 
-template <class T, class F>
-void ForEach(const GameObject& o, F&& f) {
-    // Components gathered first: a layout callback may add or remove components.
-    std::vector<T*> found;
-    for (const auto& c : o.Components()) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) found.push_back(t);
-    }
-    for (T* t : found) {
-        CallGuarded("UI layout on '" + o.Name() + "'", [&] { f(*t); });
-    }
-}
+// The layout tree of a root, looked at once per rebuild: each active element with its layout components.
+// Components are not freed during a frame (destruction is deferred), so the pointers hold for the rebuild.
+struct LayoutTree {
+    struct Node {
+        RectTransform* rect;
+        std::vector<ILayoutElement*> elements;
+        std::vector<ILayoutController*> selfControllers;
+        std::vector<ILayoutController*> groups;
+        // Only the children of groups (and the root) give input: anything else keeps its own sizes.
+        bool givesInput;
+    };
+    std::vector<Node> nodes;  // pre-order: parents before children
 
-std::vector<RectTransform*> ActiveRectChildren(const RectTransform& rect) {
-    std::vector<RectTransform*> out;
-    for (Transform* child : rect.Children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
-        if (rt && rt->GetGameObject().ActiveInHierarchy()) out.push_back(rt);
+    void Add(RectTransform& rect, bool givesInput) {
+        GameObject& o = rect.GetGameObject();
+        if (!o.ActiveInHierarchy()) return;
+        Node node{&rect, {}, {}, {}, givesInput};
+        const auto& components = o.Components();
+        for (std::size_t i = 1; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (!IsLive(*c)) continue;
+            if (auto* e = dynamic_cast<ILayoutElement*>(c)) node.elements.push_back(e);
+            if (auto* g = dynamic_cast<ILayoutGroup*>(c)) {
+                node.groups.push_back(g);
+            } else if (auto* s = dynamic_cast<ILayoutSelfController*>(c)) {
+                node.selfControllers.push_back(s);
+            }
+        }
+        bool isGroup = !node.groups.empty();
+        nodes.push_back(std::move(node));
+        for (Transform* child : rect.Children()) {
+            if (auto* rt = dynamic_cast<RectTransform*>(child)) Add(*rt, givesInput && isGroup);
+        }
     }
-    return out;
-}
 
-// Input passes: the elements of the children first, since a group's sizes sum its children's. Only the
-// children of groups take part; anything else keeps its own sizes.
-template <class F>
-void Calculate(RectTransform& rect, F&& f) {
-    GameObject& o = rect.GetGameObject();
-    if (!o.ActiveInHierarchy()) return;
-    if (Has<ILayoutGroup>(o)) {
-        for (RectTransform* child : ActiveRectChildren(rect)) Calculate(*child, f);
+    // Children first.
+    template <class F>
+    void Calculate(F&& f) {
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+            if (!it->givesInput) continue;
+            for (ILayoutElement* e : it->elements) Guarded(*it, [&] { f(*e); });
+        }
     }
-    ForEach<ILayoutElement>(o, f);
-}
-
-// Set passes: an element's own size first (self controllers), then the groups place its children, then the
-// children lay out their own contents in the space they were given.
-template <class F>
-void Control(RectTransform& rect, F&& f) {
-    GameObject& o = rect.GetGameObject();
-    if (!o.ActiveInHierarchy()) return;
-    ForEach<ILayoutSelfController>(o, f);
-    ForEach<ILayoutGroup>(o, f);
-    for (RectTransform* child : ActiveRectChildren(rect)) Control(*child, f);
-}
+    // Parents first: an element's own size, then its children's places.
+    template <class F>
+    void Control(F&& f) {
+        for (Node& n : nodes) {
+            for (ILayoutController* c : n.selfControllers) Guarded(n, [&] { f(*c); });
+            for (ILayoutController* c : n.groups) Guarded(n, [&] { f(*c); });
+        }
+    }
+    template <class F>
+    static void Guarded(const Node& n, F&& f) {
+        if (!n.rect->GetGameObject().ActiveInHierarchy()) return;
+        CallGuarded("UI layout", f);
+    }
+};
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
-    Ref<RectTransform> guard(&layoutRoot);
-    Calculate(layoutRoot, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-    if (!guard) return;
-    Control(layoutRoot, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    if (!guard) return;
-    Calculate(layoutRoot, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-    if (!guard) return;
-    Control(layoutRoot, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    LayoutTree tree;
+    tree.Add(layoutRoot, true);
+    tree.Calculate([](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+    tree.Control([](ILayoutController& c) { c.SetLayoutHorizontal(); });
+    tree.Calculate([](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+    tree.Control([](ILayoutController& c) { c.SetLayoutVertical(); });
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     RectTransform* root = &rect;
     for (Transform* t = rect.Parent(); t; t = t->Parent()) {
         auto* parent = dynamic_cast<RectTransform*>(t);
-        if (!parent || !Has<ILayoutGroup>(parent->GetGameObject())) break;
+        if (!parent || !HasGroup(parent->GetGameObject())) break;
         root = parent;
     }
     UISystem::Get().MarkForRebuild(*root);

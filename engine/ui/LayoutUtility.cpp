@@ -11,17 +11,11 @@ namespace engine {
 
 namespace {
 
-template <class Get>
-float LayoutProperty(const RectTransform& rect, float fallback, Get get) {
-    float value = fallback;
+struct Best {
+    float value = 0.0f;
     int priority = std::numeric_limits<int>::min();
-    for (const auto& c : rect.GetGameObject().Components()) {
-        auto* element = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!element || c->IsDestroying()) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
-        float v = get(*element);
-        if (v < 0.0f) continue;
-        int p = element->LayoutPriority();
+    void Offer(float v, int p) {
+        if (v < 0.0f) return;
         if (p > priority) {
             priority = p;
             value = v;
@@ -29,28 +23,36 @@ float LayoutProperty(const RectTransform& rect, float fallback, Get get) {
             value = v;
         }
     }
-    return value;
-}
+};
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, 0.0f, [](const ILayoutElement& e) { return e.MinWidth(); })
-                     : LayoutProperty(rect, 0.0f, [](const ILayoutElement& e) { return e.MinHeight(); });
-}
-
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    Best min, preferred, flexible;
+    const auto& components = rect.GetGameObject().Components();
+    // The first component is the transform.
+    for (std::size_t i = 1; i < components.size(); ++i) {
+        const Component* c = components[i].get();
+        auto* element = dynamic_cast<const ILayoutElement*>(c);
+        if (!element || c->IsDestroying()) continue;
+        if (auto* b = dynamic_cast<const Behaviour*>(c); b && !b->IsActiveAndEnabled()) continue;
+        int p = element->LayoutPriority();
+        if (axis == 0) {
+            min.Offer(element->MinWidth(), p);
+            preferred.Offer(element->PreferredWidth(), p);
+            flexible.Offer(element->FlexibleWidth(), p);
+        } else {
+            min.Offer(element->MinHeight(), p);
+            preferred.Offer(element->PreferredHeight(), p);
+            flexible.Offer(element->FlexibleHeight(), p);
+        }
+    }
     // The preferred size is never below the minimum.
-    float min = GetMinSize(rect, axis);
-    float preferred = axis == 0
-                          ? LayoutProperty(rect, 0.0f, [](const ILayoutElement& e) { return e.PreferredWidth(); })
-                          : LayoutProperty(rect, 0.0f, [](const ILayoutElement& e) { return e.PreferredHeight(); });
-    return Math::Max(min, preferred);
+    return {min.value, Math::Max(min.value, preferred.value), flexible.value};
 }
 
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, 0.0f, [](const ILayoutElement& e) { return e.FlexibleWidth(); })
-                     : LayoutProperty(rect, 0.0f, [](const ILayoutElement& e) { return e.FlexibleHeight(); });
-}
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 }  // namespace engine

@@ -7,6 +7,14 @@ namespace engine {
 
 class LayoutUtility {
 public:
+    struct Sizes {
+        float min = 0.0f;
+        float preferred = 0.0f;
+        float flexible = 0.0f;
+    };
+    // All three along the axis in one look at the element's components.
+    static Sizes GetSizes(const RectTransform& rect, int axis);
+
     static float GetMinSize(const RectTransform& rect, int axis);
     static float GetPreferredSize(const RectTransform& rect, int axis);
     static float GetFlexibleSize(const RectTransform& rect, int axis);

@@ -1,7 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <utility>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldVisitor.h"
@@ -9,24 +7,31 @@
 
 namespace engine {
 
-namespace {
-
-// Anchored positions of a subtree, to put back after a rectangle changed.
-void CollectAnchored(RectTransform& root, std::vector<std::pair<RectTransform*, Vector2>>& out) {
-    out.emplace_back(&root, root.AnchoredPosition());
-    for (Transform* child : root.Children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) CollectAnchored(*rt, out);
+template <class F>
+void RectTransform::ChangeRect(F&& change) {
+    Rect parent = ParentRect();
+    Rect before = RectIn(parent);
+    Vector3 local = LocalPosition();
+    Vector2 anchored = Vector2{local.x, local.y} - AnchorReferenceIn(parent);
+    change();
+    SetAnchoredPosition(anchored, parent);
+    Rect after = RectIn(parent);
+    if (after == before) return;
+    for (Transform* child : Children()) {
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged(before, after);
     }
 }
 
-}  // namespace
-
-template <class F>
-void RectTransform::ChangeRect(F&& change) {
-    std::vector<std::pair<RectTransform*, Vector2>> kept;
-    CollectAnchored(*this, kept);
-    change();
-    for (auto& [rt, anchored] : kept) rt->SetAnchoredPosition(anchored);
+void RectTransform::ParentRectChanged(const Rect& before, const Rect& after) {
+    Vector3 local = LocalPosition();
+    Vector2 anchored = Vector2{local.x, local.y} - AnchorReferenceIn(before);
+    SetAnchoredPosition(anchored, after);
+    Rect mineBefore = RectIn(before);
+    Rect mineAfter = RectIn(after);
+    if (mineAfter == mineBefore) return;
+    for (Transform* child : Children()) {
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged(mineBefore, mineAfter);
+    }
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
@@ -56,20 +61,22 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
     return Rect(-Vector2::Scale(pivot, size), size);
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    Rect parent = ParentRect();
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
     Vector2 anchorAtPivot = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
     return parent.Min() + Vector2::Scale(parent.Size(), anchorAtPivot);
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
     Vector3 local = LocalPosition();
-    return Vector2{local.x, local.y} - AnchorReference();
+    return Vector2{local.x, local.y} - AnchorReferenceIn(ParentRect());
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 value) {
-    Vector2 p = value + AnchorReference();
-    SetLocalPosition({p.x, p.y, LocalPosition().z});
+void RectTransform::SetAnchoredPosition(Vector2 value) { SetAnchoredPosition(value, ParentRect()); }
+
+void RectTransform::SetAnchoredPosition(Vector2 value, const Rect& parentRect) {
+    Vector2 p = value + AnchorReferenceIn(parentRect);
+    Vector3 local = LocalPosition();
+    if (p.x != local.x || p.y != local.y) SetLocalPosition({p.x, p.y, local.z});
 }
 
 Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(sizeDelta, pivot); }
@@ -116,14 +123,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     int axis = edge == Edge::Top || edge == Edge::Bottom ? 1 : 0;
     bool fromMax = edge == Edge::Top || edge == Edge::Right;
     float anchor = fromMax ? 1.0f : 0.0f;
+    Rect parent = ParentRect();
+    Vector2 anchored = AnchoredPosition();
     ChangeRect([&] {
         anchorMin[axis] = anchor;
         anchorMax[axis] = anchor;
         sizeDelta[axis] = size;
     });
-    Vector2 anchored = AnchoredPosition();
     anchored[axis] = fromMax ? -inset - size * (1.0f - pivot[axis]) : inset + size * pivot[axis];
-    SetAnchoredPosition(anchored);
+    SetAnchoredPosition(anchored, parent);
 }
 
 void RectTransform::VisitFields(FieldVisitor& v) {

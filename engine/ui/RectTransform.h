@@ -34,6 +34,7 @@ public:
     // The pivot's position relative to the reference point of the anchors.
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 value);
+    void SetAnchoredPosition(Vector2 value, const Rect& parentRect);
     // The lower-left corner relative to the lower-left anchor, and the upper-right to the upper-right one.
     Vector2 OffsetMin() const;
     void SetOffsetMin(Vector2 value);
@@ -63,10 +64,13 @@ public:
 
 private:
     // The point of the parent's space that an anchored position of zero puts the pivot on.
-    Vector2 AnchorReference() const;
-    // Runs a change of this rectangle while keeping the anchored positions of the subtree.
+    Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+    // Runs a change of this rectangle while keeping the anchored positions of the element and, where
+    // rectangles change, of everything beneath it.
     template <class F>
     void ChangeRect(F&& change);
+    // The parent's rectangle went from one to the other: the element keeps its anchored position.
+    void ParentRectChanged(const Rect& before, const Rect& after);
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -4,6 +4,8 @@
 
 #include "engine/events/Log.h"
 #include "game/GameScripts/Common/Price.h"
+#include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Utilities/Extensions/MathExtensions.h"
@@ -22,6 +24,12 @@ void Operation::Construct(PlayerUpgradesHelper* helper, ICurrencyManager* manage
 void Operation::Initialize() {
     if (isInitialized) return;
     isInitialized = true;
+    try {
+        ServicesInjector::Inject(this, InjectionMethod::Class);
+    } catch (const std::exception& e) {
+        engine::Log::Error("PriceOperation::Initialize: the services of the {} operation could not be injected: {}",
+                           ToString(id), e.what());
+    }
 }
 
 bool Operation::IsPositive() const { return operation == OperationType::Add || operation == OperationType::Multiply; }
@@ -76,3 +84,5 @@ void Operation::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "Percent", percent);
     engine::Field(v, "Operation", operation);
 }
+
+REGISTER_INJECTION(PriceOperations::PriceOperation, void)

@@ -6,13 +6,14 @@
 
 #include "engine/data/FieldVisitor.h"
 #include "game/GameScripts/Currency/CurrencyId.h"
+#include "game/GameScripts/Infrastructure/Services/IInjectable.h"
 
 class ICurrencyManager;
 class PlayerUpgradesHelper;
 
 class PriceOperations {
 public:
-    class PriceOperation {
+    class PriceOperation : public IInjectable {
     public:
         enum class OperationType : std::int32_t { Add = 0, Subtract = 1, Multiply = 2, Divide = 3 };
         enum class OperationAmountType : std::int32_t {
@@ -27,7 +28,10 @@ public:
         PriceOperation(CurrencyId id, OperationAmountType amountType, std::uint64_t value, double percent,
                        OperationType operation);
 
+        // Called by injection; tests may hand the services in directly.
         void Construct(PlayerUpgradesHelper* upgradesHelper, ICurrencyManager* currencyManager);
+        // Injects the services once (class mode) from the service registry. A registry that cannot supply them
+        // is logged; the operation then keeps what it was given and falls back to its fixed value.
         void Initialize();
 
         // The amount the operation applies, from the reference read anew on every call. The percentage kinds

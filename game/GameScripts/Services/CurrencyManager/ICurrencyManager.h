@@ -2,8 +2,9 @@
 // The currency service: owns the player's four live currencies.
 #include "game/GameScripts/Currency/Currency.h"
 #include "game/GameScripts/Currency/CurrencyId.h"
+#include "game/GameScripts/Infrastructure/Services/IService.h"
 
-class ICurrencyManager {
+class ICurrencyManager : public IService {
 public:
     virtual ~ICurrencyManager() = default;
 

@@ -6,10 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "EngineFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/events/Exceptions.h"
 #include "engine/events/Log.h"
 #include "game/GameScripts/Common/Price.h"
 #include "game/GameScripts/Common/PriceOperations.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 
@@ -127,4 +130,40 @@ TEST(PriceOperation, ApplyingReadsTheReferenceForTheEntry) {
     Price price{{CurrencyId::Gems, 1}};
     price.ApplyOperations(operations);
     EXPECT_EQ(price, (Price{{CurrencyId::Gems, 174}}));
+}
+
+class PriceOperationInjection : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        locator = engine::GameObject::Create("locator")->AddComponent<ServicesLocator>();
+        locator->BecomeInstance();
+        manager.currencies.emplace(CurrencyId::Gems, Currency(CurrencyId::Gems, 1234));
+        helper.all = Price{{CurrencyId::Gems, 100}};
+    }
+    ServicesLocator* locator = nullptr;
+    FakeCurrencyManager manager;
+    FakeUpgradesHelper helper;
+};
+
+TEST_F(PriceOperationInjection, TheFirstReadInjectsTheRegisteredServicesOnce) {
+    locator->RegisterService<PlayerUpgradesHelper>(&helper);
+    locator->RegisterService<ICurrencyManager>(&manager);
+    Op fromPlayer(CurrencyId::Gems, Amount::PercentFromPlayersCurrencyAmount, 50, 10.0, Op::OperationType::Add);
+    EXPECT_EQ(fromPlayer.Value(), 123u);
+    Op fromUpgrades(CurrencyId::Gems, Amount::AddPercentFromAllCurrentUpgradesPrice, 50, 10.0, Op::OperationType::Add);
+    fromUpgrades.Initialize();
+    EXPECT_EQ(fromUpgrades.Value(), 60u);
+    EXPECT_EQ(helper.reads, 1);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "PriceOperation"));
+}
+
+TEST_F(PriceOperationInjection, AMissingServiceIsLoggedAndTheFixedValueUsed) {
+    locator->RegisterService<ICurrencyManager>(&manager);  // the upgrades helper is not registered
+    Op operation(CurrencyId::Gems, Amount::PercentFromPlayersCurrencyAmount, 50, 10.0, Op::OperationType::Add);
+    EXPECT_EQ(operation.Value(), 50u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be injected"));
+    log.Clear();
+    EXPECT_EQ(operation.Value(), 50u);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "could not be injected")) << "injection is tried once";
 }

@@ -2,11 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/events/Exceptions.h"
+#include "engine/events/Log.h"
+#include "engine/routines/TaskCompletionSource.h"
 #include "game/GameScripts/Utilities/Extensions/MathExtensions.h"
 #include "game/GameScripts/Utilities/Extensions/NumberFormat.h"
+#include "game/GameScripts/Utilities/Extensions/WebDateRequest.h"
 
 namespace {
 
@@ -29,6 +36,58 @@ bool ReadDigits(std::string_view text, std::size_t pos, int count, int& value) {
 
 [[noreturn]] void NotRoundTrip(std::string_view text) {
     throw engine::FormatException(fmt::format("String '{}' was not recognized as a valid DateTime.", text));
+}
+
+struct WebSettings {
+    std::mutex mutex;
+    std::string server = "https://example.com/";
+    float timeoutSeconds = 5.0f;
+};
+
+WebSettings& Settings() {
+    static WebSettings settings;
+    return settings;
+}
+
+struct WebTarget {
+    std::string url;
+    float timeoutSeconds;
+};
+
+WebTarget CurrentTarget() {
+    std::lock_guard lock(Settings().mutex);
+    return {Settings().server, Settings().timeoutSeconds};
+}
+
+WebDateRequest::Response Fetch() {
+    WebTarget target = CurrentTarget();
+    WebDateRequest::Response response = WebDateRequest::Get(target.url, target.timeoutSeconds);
+    if (!response.succeeded) {
+        engine::Log::Warning("DateTimeExtensions: the time of {} could not be read: {}", target.url, response.error);
+    }
+    return response;
+}
+
+// The device's local time is UTC.
+engine::DateTime Now() { return engine::DateTime::UtcNow(); }
+
+// Runs the request on its own thread and hands the response to the main thread.
+void FetchInBackground(std::function<void(const WebDateRequest::Response&)> onMainThread) {
+    WebTarget target = CurrentTarget();
+    std::thread([target, onMainThread = std::move(onMainThread)] {
+        auto response = std::make_shared<WebDateRequest::Response>(WebDateRequest::Get(target.url, target.timeoutSeconds));
+        engine::MainThreadQueue::Main().Post([target, response, onMainThread] {
+            if (!response->succeeded) {
+                engine::Log::Warning("DateTimeExtensions: the time of {} could not be read: {}", target.url,
+                                     response->error);
+            }
+            onMainThread(*response);
+        });
+    }).detach();
+}
+
+[[noreturn]] void NotHttpDate(std::string_view text) {
+    throw engine::FormatException(fmt::format("String '{}' was not recognized as a valid HTTP date.", text));
 }
 
 }  // namespace
@@ -82,4 +141,95 @@ engine::DateTime DateTimeExtensions::DateTimeFromInvariantString(std::string_vie
     } catch (const engine::ArgumentOutOfRangeException&) {
         NotRoundTrip(text);
     }
+}
+
+void DateTimeExtensions::SetWebTimeServer(std::string url) {
+    std::lock_guard lock(Settings().mutex);
+    Settings().server = std::move(url);
+}
+
+std::string DateTimeExtensions::WebTimeServer() { return CurrentTarget().url; }
+
+void DateTimeExtensions::SetWebTimeout(float seconds) {
+    std::lock_guard lock(Settings().mutex);
+    Settings().timeoutSeconds = seconds > 0 ? seconds : 0.001f;
+}
+
+engine::DateTime DateTimeExtensions::DateTimeFromHttpDate(std::string_view text) {
+    static constexpr std::array<std::string_view, 7> days = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr std::array<std::string_view, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // ddd, dd MMM yyyy HH:mm:ss GMT
+    if (text.size() != 29 || text.substr(3, 2) != ", " || text[7] != ' ' || text[11] != ' ' || text[16] != ' ' ||
+        text[19] != ':' || text[22] != ':' || text.substr(25) != " GMT") {
+        NotHttpDate(text);
+    }
+    auto dayName = std::find(days.begin(), days.end(), text.substr(0, 3));
+    auto monthName = std::find(months.begin(), months.end(), text.substr(8, 3));
+    int day, year, hour, minute, second;
+    if (dayName == days.end() || monthName == months.end() || !ReadDigits(text, 5, 2, day) ||
+        !ReadDigits(text, 12, 4, year) || !ReadDigits(text, 17, 2, hour) || !ReadDigits(text, 20, 2, minute) ||
+        !ReadDigits(text, 23, 2, second)) {
+        NotHttpDate(text);
+    }
+    int month = static_cast<int>(monthName - months.begin()) + 1;
+    engine::DateTime parsed;
+    try {
+        parsed = engine::DateTime(year, month, day, hour, minute, second);
+    } catch (const engine::ArgumentOutOfRangeException&) {
+        NotHttpDate(text);
+    }
+    if (parsed.DayOfWeek() != static_cast<int>(dayName - days.begin())) NotHttpDate(text);
+    return parsed;
+}
+
+engine::DateTime DateTimeExtensions::GetDateTimeFromWeb() {
+    WebDateRequest::Response response = Fetch();
+    if (!response.succeeded) return Now();
+    return DateTimeFromHttpDate(response.date);
+}
+
+bool DateTimeExtensions::TryToGetDateTimeFromWeb(engine::DateTime& dateTime) {
+    dateTime = engine::DateTime::MinValue;
+    WebDateRequest::Response response = Fetch();
+    if (!response.succeeded) return false;
+    try {
+        dateTime = DateTimeFromHttpDate(response.date);
+        return true;
+    } catch (const engine::FormatException& e) {
+        engine::Log::Warning("DateTimeExtensions::TryToGetDateTimeFromWeb: {}", e.what());
+        return false;
+    }
+}
+
+engine::Task<engine::DateTime> DateTimeExtensions::GetDateTimeFromWebAsync() {
+    engine::TaskCompletionSource<engine::DateTime> source;
+    FetchInBackground([source](const WebDateRequest::Response& response) mutable {
+        if (!response.succeeded) {
+            source.SetResult(Now());
+            return;
+        }
+        try {
+            source.SetResult(DateTimeFromHttpDate(response.date));
+        } catch (const engine::FormatException& e) {
+            source.SetFailed(e.what());
+        }
+    });
+    return source.GetTask();
+}
+
+engine::Task<std::pair<bool, engine::DateTime>> DateTimeExtensions::TryToGetDateTimeFromWebAsync() {
+    engine::TaskCompletionSource<std::pair<bool, engine::DateTime>> source;
+    FetchInBackground([source](const WebDateRequest::Response& response) mutable {
+        std::pair<bool, engine::DateTime> result{false, engine::DateTime::MinValue};
+        if (response.succeeded) {
+            try {
+                result = {true, DateTimeFromHttpDate(response.date)};
+            } catch (const engine::FormatException& e) {
+                engine::Log::Warning("DateTimeExtensions::TryToGetDateTimeFromWebAsync: {}", e.what());
+            }
+        }
+        source.SetResult(result);
+    });
+    return source.GetTask();
 }

@@ -1,0 +1,67 @@
+#include "game/GameScripts/Utilities/Extensions/WebDateRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+namespace {
+
+void InitialiseOnce() {
+    // The library's global set-up is not thread-safe, and requests may start on several threads.
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    std::size_t length = size * count;
+    std::string_view line(data, length);
+    constexpr std::string_view name = "date:";
+    if (line.size() >= name.size() &&
+        std::equal(name.begin(), name.end(), line.begin(), [](char a, char b) {
+            return a == std::tolower(static_cast<unsigned char>(b));
+        })) {
+        *static_cast<std::string*>(user) = std::string(Trim(line.substr(name.size())));
+    }
+    return length;
+}
+
+std::size_t DropBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+
+}  // namespace
+
+WebDateRequest::Response WebDateRequest::Get(const std::string& url, float timeoutSeconds) {
+    InitialiseOnce();
+    Response response;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) {
+        response.error = "the HTTP client could not be created";
+        return response;
+    }
+    long timeoutMs = std::max(1L, static_cast<long>(timeoutSeconds * 1000.0f));
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &response.date);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &DropBody);
+    CURLcode code = curl_easy_perform(curl.get());
+    if (code != CURLE_OK) {
+        response.error = curl_easy_strerror(code);
+        response.date.clear();
+        return response;
+    }
+    response.succeeded = true;
+    return response;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// One blocking HTTP GET that keeps only the response's "date" header; safe to run on any thread. The response
+// body is read and dropped, and the connection is always closed.
+#include <string>
+
+class WebDateRequest {
+public:
+    struct Response {
+        // False for any web error: no connection, an error status, a time-out.
+        bool succeeded = false;
+        std::string error;
+        // The header's value without surrounding blanks; empty when the server sent none.
+        std::string date;
+    };
+
+    static Response Get(const std::string& url, float timeoutSeconds);
+};

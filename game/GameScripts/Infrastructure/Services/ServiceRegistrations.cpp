@@ -6,11 +6,14 @@
 
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
 #include "game/GameScripts/Services/GameManager/GameManager.h"
 #include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
+#include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "game/GameScripts/Services/RoutineRunner/RoutineRunner.h"
+#include "game/GameScripts/Services/SaveLoadManager/SaveLoadManager.h"
 #include "game/GameScripts/Services/SceneLoader/SceneLoader.h"
 #include "game/GameScripts/Services/TimeController/TimeController.h"
 #include "game/GameScripts/Services/UpdateProvider/UpdateProvider.h"
@@ -21,8 +24,8 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterServiceBehaviour<IRoutineRunner>();         //  3 RoutineRunner
     locator.RegisterServiceBehaviour<IUpdateProvider>();        //  4 UpdateProvider
     locator.RegisterService<ISceneLoader>(std::make_unique<SceneLoader>());  //  5
-    //  6 SaveLoadManager          SaveLoadManager         not built
-    //  7 IPlayerProgressManager   PlayerProgressManager   not built
+    locator.RegisterServiceBehaviour<SaveLoadManager>();        //  6
+    locator.RegisterService<IPlayerProgressManager>(std::make_unique<PlayerProgressManager>());  //  7
     locator.RegisterServiceBehaviour<IGameManager>();           //  8 GameManager
     locator.RegisterService<IGraphicsManager>(std::make_unique<GraphicsManager>());  //  9
     // 10 IInputController         InputController         not built
@@ -46,8 +49,8 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     // 28 IIndicatorsProvider      IndicatorsProvider      not built
     // 29 IMissionsManager         MissionsManager         not built
     locator.RegisterService<ITimeController>(std::make_unique<TimeController>());  // 30
-    // 31 PlayerUpgradesHelper     PlayerUpgradesHelper    not built
+    locator.RegisterService<PlayerUpgradesHelper>(std::make_unique<PlayerUpgradesHelper>());  // 31
     // 32 IAnalyticsManager        AnalyticsManager        not built
 }
 
-bool IsProgressManager(IService*) { return false; }
+bool IsProgressManager(IService* service) { return dynamic_cast<IPlayerProgressManager*>(service) != nullptr; }

@@ -1,0 +1,77 @@
+#include "game/GameScripts/Missions/Core/MissionId.h"
+
+std::string ToString(MissionId id) {
+    switch (id) {
+        case MissionId::FirstRecruiting: return "FirstRecruiting";
+        case MissionId::FirstEscort: return "FirstEscort";
+        case MissionId::UpgradeRecruitingSpeedLevel2: return "UpgradeRecruitingSpeedLevel2";
+        case MissionId::Quest1Accept: return "Quest1Accept";
+        case MissionId::Quest1Progress: return "Quest1Progress";
+        case MissionId::Quest1Reward: return "Quest1Reward";
+        case MissionId::Choice1Accept: return "Choice1Accept";
+        case MissionId::UpgradeBackpackLevel2: return "UpgradeBackpackLevel2";
+        case MissionId::UpgradeMoveSpeedLevel2: return "UpgradeMoveSpeedLevel2";
+        case MissionId::Quest2Accept: return "Quest2Accept";
+        case MissionId::Quest2Progress: return "Quest2Progress";
+        case MissionId::Quest2Reward: return "Quest2Reward";
+        case MissionId::UpgradeRecruitingSpeedLevel3: return "UpgradeRecruitingSpeedLevel3";
+        case MissionId::QuestBoxersAccept: return "QuestBoxersAccept";
+        case MissionId::QuestBoxersProgress: return "QuestBoxersProgress";
+        case MissionId::QuestBoxersReward: return "QuestBoxersReward";
+        case MissionId::QuestJanitorsAccept: return "QuestJanitorsAccept";
+        case MissionId::QuestJanitorsProgress: return "QuestJanitorsProgress";
+        case MissionId::QuestJanitorsReward: return "QuestJanitorsReward";
+        case MissionId::UpgradeBackpackLevel6: return "UpgradeBackpackLevel6";
+        case MissionId::UpgradeMoveSpeedLevel6: return "UpgradeMoveSpeedLevel6";
+        case MissionId::Make6Upgrades: return "Make6Upgrades";
+        case MissionId::Choice2Accept: return "Choice2Accept";
+        case MissionId::UpgradeHealthLevel2: return "UpgradeHealthLevel2";
+        case MissionId::UpgradeStealthLevel2: return "UpgradeStealthLevel2";
+        case MissionId::ReachLevel2: return "ReachLevel2";
+        case MissionId::UpgradeRecruitingSpeedLevel10: return "UpgradeRecruitingSpeedLevel10";
+        case MissionId::QuestVillagersAccept: return "QuestVillagersAccept";
+        case MissionId::QuestVillagersProgress: return "QuestVillagersProgress";
+        case MissionId::QuestVillagersReward: return "QuestVillagersReward";
+        case MissionId::Make7Upgrades: return "Make7Upgrades";
+        case MissionId::Choice3Accept: return "Choice3Accept";
+        case MissionId::UpgradeMoveSpeedLevel11: return "UpgradeMoveSpeedLevel11";
+        case MissionId::QuestFakeAliensAccept: return "QuestFakeAliensAccept";
+        case MissionId::QuestFakeAliensProgress: return "QuestFakeAliensProgress";
+        case MissionId::QuestFakeAliensReward: return "QuestFakeAliensReward";
+        case MissionId::Choice4Accept: return "Choice4Accept";
+        case MissionId::UpgradeHealthLevel5: return "UpgradeHealthLevel5";
+        case MissionId::QuestCowboysAccept: return "QuestCowboysAccept";
+        case MissionId::QuestCowboysProgress: return "QuestCowboysProgress";
+        case MissionId::QuestCowboysReward: return "QuestCowboysReward";
+        case MissionId::UpgradeRecruitRangeLevel10: return "UpgradeRecruitRangeLevel10";
+        case MissionId::QuestDesertSoldiersAccept: return "QuestDesertSoldiersAccept";
+        case MissionId::QuestDesertSoldiersProgress: return "QuestDesertSoldiersProgress";
+        case MissionId::QuestDesertSoldiersReward: return "QuestDesertSoldiersReward";
+        case MissionId::ReachLevel3: return "ReachLevel3";
+        case MissionId::UpgradeRecruitingSpeedLevel20: return "UpgradeRecruitingSpeedLevel20";
+        case MissionId::QuestBeachVisitorAccept: return "QuestBeachVisitorAccept";
+        case MissionId::QuestBeachVisitorProgress: return "QuestBeachVisitorProgress";
+        case MissionId::QuestBeachVisitorReward: return "QuestBeachVisitorReward";
+        case MissionId::Make8Upgrades: return "Make8Upgrades";
+        case MissionId::Choice5Accept: return "Choice5Accept";
+        case MissionId::UpgradeDisguiseLevel10: return "UpgradeDisguiseLevel10";
+        case MissionId::QuestPolicemenAccept: return "QuestPolicemenAccept";
+        case MissionId::QuestPolicemenProgress: return "QuestPolicemenProgress";
+        case MissionId::QuestPolicemenReward: return "QuestPolicemenReward";
+        case MissionId::Choice6Accept: return "Choice6Accept";
+        case MissionId::UpgradeMoveSpeedLevel20: return "UpgradeMoveSpeedLevel20";
+        case MissionId::QuestSkatersAccept: return "QuestSkatersAccept";
+        case MissionId::QuestSkatersProgress: return "QuestSkatersProgress";
+        case MissionId::QuestSkatersReward: return "QuestSkatersReward";
+        case MissionId::UpgradeMaxRecruitsLevel4: return "UpgradeMaxRecruitsLevel4";
+        case MissionId::QuestSwimmersAccept: return "QuestSwimmersAccept";
+        case MissionId::QuestSwimmersProgress: return "QuestSwimmersProgress";
+        case MissionId::QuestSwimmersReward: return "QuestSwimmersReward";
+        case MissionId::UpgradeHealthLevel15: return "UpgradeHealthLevel15";
+        case MissionId::QuestSharksAccept: return "QuestSharksAccept";
+        case MissionId::QuestSharksProgress: return "QuestSharksProgress";
+        case MissionId::QuestSharksReward: return "QuestSharksReward";
+        case MissionId::ReachLevel4: return "ReachLevel4";
+    }
+    return std::to_string(static_cast<std::int32_t>(id));
+}

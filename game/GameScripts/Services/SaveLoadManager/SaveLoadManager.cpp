@@ -1,0 +1,39 @@
+#include "game/GameScripts/Services/SaveLoadManager/SaveLoadManager.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/events/Log.h"
+#include "engine/storage/Preferences.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Infrastructure/States/InitializationState.h"
+#include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+
+void SaveLoadManager::Construct(ServicesLocator* locator, IPlayerProgressManager* progressManager,
+                                GameStateMachine* machine) {
+    servicesLocator = locator;
+    playerProgressManager = progressManager;
+    gameStateMachine = machine;
+}
+
+void SaveLoadManager::ClearAllSaves() {
+    engine::SaveStore::Default().DeleteFile();
+    engine::Preferences& preferences = engine::Preferences::Default();
+    preferences.DeleteAll();
+    preferences.Save();
+    if (playerProgressManager) playerProgressManager->Clear();
+    engine::Log::Error("Saves are deleted!");
+}
+
+void SaveLoadManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) return;
+    if (!servicesLocator || !gameStateMachine) {
+        engine::Log::Error("SaveLoadManager '{}': nothing was saved on the loss of focus, it has no {}.", Name(),
+                           servicesLocator ? "game state machine" : "services locator");
+        return;
+    }
+    if (dynamic_cast<InitializationState*>(gameStateMachine->CurrentState())) return;
+    servicesLocator->SaveAllServicesData();
+}
+
+REGISTER_INJECTION(SaveLoadManager, void)
+ENGINE_REGISTER_TYPE(SaveLoadManager, "SaveLoadManager", "Behaviour")

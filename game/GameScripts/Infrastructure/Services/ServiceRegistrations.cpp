@@ -8,6 +8,7 @@
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
+#include "game/GameScripts/Services/CameraManager/CameraManager.h"
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
 #include "game/GameScripts/Services/GameManager/GameManager.h"
 #include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
@@ -29,7 +30,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterServiceBehaviour<IGameManager>();           //  8 GameManager
     locator.RegisterService<IGraphicsManager>(std::make_unique<GraphicsManager>());  //  9
     // 10 IInputController         InputController         not built
-    // 11 ICameraManager           CameraManager           not built
+    locator.RegisterService<ICameraManager>(std::make_unique<CameraManager>());  // 11
     // 12 IInputJoyStick           InputJoyStick           not built
     // 13 IPlayerController        PlayerCharacterController not built
     // 14 ICurrencyManager         CurrencyManager         not built

@@ -35,17 +35,21 @@ engine::Routine SceneLoader::LoadScene(std::string name, ProgressCallback progre
         co_return;
     }
     auto operation = engine::SceneManager::LoadSceneAsync(name);
-    // Progress is reported from the frame after the start on, once a frame, before each test.
-    while (!operation->IsDone()) {
-        co_await engine::NextFrame{};
-        if (progress) progress(operation->Progress());
-    }
-    if (engine::Scene* scene = engine::SceneManager::GetSceneByName(name)) {
+    // Injected as soon as the scene is active, before any of its behaviours starts: a behaviour that uses its
+    // services at its first frame (a virtual camera registering itself) must already have them.
+    operation->Completed.Subscribe([name] {
+        engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
+        if (!scene) return;
         auto roots = scene->GetRootGameObjects();
         for (engine::GameObject* root : roots) {
             engine::Ref<engine::GameObject> guard(root);
             if (guard) ServicesInjector::Inject(root, InjectionMethod::ObjectHierarchy);
         }
+    });
+    // Progress is reported from the frame after the start on, once a frame, before each test.
+    while (!operation->IsDone()) {
+        co_await engine::NextFrame{};
+        if (progress) progress(operation->Progress());
     }
     if (done) done();
 }

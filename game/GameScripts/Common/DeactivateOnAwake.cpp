@@ -1,0 +1,7 @@
+#include "game/GameScripts/Common/DeactivateOnAwake.h"
+
+#include "engine/data/TypeRegistry.h"
+
+void DeactivateOnAwake::Awake() { GetGameObject().SetActive(false); }
+
+ENGINE_REGISTER_TYPE(DeactivateOnAwake, "DeactivateOnAwake", "Behaviour")

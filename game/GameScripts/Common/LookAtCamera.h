@@ -1,0 +1,15 @@
+#pragma once
+// A billboard that turns towards the main camera, upright. Frames without a main camera are skipped.
+#include "engine/core/Behaviour.h"
+
+class ICameraManager;
+
+class LookAtCamera : public engine::Behaviour {
+public:
+    void Start() override;
+    void Update() override;
+
+private:
+    // Without a camera service (none registered) every frame is skipped.
+    ICameraManager* cameraManager = nullptr;
+};

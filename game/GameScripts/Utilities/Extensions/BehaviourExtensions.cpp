@@ -1,0 +1,21 @@
+#include "game/GameScripts/Utilities/Extensions/BehaviourExtensions.h"
+
+#include <cmath>
+
+#include "engine/data/Cloning.h"
+#include "engine/math/Math.h"
+#include "engine/math/Quaternion.h"
+
+std::vector<engine::GameObject*> BehaviourExtensions::InstantiateAroundPoint(const engine::GameObject& original,
+                                                                             const engine::Vector3& origin,
+                                                                             float radius, int quantity) {
+    std::vector<engine::GameObject*> clones;
+    for (int i = 1; i <= quantity; ++i) {
+        float angle = 360.0f * static_cast<float>(i) / static_cast<float>(quantity) * engine::Math::Deg2Rad;
+        engine::Vector3 position{origin.x + std::cos(angle) * radius, 0.5f, origin.z + std::sin(angle) * radius};
+        engine::GameObject* clone = engine::Instantiate(original);
+        clone->GetTransform().SetPositionAndRotation(position, engine::Quaternion::Identity);
+        clones.push_back(clone);
+    }
+    return clones;
+}

@@ -110,6 +110,13 @@ public:
         op->results.clear();
     }
 
+    std::string GuidOf(const Object* asset) const {
+        for (const auto& [guid, entry] : cache) {
+            if (asset && entry.Get() == asset) return guid;
+        }
+        return {};
+    }
+
     int References(const std::string& guid) const {
         auto it = cache.find(guid);
         return it == cache.end() ? 0 : it->second.references;
@@ -261,6 +268,11 @@ void Catalogue::ReleaseOperation(const std::shared_ptr<CatalogueOperation>& op) 
 int Catalogue::ReferenceCount(const std::string& guid) {
     auto* module = World::Get().FindModule<CatalogueModule>();
     return module ? module->References(guid) : 0;
+}
+
+std::string Catalogue::GuidOf(const Object* asset) {
+    auto* module = World::Get().FindModule<CatalogueModule>();
+    return module ? module->GuidOf(asset) : std::string();
 }
 
 void Catalogue::SetFailure(const std::string& guid, bool fail) {

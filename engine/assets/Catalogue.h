@@ -142,6 +142,8 @@ public:
     static void ReleaseOperation(const std::shared_ptr<CatalogueOperation>& op);
     // How many loads hold the asset now (0: not loaded).
     static int ReferenceCount(const std::string& guid);
+    // The GUID of a loaded asset, or empty when the object is not one.
+    static std::string GuidOf(const Object* asset);
 
     // Tests: make the loads of a GUID fail, and how many frames loads take (at least 1).
     static void SetFailure(const std::string& guid, bool fail);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/AssetField.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
@@ -105,7 +106,7 @@ void AudioSource::OnDisable() {
 
 void AudioSource::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
-    Field(v, "clip", clip);
+    AssetField(v, "clip", clip);
     Field(v, "volume", volume);
     Field(v, "pitch", pitch);
     Field(v, "loop", loop);

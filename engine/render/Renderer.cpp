@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/assets/AssetField.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
@@ -50,7 +51,7 @@ void Renderer::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
     Field(v, "shape", shape);
     Field(v, "size", size);
-    Field(v, "sharedMaterial", shared);
+    AssetField(v, "sharedMaterial", shared);
     if (v.IsReading()) instance.reset();
 }
 

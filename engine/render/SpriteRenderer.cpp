@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/assets/AssetField.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -19,7 +20,7 @@ Bounds SpriteRenderer::LocalBounds() const {
 
 void SpriteRenderer::VisitFields(FieldVisitor& v) {
     Renderer::VisitFields(v);
-    Field(v, "sprite", sprite);
+    AssetField(v, "sprite", sprite);
     Field(v, "color", color);
 }
 

@@ -4,17 +4,20 @@
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/GraphicsManager/IGraphicsManager.h"
 #include "game/GameScripts/Services/SceneLoader/ISceneLoader.h"
 
 void InitializationState::Construct(GameStateMachine* machine, IGraphicsManager* graphics, ISceneLoader* loader,
-                                    ServicesLocator* locator, IConfigsProvider* configs) {
+                                    ServicesLocator* locator, IConfigsProvider* configs,
+                                    PlayerUpgradesHelper* upgrades) {
     gameStateMachine = machine;
     graphicsManager = graphics;
     sceneLoader = loader;
     servicesLocator = locator;
     configsProvider = configs;
+    upgradesHelper = upgrades;
 }
 
 void InitializationState::Enter() {
@@ -28,7 +31,8 @@ void InitializationState::Enter() {
     // 6. graphics
     graphicsManager->SetQuality();
     // 7. tutorials                                        (tutorials: not built)
-    // 8. the upgrades helper                              (saved progress: not built)
+    // 8. the upgrades helper
+    upgradesHelper->Initialize();
     // 9. input, with the UI event system off              (input controller: not built)
     // 10. the asynchronous starts (effects, UI factory, publisher SDK, analytics: none built yet); the join
     //     below then has nothing to wait for.

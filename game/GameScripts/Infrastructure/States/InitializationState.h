@@ -6,6 +6,7 @@ class GameStateMachine;
 class IConfigsProvider;
 class IGraphicsManager;
 class ISceneLoader;
+class PlayerUpgradesHelper;
 class ServicesLocator;
 
 // Start-up after the scene "Initial": configs, graphics, the asynchronous starts, then the scene "Main" and
@@ -18,7 +19,7 @@ public:
 private:
     INJECTION_ACCESS
     void Construct(GameStateMachine* machine, IGraphicsManager* graphics, ISceneLoader* loader,
-                   ServicesLocator* locator, IConfigsProvider* configs);
+                   ServicesLocator* locator, IConfigsProvider* configs, PlayerUpgradesHelper* upgrades);
 
     // The asynchronous starts share this callback; only the last one to report asks for "Main".
     void TryToLoadMainScene();
@@ -30,5 +31,6 @@ private:
     ISceneLoader* sceneLoader = nullptr;
     ServicesLocator* servicesLocator = nullptr;
     IConfigsProvider* configsProvider = nullptr;
+    PlayerUpgradesHelper* upgradesHelper = nullptr;
     bool mainSceneRequested = false;
 };

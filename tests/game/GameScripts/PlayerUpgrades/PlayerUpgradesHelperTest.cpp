@@ -156,3 +156,22 @@ TEST_F(UpgradesHelper, QuestionsWithoutTheirDataRaiseClearErrors) {
         << "an upgrade the saved record has no level for";
     EXPECT_EQ(helper->GetUpgradeLevel(UpgradeId::RecruitingSpeed), nullptr);
 }
+
+TEST(PlayerUpgradesContent, EveryUpgradeHasAPriceAndAGrowingValueUpToItsLastLevel) {
+    auto asset = engine::DocumentLoader::LoadDataAsset(
+        engine::DocumentLoader::ReadFile(SPYCITY_CONTENT_DIR "/configs/PlayerUpgradesConfig.json"),
+        "PlayerUpgradesConfig.json", "PlayerUpgradesConfig");
+    auto* config = dynamic_cast<PlayerUpgradesConfig*>(asset.get());
+    ASSERT_NE(config, nullptr);
+    for (std::int32_t i = 0; i < UpgradeIdCount; ++i) {
+        auto id = static_cast<UpgradeId>(i);
+        ASSERT_TRUE(config->Contains(id)) << ToString(id);
+        const PlayerUpgradesConfig::UpgradeConfig& entry = config->GetConfig(id);
+        EXPECT_EQ(entry.Id, id);
+        EXPECT_GT(entry.LastLevel(), 1) << ToString(id);
+        for (std::int32_t level = 1; level < entry.LastLevel(); ++level) {
+            EXPECT_FALSE(entry.Price.Evaluate(level).IsEmpty()) << ToString(id) << " level " << level;
+            EXPECT_GT(entry.Value.Evaluate(level + 1), entry.Value.Evaluate(level)) << ToString(id) << " level " << level;
+        }
+    }
+}

@@ -40,7 +40,8 @@ void Image::VisitFields(FieldVisitor& v) {
     Graphic::VisitFields(v);
     SpriteSlot slot(sprite, spriteGuid);
     v.AssetReference("sprite", slot);
-    Field(v, "type", type);
+    // "type" is the component's own key in documents and clones.
+    Field(v, "imageType", type);
     Field(v, "fillMethod", fillMethod);
     Field(v, "fillOrigin", fillOrigin);
     Field(v, "fillClockwise", fillClockwise);

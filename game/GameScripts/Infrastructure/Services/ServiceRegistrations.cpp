@@ -12,6 +12,7 @@
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
 #include "game/GameScripts/Services/GameManager/GameManager.h"
 #include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
+#include "game/GameScripts/Services/LoadingCurtainManager/LoadingCurtainManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "game/GameScripts/Services/RoutineRunner/RoutineRunner.h"
 #include "game/GameScripts/Services/SaveLoadManager/SaveLoadManager.h"
@@ -42,7 +43,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     // 20 IUIFactory               UIFactory               not built
     // 21 ScoreTextSpawner         ScoreTextSpawner        not built
     // 22 ISDKManager              CorvaneTessaryManager   not built
-    // 23 ILoadingCurtainManager   LoadingCurtainManager   not built
+    locator.RegisterServiceBehaviour<ILoadingCurtainManager>();  // 23 LoadingCurtainManager
     // 24 ITutorialsManager        TutorialsManager        not built
     locator.RegisterService<IConfigsProvider>(std::make_unique<ConfigsProvider>());  // 25
     // 26 IGameFactory             GameFactory             not built

@@ -1,0 +1,53 @@
+#pragma once
+// A world with the services locator, the time controller and a canvas, and objects built from documents the
+// way the catalogue's clones are: built inactive, given their services, then activated.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "EngineFixture.h"
+#include "engine/data/DocumentLoader.h"
+#include "engine/time/Time.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Services/TimeController/TimeController.h"
+
+class UIFixture : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Time::SetTimeScale(1);
+        locator = engine::GameObject::Create("Services")->AddComponent<ServicesLocator>();
+        locator->BecomeInstance();
+        timeController = locator->RegisterService<ITimeController>(std::make_unique<TimeController>());
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        EngineTest::TearDown();
+    }
+
+    // The first root of the document.
+    engine::GameObject& Load(const std::string& document) {
+        auto roots = engine::DocumentLoader::LoadObjects(nlohmann::json::parse(document), "test.json",
+                                                         &engine::World::Get().ActiveScene());
+        for (engine::GameObject* root : roots) {
+            ServicesInjector::Inject(root, InjectionMethod::ObjectHierarchy);
+            engine::World::Get().ActivateNew(*root);
+        }
+        return *roots.front();
+    }
+    template <class T>
+    T& LoadComponent(const std::string& document) {
+        T* found = Load(document).GetComponentInChildren<T>(true);
+        if (!found) throw std::runtime_error("the document has no such component");
+        return *found;
+    }
+
+    // Frames of 1/60 s of real time for the given seconds.
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    ServicesLocator* locator = nullptr;
+    TimeController* timeController = nullptr;
+};

@@ -4,7 +4,7 @@
 #include "engine/events/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/GameScripts/UI/Common/CanvasGroupTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/GameScripts/UI/Common/Loader.h"
 
 void LoadingCurtain::FadeTo(float alpha) {
@@ -14,7 +14,7 @@ void LoadingCurtain::FadeTo(float alpha) {
         engine::Log::Error("The loading curtain '{}' has no canvas group to fade.", Name());
         return;
     }
-    CanvasGroupTweens::DoFade(*canvasGroup, alpha, FadeTime).SetTarget(this);
+    engine::UITweens::DoFade(*canvasGroup, alpha, FadeTime).SetTarget(this);
 }
 
 void LoadingCurtain::Show() {

@@ -3,7 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/GameScripts/UI/Common/CanvasGroupTweens.h"
+#include "engine/ui/UITweens.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void CanvasGroupFader::Show(float duration) {
     KillTweens();
     engine::Sequence pop = engine::Tweens::NewSequence().SetId(tweenId).SetUpdate(true);
     pop.Append(engine::Tweens::DoScale(transform, initialScale * PopScale, duration));
-    if (canvasGroup) pop.Join(CanvasGroupTweens::DoFade(*canvasGroup, 1, FadeShare * duration));
+    if (canvasGroup) pop.Join(engine::UITweens::DoFade(*canvasGroup, 1, FadeShare * duration));
     pop.Append(engine::Tweens::DoScale(transform, initialScale, duration));
 }
 
@@ -39,7 +39,7 @@ void CanvasGroupFader::Hide(float duration) {
     engine::Ref<engine::GameObject> object(&GetGameObject());
     engine::Sequence fade = engine::Tweens::NewSequence().SetId(tweenId).SetUpdate(true);
     fade.Append(engine::Tweens::DoScale(GetTransform(), 0.0f, duration));
-    if (canvasGroup) fade.Join(CanvasGroupTweens::DoFade(*canvasGroup, 0, FadeShare * duration));
+    if (canvasGroup) fade.Join(engine::UITweens::DoFade(*canvasGroup, 0, FadeShare * duration));
     fade.OnComplete([object] {
         if (object) object->SetActive(false);
     });

@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameScripts/Services/TimeController/ITimeController.h"
-#include "game/GameScripts/UI/Common/CanvasGroupTweens.h"
+#include "engine/ui/UITweens.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void UIPopup::Show() {
     engine::Tweens::Kill(tweenId);
     engine::Transform& transform = GetTransform();
     engine::Sequence pop = engine::Tweens::NewSequence().SetId(tweenId).SetUpdate(true);
-    if (canvasGroup) pop.Append(CanvasGroupTweens::DoFade(*canvasGroup, 1, PopTime));
+    if (canvasGroup) pop.Append(engine::UITweens::DoFade(*canvasGroup, 1, PopTime));
     pop.Join(engine::Tweens::DoScale(transform, PopScale, PopTime));
     pop.Append(engine::Tweens::DoScale(transform, 1.0f, PopTime));
     OnOpened.Raise();
@@ -63,7 +63,7 @@ void UIPopup::Hide() {
     engine::Tweens::Kill(tweenId);
     engine::Ref<engine::GameObject> object(&GetGameObject());
     engine::Sequence fade = engine::Tweens::NewSequence().SetId(tweenId).SetUpdate(true);
-    if (canvasGroup) fade.Append(CanvasGroupTweens::DoFade(*canvasGroup, 0, HideTime));
+    if (canvasGroup) fade.Append(engine::UITweens::DoFade(*canvasGroup, 0, HideTime));
     fade.OnComplete([object] {
         if (object) object->SetActive(false);
     });

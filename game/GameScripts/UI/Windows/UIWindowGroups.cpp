@@ -3,7 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/GameScripts/UI/Common/CanvasGroupTweens.h"
+#include "engine/ui/UITweens.h"
 
 namespace {
 
@@ -40,11 +40,11 @@ void UIWindowGroups::ShowGroup(int index, float time) {
             page->GetGameObject().SetActive(true);
             page->SetAlpha(0);
             SetPageInteraction(*page, true);
-            sequence.Join(CanvasGroupTweens::DoFade(*page, 1, time));
+            sequence.Join(engine::UITweens::DoFade(*page, 1, time));
         } else if (page->GetGameObject().ActiveSelf()) {
             SetPageInteraction(*page, false);
             engine::Ref<engine::CanvasGroup> fading(page);
-            sequence.Join(CanvasGroupTweens::DoFade(*page, 0, time).OnComplete([fading] {
+            sequence.Join(engine::UITweens::DoFade(*page, 0, time).OnComplete([fading] {
                 if (fading) fading->GetGameObject().SetActive(false);
             }));
         }

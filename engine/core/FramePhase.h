@@ -8,6 +8,7 @@ enum class FramePhase {
     AsyncCompletions,  // after the main-thread queue ran: catalogue loads, scene activation
     Physics,           // once per fixed step, after FixedUpdate: physics and trigger callbacks
     Tweens,
+    Navigation,        // agents move along their paths
     Animation,         // animation state and events
     Layout,            // UI layout rebuilds, after LateUpdate
     CameraBrain,

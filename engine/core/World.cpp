@@ -91,12 +91,13 @@ void World::Shutdown() {
 //   5. Update
 //   6. routine resumes
 //   7. tweens                                          (FramePhase::Tweens)
-//   8. animation events                                (FramePhase::Animation)
-//   9. LateUpdate
-//  10. UI layout rebuilds                              (FramePhase::Layout)
-//  11. camera brain                                    (FramePhase::CameraBrain)
-//  12. drawing, window only                            (FramePhase::Draw)
-//  13. deferred destruction
+//   8. navigation agents                               (FramePhase::Navigation)
+//   9. animation events                                (FramePhase::Animation)
+//  10. LateUpdate
+//  11. UI layout rebuilds                              (FramePhase::Layout)
+//  12. camera brain                                    (FramePhase::CameraBrain)
+//  13. drawing, window only                            (FramePhase::Draw)
+//  14. deferred destruction
 // ---------------------------------------------------------------------------------------------------------
 void World::Frame(float unscaledDeltaTime) {
     if (!(unscaledDeltaTime >= 0)) unscaledDeltaTime = 0;
@@ -134,6 +135,7 @@ void World::Frame(float unscaledDeltaTime) {
     ForEachStartedLive([](Behaviour& b) { Call(b, "Update", [&] { b.Update(); }); });
     routines.ResumeDue();
     RunHooks(FramePhase::Tweens);
+    RunHooks(FramePhase::Navigation);
     RunHooks(FramePhase::Animation);
     ForEachStartedLive([](Behaviour& b) { Call(b, "LateUpdate", [&] { b.LateUpdate(); }); });
     RunHooks(FramePhase::Layout);

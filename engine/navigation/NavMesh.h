@@ -1,0 +1,101 @@
+#pragma once
+// The navigation mesh of the loaded city and the queries on it. Recast builds it from the colliders marked as
+// navigation ground, obstacles and gates in the loaded scenes (and from any added source provider), with the
+// settings of the enabled NavMeshSurface; it is built again before the next query or agent step whenever
+// those sources change, so loading the city builds it once. Gates are part of the mesh whether open or
+// closed: a closed one (its collider enabled and its object active) is left out of every query, and opening
+// it opens the way at the next query, in the same frame.
+#include <DetourNavMeshQuery.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshBuildSource.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/navigation/NavMeshSettings.h"
+
+namespace engine {
+
+class NavMeshAgent;
+class NavMeshSurface;
+
+class NavMesh final : public WorldModule {
+public:
+    static constexpr int AllAreas = -1;
+    // How far from the mesh a start point (an agent's place, a path's start) may be.
+    static constexpr float StartSearchDistance = 5.0f;
+    // How far from the mesh a destination may be; it is taken to the nearest point of the mesh.
+    static constexpr float DestinationSearchDistance = 1024.0f;
+
+    NavMesh();
+    ~NavMesh() override;
+    static NavMesh& Get() { return World::Get().Module<NavMesh>(); }
+
+    // Brings the mesh up to date with its sources; whether there is a mesh.
+    bool IsBuilt();
+    // Builds the mesh now from the current sources, even if they did not change.
+    bool Build();
+    const NavMeshSettings& Settings() const { return settings; }
+    // Rises with every build, so holders of positions on the mesh know to find them again.
+    std::uint64_t BuildCount() const { return builds; }
+    // Rises whenever a gate opens or closes.
+    std::uint64_t GateVersion() const { return gateVersion; }
+
+    // The nearest point of the mesh within maxDistance of source.
+    bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask = AllAreas);
+    // A path from a point near the mesh to the mesh point nearest `to`. True for complete and partial paths.
+    bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path, int areaMask = AllAreas);
+
+    // More shapes to build from, asked for at each build (primitive renderers marked as navigation ground).
+    using SourceProvider = std::function<void(std::vector<NavMeshBuildSource>&)>;
+    int AddSourceProvider(SourceProvider provider);
+    void RemoveSourceProvider(int id);
+    // A provider's shapes changed: the mesh is built again before its next use.
+    void MarkSourcesChanged() { ++ownVersion; }
+
+private:
+    friend class NavMeshAgent;
+    friend class NavMeshSurface;
+
+    struct Gate {
+        Ref<Collider> collider;
+        std::vector<dtPolyRef> polys;
+        bool closed = false;
+    };
+    struct QueryDeleter {
+        void operator()(dtNavMeshQuery* query) const;
+    };
+
+    void Refresh();
+    void SyncGates();
+    std::vector<NavMeshBuildSource> CollectSources();
+    dtQueryFilter Filter(int areaMask) const;
+    bool FindNearest(const Vector3& point, float maxDistance, const dtQueryFilter& filter, dtPolyRef& ref,
+                     Vector3& nearest);
+    void StepAgents();
+    void AddAgent(NavMeshAgent& agent);
+    void RemoveAgent(NavMeshAgent& agent);
+    void SurfaceChanged() { ++ownVersion; }
+
+    NavMeshSettings settings;
+    NavMeshBuilder::DetourMesh mesh;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
+    std::vector<Gate> gates;
+    std::vector<std::pair<int, SourceProvider>> providers;
+    int nextProviderId = 1;
+    std::vector<Ref<NavMeshAgent>> agents;
+    std::uint64_t builtPhysicsVersion = 0;
+    std::uint64_t builtOwnVersion = 0;
+    std::uint64_t ownVersion = 1;
+    std::uint64_t builds = 0;
+    std::uint64_t gateVersion = 0;
+    bool refreshing = false;
+};
+
+}  // namespace engine

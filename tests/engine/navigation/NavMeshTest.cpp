@@ -1,0 +1,108 @@
+#include "NavigationFixture.h"
+
+using namespace engine;
+
+TEST_F(NavigationTest, TheNearestPointOnTheMesh) {
+    Obstacle("block", {0, 1, 0}, {4, 2, 4});
+    struct Case {
+        const char* name;
+        Vector3 from;
+        float maxDistance;
+        bool found;
+        Vector3 expected;
+        float tolerance;
+    };
+    // The agent radius is kept clear of edges and obstacles.
+    const Case cases[] = {
+        {"above the ground", {10, 3, 7}, 5, true, {10, 0, 7}, 0.05f},
+        {"inside the block", {0, 0, 1.8f}, 5, true, {0, 0, 2.5f}, 0.3f},
+        {"beyond the edge, searched far", {100, 0, 0}, 1024, true, {19.5f, 0, 0}, 0.3f},
+        {"beyond the edge, searched near", {100, 0, 0}, 10, false, {}, 0},
+    };
+    for (const auto& c : cases) {
+        NavMeshHit hit;
+        ASSERT_EQ(Mesh().SamplePosition(c.from, hit, c.maxDistance), c.found) << c.name;
+        if (!c.found) {
+            EXPECT_FALSE(hit.hit) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(hit.hit);
+        EXPECT_NEAR(hit.position.x, c.expected.x, c.tolerance) << c.name;
+        EXPECT_NEAR(hit.position.y, c.expected.y, 0.25f) << c.name;
+        EXPECT_NEAR(hit.position.z, c.expected.z, c.tolerance) << c.name;
+        EXPECT_NEAR(hit.distance, Vector3::Distance(hit.position, c.from), 1e-3f) << c.name;
+    }
+}
+
+TEST_F(NavigationTest, APathGoesAroundAnObstacle) {
+    Obstacle("wall", {0, 1.5f, 0}, {1, 3, 30});
+    NavMeshPath path;
+    ASSERT_TRUE(Mesh().CalculatePath({-10, 0, 0}, {10, 0, 0}, path));
+    EXPECT_EQ(path.status, NavMeshPath::Status::Complete);
+    ASSERT_GE(path.corners.size(), 3u);
+    EXPECT_NEAR(path.corners.front().x, -10, 0.05f);
+    EXPECT_NEAR(path.corners.back().x, 10, 0.05f);
+    EXPECT_GT(path.Length(), 2 * std::sqrt(10.0f * 10.0f + 15.0f * 15.0f) - 0.5f) << "round an end of the wall";
+    for (const Vector3& corner : path.corners) {
+        EXPECT_TRUE(std::abs(corner.x) >= 0.9f || std::abs(corner.z) >= 15.4f) << corner.ToString();
+    }
+}
+
+TEST_F(NavigationTest, AClosedGateShutsTheWayUntilItOpens) {
+    Obstacle("north wall", {0, 1.5f, 11}, {1, 3, 18});
+    Obstacle("south wall", {0, 1.5f, -11}, {1, 3, 18});
+    auto* gate = Obstacle("gate", {0, 1.5f, 0}, {1, 3, 4}, Role::Gate);
+    NavMeshPath path;
+    ASSERT_TRUE(Mesh().CalculatePath({-10, 0, 0}, {10, 0, 0}, path));
+    EXPECT_EQ(path.status, NavMeshPath::Status::Partial);
+    EXPECT_LT(path.corners.back().x, 0) << "as near as the closed gate lets it";
+
+    gate->SetEnabled(false);
+    ASSERT_TRUE(Mesh().CalculatePath({-10, 0, 0}, {10, 0, 0}, path));
+    EXPECT_EQ(path.status, NavMeshPath::Status::Complete) << "open within the same frame";
+    EXPECT_NEAR(path.Length(), 20, 0.1f);
+    int builds = static_cast<int>(Mesh().BuildCount());
+
+    gate->GetGameObject().SetActive(false);
+    gate->SetEnabled(true);
+    ASSERT_TRUE(Mesh().CalculatePath({-10, 0, 0}, {10, 0, 0}, path));
+    EXPECT_EQ(path.status, NavMeshPath::Status::Complete) << "a gate on an inactive object is open";
+    gate->GetGameObject().SetActive(true);
+    ASSERT_TRUE(Mesh().CalculatePath({-10, 0, 0}, {10, 0, 0}, path));
+    EXPECT_EQ(path.status, NavMeshPath::Status::Partial);
+    EXPECT_EQ(static_cast<int>(Mesh().BuildCount()), builds) << "gates switch without a rebuild";
+}
+
+TEST_F(NavigationTest, TheMeshFollowsItsSources) {
+    NavMeshPath path;
+    ASSERT_TRUE(Mesh().CalculatePath({-10, 0, 0}, {10, 0, 0}, path));
+    EXPECT_EQ(path.corners.size(), 2u);
+    auto* wall = Obstacle("wall", {0, 1.5f, 0}, {1, 3, 30});
+    ASSERT_TRUE(Mesh().CalculatePath({-10, 0, 0}, {10, 0, 0}, path));
+    EXPECT_GT(path.corners.size(), 2u) << "an obstacle that appears is built in";
+    wall->GetGameObject().SetActive(false);
+    ASSERT_TRUE(Mesh().CalculatePath({-10, 0, 0}, {10, 0, 0}, path));
+    EXPECT_EQ(path.corners.size(), 2u);
+
+    auto* surface = Object("city", {})->AddComponent<NavMeshSurface>();
+    NavMeshSettings wide;
+    wide.agentRadius = 2;
+    wide.cellSize = 0.25f;
+    surface->SetSettings(wide);
+    NavMeshHit hit;
+    ASSERT_TRUE(Mesh().SamplePosition({100, 0, 0}, hit, 1024));
+    EXPECT_NEAR(hit.position.x, 18, 0.3f) << "the surface's agent radius is kept clear of the edge";
+}
+
+TEST_F(NavigationTest, NoGroundNoMeshAndAWarningWhenTheShapesLeaveNothing) {
+    World::Reset();
+    EXPECT_FALSE(Mesh().IsBuilt());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "a world without navigation shapes is fine";
+    Ground();
+    Obstacle("everything", {0, 1, 0}, {50, 2, 50});
+    EXPECT_FALSE(Mesh().IsBuilt());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "navigation mesh could not be built"));
+    NavMeshPath path;
+    EXPECT_FALSE(Mesh().CalculatePath({0, 0, 0}, {1, 0, 0}, path));
+    EXPECT_EQ(path.status, NavMeshPath::Status::Invalid);
+}

@@ -8,6 +8,8 @@
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
+#include "game/GameScripts/Cameras/CameraAgent.h"
+#include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 
 class StartUp : public EngineTest {};
 
@@ -27,4 +29,8 @@ TEST_F(StartUp, TheBootSceneRunsTheStatesIntoThePlayStateInMain) {
     ASSERT_NE(machine, nullptr);
     EXPECT_NE(dynamic_cast<LevelLoopState*>(machine->CurrentState()), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    auto* cameras = ServicesLocator::Instance()->GetService<ICameraManager>();
+    ASSERT_NE(cameras->MainCamera(), nullptr) << "the main camera survives the load of Main";
+    EXPECT_EQ(cameras->MainCamera()->GetGameObject().GetScene(), &engine::SceneManager::SurvivorsScene());
+    EXPECT_NE(cameras->GetVirtualCamera(VirtualCameraId::Player), nullptr);
 }

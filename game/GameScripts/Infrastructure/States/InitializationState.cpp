@@ -1,6 +1,10 @@
 #include "game/GameScripts/Infrastructure/States/InitializationState.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/events/Log.h"
+#include "game/GameScripts/Cameras/CameraAgent.h"
+#include "game/GameScripts/Services/CameraManager/ICameraManager.h"
+#include "game/GameScripts/Services/LoadingCurtainManager/ILoadingCurtainManager.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
@@ -10,22 +14,30 @@
 #include "game/GameScripts/Services/SceneLoader/ISceneLoader.h"
 
 void InitializationState::Construct(GameStateMachine* machine, IGraphicsManager* graphics, ISceneLoader* loader,
-                                    ServicesLocator* locator, IConfigsProvider* configs,
+                                    ServicesLocator* locator, IConfigsProvider* configs, ICameraManager* cameras,
+                                    ILoadingCurtainManager* curtain,
                                     PlayerUpgradesHelper* upgrades) {
     gameStateMachine = machine;
     graphicsManager = graphics;
     sceneLoader = loader;
     servicesLocator = locator;
     configsProvider = configs;
+    cameraManager = cameras;
+    loadingCurtainManager = curtain;
     upgradesHelper = upgrades;
 }
 
 void InitializationState::Enter() {
     mainSceneRequested = false;
-    // 1. the loading curtain at once                      (loading curtain: not built)
+    // 1. the loading curtain at once
+    if (loadingCurtainManager) loadingCurtainManager->Show();
     // 2. every config, blocking
     configsProvider->LoadConfigsNow();
-    // 3. the camera manager takes the main camera's agent (cameras: not built)
+    // 3. the camera manager takes the main camera's agent
+    engine::GameObject* mainCamera = engine::GameObject::FindWithTag("MainCamera");
+    CameraAgent* agent = mainCamera ? mainCamera->GetComponent<CameraAgent>() : nullptr;
+    if (!agent) engine::Log::Error("InitializationState: no object tagged MainCamera carries a CameraAgent.");
+    cameraManager->Initialize(agent);
     // 4. currencies from the saved record                 (currencies: not built)
     // 5. player control off                               (player controller: not built)
     // 6. graphics
@@ -55,7 +67,9 @@ void InitializationState::OnMainSceneLoaded() {
 
 void InitializationState::OnGameFactoryInitialized() {
     // 1-4. the spy to the player controller and the player camera, quests, missions, the map: not built.
+    // 5. With the intro already played the curtain fades out here; without the map there is no intro to play.
     engine::Log::Info("The intro is skipped: the city's map is not part of the game yet.");
+    if (loadingCurtainManager) loadingCurtainManager->Hide();
     gameStateMachine->Enter<LevelLoopState>();
 }
 

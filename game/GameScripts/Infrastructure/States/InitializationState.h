@@ -3,6 +3,8 @@
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
+class ICameraManager;
+class ILoadingCurtainManager;
 class IConfigsProvider;
 class IGraphicsManager;
 class ISceneLoader;
@@ -19,7 +21,8 @@ public:
 private:
     INJECTION_ACCESS
     void Construct(GameStateMachine* machine, IGraphicsManager* graphics, ISceneLoader* loader,
-                   ServicesLocator* locator, IConfigsProvider* configs, PlayerUpgradesHelper* upgrades);
+                   ServicesLocator* locator, IConfigsProvider* configs, ICameraManager* cameras,
+                   ILoadingCurtainManager* curtain, PlayerUpgradesHelper* upgrades);
 
     // The asynchronous starts share this callback; only the last one to report asks for "Main".
     void TryToLoadMainScene();
@@ -31,6 +34,8 @@ private:
     ISceneLoader* sceneLoader = nullptr;
     ServicesLocator* servicesLocator = nullptr;
     IConfigsProvider* configsProvider = nullptr;
+    ICameraManager* cameraManager = nullptr;
+    ILoadingCurtainManager* loadingCurtainManager = nullptr;
     PlayerUpgradesHelper* upgradesHelper = nullptr;
     bool mainSceneRequested = false;
 };

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -71,5 +73,24 @@ TEST(HeadlessRun, ARunThatLoggedErrorsSaysHowMany) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("NoSuchType"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("The run logged 1 error."), std::string::npos) << run.output;
+    std::filesystem::remove_all(data);
+}
+
+TEST(HeadlessRun, TheFirstRunSavesTheDefaultRecordAndASecondRunKeepsIt) {
+    std::string data = TempDir("save");
+    ProcessResult first = Spycity("--headless --frames 120 --data-dir " + data);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::string saved = read(data + "/save.json");
+    ASSERT_NE(saved.find("\"progress\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"CurrentLevelNumber\": 1"), std::string::npos) << saved;
+    ProcessResult second = Spycity("--headless --frames 120 --data-dir " + data);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(read(data + "/save.json"), saved);
     std::filesystem::remove_all(data);
 }

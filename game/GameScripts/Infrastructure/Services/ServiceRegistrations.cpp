@@ -18,6 +18,7 @@
 #include "game/GameScripts/Services/SaveLoadManager/SaveLoadManager.h"
 #include "game/GameScripts/Services/SceneLoader/SceneLoader.h"
 #include "game/GameScripts/Services/TimeController/TimeController.h"
+#include "game/GameScripts/Services/UIFactory/UIFactory.h"
 #include "game/GameScripts/Services/UpdateProvider/UpdateProvider.h"
 
 void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
@@ -40,7 +41,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     // 17 IVibrationController     VibrationController     not built
     // 18 ISoundManager            SoundManager            not built
     // 19 IEffectsFactory          EffectsFactory          not built
-    // 20 IUIFactory               UIFactory               not built
+    locator.RegisterServiceBehaviour<IUIFactory>();             // 20 UIFactory
     // 21 ScoreTextSpawner         ScoreTextSpawner        not built
     // 22 ISDKManager              CorvaneTessaryManager   not built
     locator.RegisterServiceBehaviour<ILoadingCurtainManager>();  // 23 LoadingCurtainManager

@@ -1,0 +1,75 @@
+#include "game/GameScripts/UI/UI.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/events/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameScripts/Cameras/CameraAgent.h"
+#include "game/GameScripts/Services/CameraManager/ICameraManager.h"
+
+void UI::Construct(ICameraManager* manager) { cameraManager = manager; }
+
+void UI::Initialize() {
+    engine::SceneManager::DontDestroyOnLoad(GetGameObject());
+    if (!canvas) {
+        engine::Log::Error("The UI root '{}' has no canvas.", Name());
+    } else {
+        canvasRectTransform = canvas->GetRectTransform();
+    }
+
+    CameraAgent* mainCamera = cameraManager ? cameraManager->MainCamera() : nullptr;
+    engine::Transform* first = mainCamera && mainCamera->GetTransform().ChildCount() > 0
+                                   ? mainCamera->GetTransform().GetChild(0)
+                                   : nullptr;
+    uiCamera = first ? first->GetGameObject().GetComponent<engine::Camera>() : nullptr;
+    if (!uiCamera) {
+        engine::Log::Error("The UI root '{}' found no UI camera: the main camera needs one on its first child.", Name());
+    }
+    if (canvas) canvas->SetWorldCamera(uiCamera.Get());
+
+    if (showBannerOnStart) {
+        ShowBannerPlace();
+    } else {
+        HideBannerPlace();
+    }
+}
+
+void UI::SetContentBottom(float bottom) {
+    if (!content) return;
+    content->SetOffsetMin(engine::Vector2(content->OffsetMin().x, bottom));
+    content->SetOffsetMax(engine::Vector2(content->OffsetMax().x, 0));
+}
+
+void UI::ShowBannerPlace() {
+    SetContentBottom(bannerOffset);
+    if (banner) banner->GetGameObject().SetActive(true);
+}
+
+void UI::HideBannerPlace() {
+    SetContentBottom(0);
+    if (banner) banner->GetGameObject().SetActive(false);
+}
+
+void UI::MakeInteractive() {
+    if (graphicRaycaster) graphicRaycaster->SetEnabled(true);
+}
+
+void UI::MakeNonInteractive() {
+    if (graphicRaycaster) graphicRaycaster->SetEnabled(false);
+}
+
+void UI::VisitFields(engine::FieldVisitor& v) {
+    Behaviour::VisitFields(v);
+    engine::Field(v, "graphicRaycaster", graphicRaycaster);
+    engine::Field(v, "Canvas", canvas);
+    engine::Field(v, "Content", content);
+    engine::Field(v, "banner", banner);
+    engine::Field(v, "showBannerOnStart", showBannerOnStart);
+    engine::Field(v, "bannerOffset", bannerOffset);
+}
+
+REGISTER_INJECTION(UI, void)
+ENGINE_REGISTER_TYPE(UI, "UI", "Behaviour")

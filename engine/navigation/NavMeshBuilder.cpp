@@ -5,7 +5,9 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/math/Math.h"
 
@@ -15,6 +17,8 @@ namespace {
 // The Recast area of gate voxels; it keeps gate polygons apart from the rest so each can be switched.
 constexpr unsigned char GateArea = 1;
 constexpr int VertsPerPoly = 6;
+// The machine is shared with the rest of the game; a few threads take most of the gain.
+constexpr unsigned MaxBuildThreads = 4;
 
 struct Bounds2 {
     Vector2 min{Math::Infinity, Math::Infinity};
@@ -70,9 +74,20 @@ struct Plan {
     float tileWorld = 0;
 };
 
+// What one tile's build gives: Detour's data (none for an empty tile) and the tile's gate polygons by index
+// with their middles, or why it failed.
+struct TileOutput {
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    int polygons = 0;
+    std::vector<std::pair<int, Vector2>> gatePolys;
+    std::string error;
+};
+
 // Builds one tile; false with a reason when Recast refuses, true with no data when the tile is empty.
-bool BuildTile(const Plan& plan, int tx, int tz, unsigned char** data, int* dataSize, rcPolyMesh** keptPolys,
-               TileWork& work, std::string& error) {
+bool BuildTile(const Plan& plan, int tx, int tz, TileOutput& out) {
+    TileWork work;
+    std::string& error = out.error;
     rcContext context(false);
     rcConfig cfg = plan.config;
     const float cs = cfg.cs;
@@ -206,11 +221,22 @@ bool BuildTile(const Plan& plan, int tx, int tz, unsigned char** data, int* data
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
-    if (!dtCreateNavMeshData(&params, data, dataSize)) {
+    if (!dtCreateNavMeshData(&params, &out.data, &out.dataSize)) {
         error = "Detour could not make the tile's data";
         return false;
     }
-    *keptPolys = work.polys;
+    out.polygons = pm.npolys;
+    for (int i = 0; i < pm.npolys; ++i) {
+        if (pm.areas[i] != GateArea) continue;
+        const unsigned short* p = &pm.polys[i * 2 * pm.nvp];
+        Vector2 middle;
+        int n = 0;
+        for (; n < pm.nvp && p[n] != RC_MESH_NULL_IDX; ++n) {
+            const unsigned short* v = &pm.verts[p[n] * 3];
+            middle += Vector2(pm.bmin[0] + v[0] * cs, pm.bmin[2] + v[2] * cs);
+        }
+        if (n > 0) out.gatePolys.emplace_back(i, middle / static_cast<float>(n));
+    }
     return true;
 }
 
@@ -289,57 +315,69 @@ NavMeshBuilder::Result NavMeshBuilder::Build(const NavMeshSettings& settings,
         return result;
     }
 
-    for (int tz = 0; tz < tilesZ; ++tz) {
-        for (int tx = 0; tx < tilesX; ++tx) {
-            TileWork work;
-            unsigned char* data = nullptr;
-            int dataSize = 0;
-            rcPolyMesh* polys = nullptr;
-            std::string error;
-            if (!BuildTile(plan, tx, tz, &data, &dataSize, &polys, work, error)) {
-                result.error = "tile (" + std::to_string(tx) + ", " + std::to_string(tz) + "): " + error;
-                return result;
-            }
-            if (!data) continue;
-            dtTileRef tileRef = 0;
-            if (dtStatusFailed(mesh->addTile(data, dataSize, DT_TILE_FREE_DATA, 0, &tileRef))) {
-                dtFree(data);
-                result.error = "tile (" + std::to_string(tx) + ", " + std::to_string(tz) + ") could not be added";
-                return result;
-            }
-            ++result.tiles;
-            result.polygons += polys->npolys;
-            dtPolyRef base = mesh->getPolyRefBase(mesh->getTileByRef(tileRef));
-            for (int i = 0; i < polys->npolys; ++i) {
-                if (polys->areas[i] != GateArea) continue;
-                // The gate whose grown outline holds the polygon's middle, else the nearest one.
-                const unsigned short* p = &polys->polys[i * 2 * polys->nvp];
-                Vector2 middle;
-                int n = 0;
-                for (; n < polys->nvp && p[n] != RC_MESH_NULL_IDX; ++n) {
-                    const unsigned short* v = &polys->verts[p[n] * 3];
-                    middle += Vector2(polys->bmin[0] + v[0] * cs, polys->bmin[2] + v[2] * cs);
-                }
-                if (n == 0) continue;
-                middle /= static_cast<float>(n);
-                std::size_t best = 0;
-                float bestDistance = Math::Infinity;
-                bool inside = false;
-                for (std::size_t g = 0; g < plan.gates.size(); ++g) {
-                    Footprint grown = Grown(plan.gates[g]->outline, settings.agentRadius);
-                    if (grown.Contains(middle)) {
-                        result.gatePolys[g].push_back(base | static_cast<dtPolyRef>(i));
-                        inside = true;
-                    }
-                    float d = (grown.center - middle).SqrMagnitude();
-                    if (d < bestDistance) {
-                        bestDistance = d;
-                        best = g;
-                    }
-                }
-                if (!inside && !plan.gates.empty()) result.gatePolys[best].push_back(base | static_cast<dtPolyRef>(i));
+    // Tiles are independent until they join the mesh, so they are built on a few threads and joined in order.
+    std::vector<TileOutput> outputs(static_cast<std::size_t>(tileCount));
+    std::atomic<int> nextTile{0};
+    auto work = [&] {
+        for (int k; (k = nextTile++) < static_cast<int>(tileCount);) {
+            TileOutput& out = outputs[static_cast<std::size_t>(k)];
+            try {
+                if (!BuildTile(plan, k % tilesX, k / tilesX, out) && out.error.empty()) out.error = "unknown failure";
+            } catch (const std::exception& e) {
+                out.error = e.what();
             }
         }
+    };
+    unsigned threads = std::min<unsigned>({MaxBuildThreads, std::max(1u, std::thread::hardware_concurrency()),
+                                           static_cast<unsigned>(tileCount)});
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+
+    std::string failure;
+    for (int k = 0; k < static_cast<int>(tileCount); ++k) {
+        TileOutput& out = outputs[static_cast<std::size_t>(k)];
+        std::string tile = "tile (" + std::to_string(k % tilesX) + ", " + std::to_string(k / tilesX) + ")";
+        if (!failure.empty() || !out.error.empty()) {
+            if (failure.empty()) failure = tile + ": " + out.error;
+            dtFree(out.data);
+            continue;
+        }
+        if (!out.data) continue;
+        dtTileRef tileRef = 0;
+        if (dtStatusFailed(mesh->addTile(out.data, out.dataSize, DT_TILE_FREE_DATA, 0, &tileRef))) {
+            dtFree(out.data);
+            failure = tile + " could not be added";
+            continue;
+        }
+        ++result.tiles;
+        result.polygons += out.polygons;
+        dtPolyRef base = mesh->getPolyRefBase(mesh->getTileByRef(tileRef));
+        for (const auto& [index, middle] : out.gatePolys) {
+            // The gates whose grown outline holds the polygon's middle, else the nearest one.
+            dtPolyRef ref = base | static_cast<dtPolyRef>(index);
+            std::size_t nearest = 0;
+            float nearestDistance = Math::Infinity;
+            bool inside = false;
+            for (std::size_t g = 0; g < plan.gates.size(); ++g) {
+                Footprint grown = Grown(plan.gates[g]->outline, settings.agentRadius);
+                if (grown.Contains(middle)) {
+                    result.gatePolys[g].push_back(ref);
+                    inside = true;
+                }
+                float d = (grown.center - middle).SqrMagnitude();
+                if (d < nearestDistance) {
+                    nearestDistance = d;
+                    nearest = g;
+                }
+            }
+            if (!inside && !plan.gates.empty()) result.gatePolys[nearest].push_back(ref);
+        }
+    }
+    if (!failure.empty()) {
+        result.error = failure;
+        return result;
     }
     if (result.tiles == 0) {
         result.error = "no walkable polygon is left once the obstacles are cut out";

@@ -2,7 +2,8 @@
 // The colliders of the world and the trigger pass. Once per fixed step, after FixedUpdate, it finds which
 // bodies overlap which triggers on the ground plane and reports the changes since the last step: exits first,
 // then enters, each in the order of the trigger's and then the body's instance id. Both objects hear of it:
-// the trigger's behaviours with the body's collider, the body's behaviours with the trigger's collider.
+// every behaviour of the trigger's object (enabled or not, so one can enable itself in answer) with the body's
+// collider, then every behaviour of the body's object with the trigger's collider.
 //
 // A collider that is disabled, deactivated or destroyed leaves its pairs without an exit; one that is enabled
 // inside a trigger enters it at the next step. Pairs of two triggers, or of two colliders of the same object,

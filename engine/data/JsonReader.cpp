@@ -135,10 +135,11 @@ void JsonReader::Value(std::string_view name, std::uint64_t& v) {
     const nlohmann::json* node = Find(name);
     if (node == nullptr) return;
     if (!node->is_number_integer()) return WrongType(name, "an integer", *node);
-    if (!node->is_number_unsigned()) {
+    // A JSON value built in memory may hold a non-negative number as signed.
+    if (!node->is_number_unsigned() && node->get<std::int64_t>() < 0) {
         return Problem(name, fmt::format("{} is out of range for an unsigned integer", node->dump()));
     }
-    v = node->get<std::uint64_t>();
+    v = node->is_number_unsigned() ? node->get<std::uint64_t>() : static_cast<std::uint64_t>(node->get<std::int64_t>());
 }
 
 bool JsonReader::ToFloat(std::string_view name, double wide, float& out) {

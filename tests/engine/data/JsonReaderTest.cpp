@@ -99,6 +99,13 @@ TEST(JsonReader, NumbersInRangeAreAccepted) {
         FromJson(json::parse(c.text), p, context);
         EXPECT_EQ(p, c.expected) << c.text;
     }
+    // A document built in memory holds 7 as a signed number; an unsigned field still takes it.
+    json built = json::object();
+    built["Big"] = 7;
+    Progress p;
+    JsonReadContext context = Context(true);
+    FromJson(built, p, context);
+    EXPECT_EQ(p.Big, 7u);
 }
 
 TEST(JsonReader, AbsentFieldsKeepTheirValuesSilently) {

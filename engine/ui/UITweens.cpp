@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -68,6 +69,27 @@ Tween UITweens::DoAnchorMax(RectTransform& rect, Vector2 anchorMax, float durati
     return Tweens::To<Vector2>([r] { return r->AnchorMax(); }, [r](const Vector2& a) { r->SetAnchorMax(a); },
                                anchorMax, duration)
         .SetTarget(&rect);
+}
+
+Tween UITweens::DoNormalizedPos(ScrollRect& scroll, Vector2 position, float duration) {
+    Ref<ScrollRect> s(&scroll);
+    return Tweens::To<Vector2>([s] { return s->NormalizedPosition(); },
+                               [s](const Vector2& p) { s->SetNormalizedPosition(p); }, position, duration)
+        .SetTarget(&scroll);
+}
+
+Tween UITweens::DoHorizontalNormalizedPos(ScrollRect& scroll, float position, float duration) {
+    Ref<ScrollRect> s(&scroll);
+    return Tweens::To<float>([s] { return s->HorizontalNormalizedPosition(); },
+                             [s](const float& p) { s->SetHorizontalNormalizedPosition(p); }, position, duration)
+        .SetTarget(&scroll);
+}
+
+Tween UITweens::DoVerticalNormalizedPos(ScrollRect& scroll, float position, float duration) {
+    Ref<ScrollRect> s(&scroll);
+    return Tweens::To<float>([s] { return s->VerticalNormalizedPosition(); },
+                             [s](const float& p) { s->SetVerticalNormalizedPosition(p); }, position, duration)
+        .SetTarget(&scroll);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Tweens of UI values, on the generic tweens: colour and alpha of a graphic (images and text labels),
-// canvas-group alpha, the anchored position (both axes or one) and the anchors of a rect transform. The
+// canvas-group alpha, the anchored position (both axes or one) and the anchors of a rect transform, and a
+// scroll view's normalised positions (both or one; the content is moved each step). The
 // tweened component is the target: KillTarget finds the tween by it, and its destruction ends it silently.
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -11,6 +12,7 @@ namespace engine {
 class CanvasGroup;
 class Graphic;
 class RectTransform;
+class ScrollRect;
 
 class UITweens {
 public:
@@ -23,6 +25,9 @@ public:
     static Tween DoAnchorPosY(RectTransform& rect, float y, float duration);
     static Tween DoAnchorMin(RectTransform& rect, Vector2 anchorMin, float duration);
     static Tween DoAnchorMax(RectTransform& rect, Vector2 anchorMax, float duration);
+    static Tween DoNormalizedPos(ScrollRect& scroll, Vector2 position, float duration);
+    static Tween DoHorizontalNormalizedPos(ScrollRect& scroll, float position, float duration);
+    static Tween DoVerticalNormalizedPos(ScrollRect& scroll, float position, float duration);
 };
 
 }  // namespace engine

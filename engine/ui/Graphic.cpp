@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -13,6 +15,11 @@ Color Graphic::DrawnColor() const {
     Color c = color;
     c.a *= CanvasGroup::GroupAlpha(GetGameObject());
     return c;
+}
+
+Material* Graphic::GetMaterial() const {
+    if (Material* m = material.Get()) return m;
+    return &UISystem::Get().DefaultMaterial();
 }
 
 RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
@@ -28,6 +35,7 @@ void Graphic::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
     Field(v, "color", color);
     Field(v, "raycastTarget", raycastTarget);
+    Field(v, "material", material);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/FramePhase.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FixedFontMetrics.h"
@@ -104,6 +105,17 @@ void UISystem::RebuildMarked() {
     for (const auto& r : batch) {
         if (RectTransform* rect = r.Get()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
+}
+
+UISystem::~UISystem() = default;
+
+Material& UISystem::DefaultMaterial() {
+    if (!defaultMaterial) {
+        defaultMaterial = std::make_unique<Material>();
+        defaultMaterial->SetName("Default UI Material");
+        defaultMaterial->SetShaderName("UI/Default");
+    }
+    return *defaultMaterial;
 }
 
 void UISystem::SetFontMetrics(std::shared_ptr<const IFontMetrics> metrics) {

@@ -15,11 +15,13 @@ class Canvas;
 class EventSystem;
 class GraphicRaycaster;
 class IFontMetrics;
+class Material;
 class RectTransform;
 
 class UISystem final : public WorldModule {
 public:
     UISystem();
+    ~UISystem() override;
     static UISystem& Get() { return World::Get().Module<UISystem>(); }
 
     void AddCanvas(Canvas& canvas);
@@ -46,6 +48,9 @@ public:
     const IFontMetrics& FontMetrics() const { return *fontMetrics; }
     void SetFontMetrics(std::shared_ptr<const IFontMetrics> metrics);
 
+    // What graphics without a material of their own are drawn with; one for the run, made on first use.
+    Material& DefaultMaterial();
+
     void PlaceCanvases();
     int NextEnableOrder() { return ++enableCounter; }
 
@@ -55,6 +60,7 @@ private:
     std::vector<Ref<EventSystem>> eventSystems;
     std::vector<Ref<RectTransform>> marked;
     std::shared_ptr<const IFontMetrics> fontMetrics;
+    std::unique_ptr<Material> defaultMaterial;
     int enableCounter = 0;
 };
 

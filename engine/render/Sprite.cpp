@@ -7,6 +7,17 @@ ENGINE_REGISTER_TYPE(engine::Sprite, "Sprite", "")
 
 namespace engine {
 
+void Sprite::SetTexture(Texture* value) {
+    texture = value;
+    if (value) flat = false;
+}
+
+void Sprite::SetFlatColor(const Color& value) {
+    texture = nullptr;
+    flat = true;
+    flatColor = value;
+}
+
 Vector2 Sprite::WorldSize() const { return Vector2(rect.width, rect.height) / pixelsPerUnit; }
 
 void Sprite::VisitFields(FieldVisitor& v) {
@@ -15,6 +26,8 @@ void Sprite::VisitFields(FieldVisitor& v) {
     Field(v, "pivot", pivot);
     Field(v, "pixelsPerUnit", pixelsPerUnit);
     Field(v, "border", border);
+    Field(v, "flat", flat);
+    Field(v, "flatColor", flatColor);
     if (v.IsReading()) SetPixelsPerUnit(pixelsPerUnit);
 }
 

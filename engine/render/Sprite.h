@@ -1,6 +1,8 @@
 #pragma once
-// A rectangle of a texture shown as a 2D image, with its pivot and how many pixels make one world unit.
+// A rectangle of a texture shown as a 2D image, with its pivot and how many pixels make one world unit. A
+// sprite without a picture file is a flat colour over its rectangle (panels, dimmers and bars need no file).
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
@@ -13,7 +15,13 @@ public:
     Sprite() = default;
 
     Texture* GetTexture() const { return texture.Get(); }
-    void SetTexture(Texture* value) { texture = value; }
+    // A texture makes the sprite a picture of it again.
+    void SetTexture(Texture* value);
+    bool IsFlatColor() const { return flat; }
+    // White unless set; meaningful while the sprite is a flat colour.
+    Color FlatColor() const { return flatColor; }
+    // Drops the texture: the sprite becomes that colour over its rectangle.
+    void SetFlatColor(const Color& value);
     // In pixels of the texture.
     const engine::Rect& Rect() const { return rect; }
     void SetRect(const engine::Rect& value) { rect = value; }
@@ -36,6 +44,8 @@ private:
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
     Vector4 border;
+    bool flat = false;
+    Color flatColor = Color::White;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/UI.h"
 
 class StartUp : public EngineTest {};
 
@@ -33,4 +35,6 @@ TEST_F(StartUp, TheBootSceneRunsTheStatesIntoThePlayStateInMain) {
     ASSERT_NE(cameras->MainCamera(), nullptr) << "the main camera survives the load of Main";
     EXPECT_EQ(cameras->MainCamera()->GetGameObject().GetScene(), &engine::SceneManager::SurvivorsScene());
     EXPECT_NE(cameras->GetVirtualCamera(VirtualCameraId::Player), nullptr);
+    auto* ui = ServicesLocator::Instance()->GetService<IUIFactory>();
+    ASSERT_NE(ui->UI(), nullptr) << "Main is asked for only once the UI root exists";
 }

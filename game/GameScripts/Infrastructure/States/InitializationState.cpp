@@ -12,10 +12,11 @@
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/GraphicsManager/IGraphicsManager.h"
 #include "game/GameScripts/Services/SceneLoader/ISceneLoader.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
 void InitializationState::Construct(GameStateMachine* machine, IGraphicsManager* graphics, ISceneLoader* loader,
                                     ServicesLocator* locator, IConfigsProvider* configs, ICameraManager* cameras,
-                                    ILoadingCurtainManager* curtain,
+                                    ILoadingCurtainManager* curtain, IUIFactory* ui,
                                     PlayerUpgradesHelper* upgrades) {
     gameStateMachine = machine;
     graphicsManager = graphics;
@@ -24,6 +25,7 @@ void InitializationState::Construct(GameStateMachine* machine, IGraphicsManager*
     configsProvider = configs;
     cameraManager = cameras;
     loadingCurtainManager = curtain;
+    uiFactory = ui;
     upgradesHelper = upgrades;
 }
 
@@ -46,12 +48,17 @@ void InitializationState::Enter() {
     // 8. the upgrades helper
     upgradesHelper->Initialize();
     // 9. input, with the UI event system off              (input controller: not built)
-    // 10. the asynchronous starts (effects, UI factory, publisher SDK, analytics: none built yet); the join
-    //     below then has nothing to wait for.
-    TryToLoadMainScene();
+    // 10. the asynchronous starts, each with the same callback: the UI factory (effects, publisher SDK and
+    //     analytics: not built, so the join does not wait for them).
+    engine::Ref<GameStateMachine> machine(gameStateMachine);
+    uiFactory->Initialize([this, machine] {
+        if (machine) TryToLoadMainScene();
+    });
 }
 
 void InitializationState::TryToLoadMainScene() {
+    // Every built start must have reported; the last one to report asks for the scene.
+    if (!uiFactory->UI()) return;
     if (mainSceneRequested) return;
     mainSceneRequested = true;
     engine::Ref<GameStateMachine> machine(gameStateMachine);

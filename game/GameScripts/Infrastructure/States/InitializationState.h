@@ -5,6 +5,7 @@
 class GameStateMachine;
 class ICameraManager;
 class ILoadingCurtainManager;
+class IUIFactory;
 class IConfigsProvider;
 class IGraphicsManager;
 class ISceneLoader;
@@ -22,7 +23,7 @@ private:
     INJECTION_ACCESS
     void Construct(GameStateMachine* machine, IGraphicsManager* graphics, ISceneLoader* loader,
                    ServicesLocator* locator, IConfigsProvider* configs, ICameraManager* cameras,
-                   ILoadingCurtainManager* curtain, PlayerUpgradesHelper* upgrades);
+                   ILoadingCurtainManager* curtain, IUIFactory* ui, PlayerUpgradesHelper* upgrades);
 
     // The asynchronous starts share this callback; only the last one to report asks for "Main".
     void TryToLoadMainScene();
@@ -36,6 +37,7 @@ private:
     IConfigsProvider* configsProvider = nullptr;
     ICameraManager* cameraManager = nullptr;
     ILoadingCurtainManager* loadingCurtainManager = nullptr;
+    IUIFactory* uiFactory = nullptr;
     PlayerUpgradesHelper* upgradesHelper = nullptr;
     bool mainSceneRequested = false;
 };

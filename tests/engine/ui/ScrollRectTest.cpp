@@ -6,6 +6,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UITweens.h"
@@ -13,6 +16,19 @@
 using namespace engine;
 
 namespace {
+
+// A child with drag handlers of its own that hands its drags to the scroll view, as the game's buttons do.
+class PassesDragsOn : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    ScrollRect* scroll = nullptr;
+    int drags = 0;
+    void OnBeginDrag(PointerEventData& e) override { scroll->OnBeginDrag(e); }
+    void OnDrag(PointerEventData& e) override {
+        ++drags;
+        scroll->OnDrag(e);
+    }
+    void OnEndDrag(PointerEventData& e) override { scroll->OnEndDrag(e); }
+};
 
 // A 400 x 400 viewport at the canvas centre (so viewport points are canvas points) over a 1000 x 1600 content
 // hung from its upper-left corner: at rest the content's top-left sits on the viewport's, scrolled to the top.
@@ -119,6 +135,27 @@ TEST_F(ScrollRectTest, DragOnAChildMovesTheContentAlongItsAxesWithoutClicking) {
     Frames(1);
     EXPECT_EQ(content->AnchoredPosition(), Vector2(0, -100));
     EXPECT_GT(scroll->VerticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(ScrollRectTest, AChildThatTakesTheDragCanPassItOn) {
+    Image* item = MakeImage("Item", *content, {0, 0}, {300, 300});
+    item->GetRectTransform()->SetAnchorMin({0, 1});
+    item->GetRectTransform()->SetAnchorMax({0, 1});
+    item->GetRectTransform()->SetAnchoredPosition({200, -200});
+    auto* passer = item->GetGameObject().AddComponent<PassesDragsOn>();
+    passer->scroll = scroll;
+
+    Inject().BeginTouch(1, Screen({0, 0}));
+    Frames(1);
+    Inject().MoveTouch(1, Screen({-50, 0}));
+    Frames(1);
+    Inject().MoveTouch(1, Screen({-250, 100}));
+    Frames(1);
+    Inject().EndTouch(1);
+    Frames(1);
+    EXPECT_EQ(passer->drags, 2);
+    EXPECT_EQ(content->AnchoredPosition(), Vector2(-200, 100));
+    EXPECT_FALSE(scroll->IsDragging());
 }
 
 TEST_F(ScrollRectTest, ContentIsHitOnlyInsideTheViewport) {

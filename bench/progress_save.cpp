@@ -104,7 +104,7 @@ void BM_SaveOnFocusLoss(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveOnFocusLoss)->Unit(benchmark::kMillisecond);
 
-// The part of that save which is the game's own rather than the disk's: the full record as stored text.
+// What of that save is the game's own work rather than the disk's: the full record as stored text.
 void BM_FullRecordToText(benchmark::State& state) {
     PlayerProgress progress(1);
     FillToTheEnd(progress);

@@ -30,7 +30,9 @@ void InitializationState::Construct(GameStateMachine* machine, IGraphicsManager*
 }
 
 void InitializationState::Enter() {
-    mainSceneRequested = false;
+    // The starts that are built take part in the join: the UI root must exist.
+    startUpJoin.Reset([this] { LoadMainScene(); });
+    startUpJoin.Add([this] { return uiFactory->UI() != nullptr; });
     // 1. the loading curtain at once
     if (loadingCurtainManager) loadingCurtainManager->Show();
     // 2. every config, blocking
@@ -56,11 +58,7 @@ void InitializationState::Enter() {
     });
 }
 
-void InitializationState::TryToLoadMainScene() {
-    // Every built start must have reported; the last one to report asks for the scene.
-    if (!uiFactory->UI()) return;
-    if (mainSceneRequested) return;
-    mainSceneRequested = true;
+void InitializationState::LoadMainScene() {
     engine::Ref<GameStateMachine> machine(gameStateMachine);
     sceneLoader->LoadMainSceneAsync(nullptr, [this, machine] {
         if (machine) OnMainSceneLoaded();

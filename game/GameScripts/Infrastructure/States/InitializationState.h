@@ -1,6 +1,7 @@
 #pragma once
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/States/IState.h"
+#include "game/GameScripts/Infrastructure/States/ReadinessJoin.h"
 
 class GameStateMachine;
 class ICameraManager;
@@ -26,7 +27,8 @@ private:
                    ILoadingCurtainManager* curtain, IUIFactory* ui, PlayerUpgradesHelper* upgrades);
 
     // The asynchronous starts share this callback; only the last one to report asks for "Main".
-    void TryToLoadMainScene();
+    void TryToLoadMainScene() { startUpJoin.Report(); }
+    void LoadMainScene();
     void OnMainSceneLoaded();
     void OnGameFactoryInitialized();
 
@@ -39,5 +41,5 @@ private:
     ILoadingCurtainManager* loadingCurtainManager = nullptr;
     IUIFactory* uiFactory = nullptr;
     PlayerUpgradesHelper* upgradesHelper = nullptr;
-    bool mainSceneRequested = false;
+    ReadinessJoin startUpJoin;
 };

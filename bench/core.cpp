@@ -65,11 +65,3 @@ static void CloneOfHundredObjectTemplate(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(CloneOfHundredObjectTemplate)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    engine::Log::SetEchoToStderr(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -132,5 +132,3 @@ static void FrameOfThreeHundredAgents(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(FrameOfThreeHundredAgents)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

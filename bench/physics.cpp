@@ -92,5 +92,3 @@ static void CharacterControllerMove(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(CharacterControllerMove)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

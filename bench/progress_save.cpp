@@ -116,5 +116,3 @@ void BM_FullRecordToText(benchmark::State& state) {
 BENCHMARK(BM_FullRecordToText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

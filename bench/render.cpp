@@ -85,5 +85,3 @@ static void WholeFrame(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(WholeFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

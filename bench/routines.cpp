@@ -60,5 +60,3 @@ void BM_StopAllOfAnOwnerWithoutRoutines(benchmark::State& state) {
 BENCHMARK(BM_StopAllOfAnOwnerWithoutRoutines);
 
 }  // namespace
-
-BENCHMARK_MAIN();

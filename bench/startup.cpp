@@ -33,11 +33,3 @@ static void StartUpToThePlayState(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(StartUpToThePlayState)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    engine::Log::SetEchoToStderr(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -119,5 +119,3 @@ void BM_LoadProgress(benchmark::State& state) {
 BENCHMARK(BM_LoadProgress)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

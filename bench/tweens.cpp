@@ -77,11 +77,3 @@ static void MakeAndKillTween(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(MakeAndKillTween)->Unit(benchmark::kNanosecond);
-
-int main(int argc, char** argv) {
-    engine::Log::SetEchoToStderr(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

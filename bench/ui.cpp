@@ -82,5 +82,3 @@ void RaycastThroughFiveHundredElements(benchmark::State& state) {
 BENCHMARK(RaycastThroughFiveHundredElements)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -7,7 +7,12 @@
 #include "game/GameScripts/Infrastructure/Bootstrapper.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Infrastructure/States/IntroState.h"
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
+#include "engine/rig/CameraBrain.h"
+#include "engine/time/Time.h"
+#include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
@@ -37,4 +42,36 @@ TEST_F(StartUp, TheBootSceneRunsTheStatesIntoThePlayStateInMain) {
     EXPECT_NE(cameras->GetVirtualCamera(VirtualCameraId::Player), nullptr);
     auto* ui = ServicesLocator::Instance()->GetService<IUIFactory>();
     ASSERT_NE(ui->UI(), nullptr) << "Main is asked for only once the UI root exists";
+}
+
+TEST_F(StartUp, TheIntroWaitsOneSecondAndTheBlendThenMarksItselfPlayed) {
+    engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+    engine::SceneManager::LoadSceneAsync("Boot");
+    Frames(30);
+    auto* locator = ServicesLocator::Instance();
+    ASSERT_NE(locator, nullptr);
+    auto* machine = locator->GetService<GameStateMachine>();
+    auto& progress = locator->GetService<IPlayerProgressManager>()->PlayerProgress();
+    ASSERT_FALSE(progress.IsIntroPlayed);
+    engine::CameraBrain* brain = locator->GetService<ICameraManager>()->MainCamera()->CameraBrain();
+    ASSERT_NE(brain, nullptr);
+    const float blend = IntroState::IntroBlendTime(*brain);
+    EXPECT_EQ(blend, 2.0f) << "the second custom blend of the main camera's brain";
+
+    engine::Time::SetTimeScale(0);  // the intro runs on real time
+    machine->Enter<IntroState>();
+    Frames(static_cast<int>((1.0f + blend) * 60) - 6);
+    EXPECT_NE(dynamic_cast<IntroState*>(machine->CurrentState()), nullptr);
+    Frames(12);
+    EXPECT_NE(dynamic_cast<LevelLoopState*>(machine->CurrentState()), nullptr);
+    EXPECT_TRUE(progress.IsIntroPlayed);
+}
+
+TEST_F(StartUp, WithoutTwoCustomBlendsTheIntroTakesTheDefaultBlendTimeAndWarns) {
+    auto* brain = engine::GameObject::Create("camera")->AddComponent<engine::CameraBrain>();
+    engine::CameraBlendDefinition fallback;
+    fallback.time = 0.75f;
+    brain->SetDefaultBlend(fallback);
+    EXPECT_EQ(IntroState::IntroBlendTime(*brain), 0.75f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "custom blends"));
 }

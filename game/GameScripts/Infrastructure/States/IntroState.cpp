@@ -1,20 +1,52 @@
 #include "game/GameScripts/Infrastructure/States/IntroState.h"
 
-#include "engine/core/Ref.h"
 #include "engine/events/Log.h"
+#include "engine/rig/CameraBrain.h"
+#include "game/GameScripts/Cameras/CameraAgent.h"
+#include "game/GameScripts/Cameras/VirtualCameraId.h"
+#include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
+#include "game/GameScripts/Services/CameraManager/ICameraManager.h"
+#include "game/GameScripts/Services/LoadingCurtainManager/ILoadingCurtainManager.h"
+#include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/RoutineRunner/IRoutineRunner.h"
 
-void IntroState::Enter() { routineRunner->StartRoutine(Play(engine::Ref<GameStateMachine>(gameStateMachine))); }
+void IntroState::Construct(GameStateMachine* machine, ICameraManager* cameras, IRoutineRunner* runner,
+                           ILoadingCurtainManager* curtain, IPlayerProgressManager* progress) {
+    gameStateMachine = machine;
+    cameraManager = cameras;
+    routineRunner = runner;
+    loadingCurtainManager = curtain;
+    playerProgressManager = progress;
+}
 
-engine::Routine IntroState::Play(engine::Ref<GameStateMachine> machine) {
-    // The sequence selects the map's camera, lowers the water, waits for the intro UI, fades the curtain, and
-    // raises the water on the way back to the player's camera. The map, the intro UI and the cameras are not
-    // part of the game yet, so the sequence goes straight to play.
-    engine::Log::Warning("The intro sequence needs the city's map; going straight to play.");
-    co_await engine::NextFrame{};
-    if (machine) machine->Enter<LevelLoopState>();
+void IntroState::Enter() { routineRunner->StartRoutine(Play()); }
+
+float IntroState::IntroBlendTime(engine::CameraBrain& brain) {
+    if (brain.CustomBlendCount() >= 2) return brain.GetCustomBlend(1).blend.time;
+    engine::Log::Warning("The camera brain has {} custom blends, the intro needs two; it uses the default blend time.",
+                         brain.CustomBlendCount());
+    return brain.DefaultBlend().time;
+}
+
+// The state and its services live for the whole run, so the routine may use them.
+engine::Routine IntroState::Play() {
+    // 1-2. the map's camera, the low water and the intro UI: the city's map and the intro UI are not part of
+    //      the game yet, so the sequence starts at the curtain.
+    if (loadingCurtainManager) loadingCurtainManager->Hide();
+    // 4. waiting for the intro UI's fade-out: no intro UI yet.
+    co_await engine::WaitForSecondsRealtime{1.0f};
+    cameraManager->SelectVirtualCamera(VirtualCameraId::Player);
+    CameraAgent* main = cameraManager->MainCamera();
+    engine::CameraBrain* brain = main ? main->CameraBrain() : nullptr;
+    float blend = brain ? IntroBlendTime(*brain) : 0.0f;
+    co_await engine::WaitForSecondsRealtime{0.3f * blend};
+    // 7. the water rises here (map: not built).
+    co_await engine::WaitForSecondsRealtime{0.7f * blend};
+    // 8. the map shows all its states (map: not built).
+    playerProgressManager->PlayerProgress().IsIntroPlayed = true;
+    gameStateMachine->Enter<LevelLoopState>();
 }
 
 REGISTER_INJECTION(IntroState, void)

@@ -5,7 +5,13 @@
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
+class ICameraManager;
+class ILoadingCurtainManager;
+class IPlayerProgressManager;
 class IRoutineRunner;
+namespace engine {
+class CameraBrain;
+}
 
 // The first run's camera and water sequence over the city's map, on the routine runner, in real time.
 class IntroState : public IState {
@@ -13,14 +19,19 @@ public:
     void Enter() override;
     void Exit() override {}
 
+    // The blend into the player's camera: the second custom blend's time; with fewer than two custom blends,
+    // the brain's default blend time, with a warning.
+    static float IntroBlendTime(engine::CameraBrain& brain);
+
 private:
     INJECTION_ACCESS
-    void Construct(GameStateMachine* machine, IRoutineRunner* runner) {
-        gameStateMachine = machine;
-        routineRunner = runner;
-    }
-    static engine::Routine Play(engine::Ref<GameStateMachine> machine);
+    void Construct(GameStateMachine* machine, ICameraManager* cameras, IRoutineRunner* runner,
+                   ILoadingCurtainManager* curtain, IPlayerProgressManager* progress);
+    engine::Routine Play();
 
     GameStateMachine* gameStateMachine = nullptr;
+    ICameraManager* cameraManager = nullptr;
     IRoutineRunner* routineRunner = nullptr;
+    ILoadingCurtainManager* loadingCurtainManager = nullptr;
+    IPlayerProgressManager* playerProgressManager = nullptr;
 };

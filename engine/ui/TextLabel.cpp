@@ -1,5 +1,7 @@
 #include "engine/ui/TextLabel.h"
 
+#include "engine/assets/AssetField.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Log.h"
 #include "engine/math/Math.h"
@@ -174,9 +176,22 @@ float TextLabel::PreferredHeight() const {
 
 void TextLabel::OnEnable() { Changed(); }
 
+SpriteSheet* TextLabel::GetSpriteSheet() const {
+    if (SpriteSheet* own = spriteSheet.Get()) return own;
+    return UISystem::Get().DefaultSpriteSheet();
+}
+
+void TextLabel::SetSpriteSheet(SpriteSheet* sheet) { spriteSheet = sheet; }
+
+Sprite* TextLabel::InlineSprite(int index) const {
+    SpriteSheet* sheet = GetSpriteSheet();
+    return sheet ? sheet->Get(index) : nullptr;
+}
+
 void TextLabel::VisitFields(FieldVisitor& v) {
     Graphic::VisitFields(v);
     Field(v, "text", text);
+    AssetField(v, "spriteSheet", spriteSheet);
     Field(v, "fontSize", fontSize);
     Field(v, "alignment", alignment);
     Field(v, "margin", margin);

@@ -4,6 +4,7 @@
 // where a word would cross the width inside the margins. The measured bounds come from the font metrics of
 // the UI (FixedFontMetrics unless the window installs a real font) and are refreshed lazily or at once by
 // ForceMeshUpdate. As a layout element the label asks for its text's size plus the margins.
+#include "engine/core/Ref.h"
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 namespace engine {
 
 class IFontMetrics;
+class Sprite;
+class SpriteSheet;
 
 class TextLabel : public Graphic, public ILayoutElement {
 public:
@@ -56,6 +59,12 @@ public:
     int LayoutPriority() const override { return 0; }
 
     void OnEnable() override;
+    // The sheet of <sprite=N>: the label's own, else the world's default one (UISystem).
+    SpriteSheet* GetSpriteSheet() const;
+    void SetSpriteSheet(SpriteSheet* sheet);
+    // The picture of <sprite=index>, or none when the sheet has no such sprite.
+    Sprite* InlineSprite(int index) const;
+
     void VisitFields(FieldVisitor& v) override;
 
 private:
@@ -69,6 +78,7 @@ private:
     float InnerWidth() const;
 
     std::string text;
+    Ref<SpriteSheet> spriteSheet;
     float fontSize = 36.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     Vector4 margin;

@@ -5,6 +5,7 @@
 #include "engine/core/FramePhase.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Material.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FixedFontMetrics.h"
@@ -108,6 +109,10 @@ void UISystem::RebuildMarked() {
 }
 
 UISystem::~UISystem() = default;
+
+SpriteSheet* UISystem::DefaultSpriteSheet() const { return defaultSpriteSheet.Get(); }
+
+void UISystem::SetDefaultSpriteSheet(SpriteSheet* sheet) { defaultSpriteSheet = sheet; }
 
 Material& UISystem::DefaultMaterial() {
     if (!defaultMaterial) {

@@ -17,6 +17,7 @@ class GraphicRaycaster;
 class IFontMetrics;
 class Material;
 class RectTransform;
+class SpriteSheet;
 
 class UISystem final : public WorldModule {
 public:
@@ -50,11 +51,15 @@ public:
 
     // What graphics without a material of their own are drawn with; one for the run, made on first use.
     Material& DefaultMaterial();
+    // The sheet of <sprite=N> for labels that name none (the game sets its currency icons here).
+    SpriteSheet* DefaultSpriteSheet() const;
+    void SetDefaultSpriteSheet(SpriteSheet* sheet);
 
     void PlaceCanvases();
     int NextEnableOrder() { return ++enableCounter; }
 
 private:
+    Ref<SpriteSheet> defaultSpriteSheet;
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<GraphicRaycaster>> raycasters;
     std::vector<Ref<EventSystem>> eventSystems;

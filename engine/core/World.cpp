@@ -314,17 +314,7 @@ void World::SetLive(Behaviour& b, bool isLive) {
     }
 }
 
-void World::OnActiveSelfChanged(GameObject& object) {
-    if (object.IsAsset()) return;
-    GameObject* parent = object.Parent();
-    bool shouldBeActive = object.activeSelf && (!parent || parent->activeInHierarchy);
-    if (shouldBeActive == object.activeInHierarchy) return;
-    if (shouldBeActive) {
-        Activate(object);
-    } else {
-        Deactivate(object);
-    }
-}
+void World::OnActiveSelfChanged(GameObject& object) { OnParentChanged(object, object.activeInHierarchy); }
 
 void World::OnParentChanged(GameObject& object, bool wasActiveInHierarchy) {
     if (object.IsAsset()) return;

@@ -94,6 +94,7 @@ public:
 
     // --- lifecycle, for GameObject, Behaviour and Transform ---
     void OnActiveSelfChanged(GameObject& object);
+    // Activates or deactivates the object's hierarchy when its state in the hierarchy changed.
     void OnParentChanged(GameObject& object, bool wasActiveInHierarchy);
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
     void OnComponentAttached(Component& component);

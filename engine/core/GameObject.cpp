@@ -49,40 +49,42 @@ std::vector<GameObject*> GameObject::AllSceneRoots() {
     return roots;
 }
 
-GameObject* GameObject::Find(std::string_view name) {
-    for (GameObject* root : AllSceneRoots()) {
+namespace {
+
+// The active objects of the loaded scenes, depth first, until the visitor returns true.
+template <class Visitor>
+GameObject* FirstActiveWhere(const std::vector<GameObject*>& roots, Visitor&& stop) {
+    for (GameObject* root : roots) {
         std::vector<Transform*> stack{&root->GetTransform()};
         while (!stack.empty()) {
             Transform* t = stack.back();
             stack.pop_back();
             GameObject& o = t->GetGameObject();
             if (!o.ActiveInHierarchy()) continue;
-            if (o.Name() == name) return &o;
+            if (stop(o)) return &o;
             for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
         }
     }
     return nullptr;
 }
 
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+    return FirstActiveWhere(AllSceneRoots(), [&](GameObject& o) { return o.Name() == name; });
+}
+
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
-    for (GameObject* root : AllSceneRoots()) {
-        std::vector<Transform*> stack{&root->GetTransform()};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            GameObject& o = t->GetGameObject();
-            if (!o.ActiveInHierarchy()) continue;
-            if (o.CompareTag(tag)) out.push_back(&o);
-            for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it) stack.push_back(*it);
-        }
-    }
+    FirstActiveWhere(AllSceneRoots(), [&](GameObject& o) {
+        if (o.CompareTag(tag)) out.push_back(&o);
+        return false;
+    });
     return out;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    auto all = FindGameObjectsWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    return FirstActiveWhere(AllSceneRoots(), [&](GameObject& o) { return o.CompareTag(tag); });
 }
 
 void GameObject::VisitFields(FieldVisitor& v) {

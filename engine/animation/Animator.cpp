@@ -176,7 +176,9 @@ void Animator::UpdateAnimator(float scaledDeltaTime, float unscaledDeltaTime) {
     float to = stateTime + dt;
     bool inclusive = justEntered;
     justEntered = false;
-    deltaPosition = GetTransform().Rotation() * (s->rootMotion * dt);
+    // A state held on its last frame moves the root no further; the frame it ends in moves it up to its end.
+    float moved = s->loop ? dt : Math::Max(0.0f, Math::Min(to, s->length) - from);
+    deltaPosition = GetTransform().Rotation() * (s->rootMotion * moved);
     stateTime = s->loop ? to : Math::Min(to, s->length);
 
     Ref<Animator> self(this);

@@ -21,6 +21,11 @@ void AudioSource::SetClip(AudioClip* value) {
 
 void AudioSource::SetVolume(float value) { volume = Math::Clamp01(value); }
 
+void AudioSource::SetPitch(float value) {
+    if (std::isnan(value)) return;
+    pitch = Math::Clamp(value, -3.0f, 3.0f);
+}
+
 bool AudioSource::CanPlay(const char* what) const {
     if (IsActiveAndEnabled()) return true;
     Log::Warning("AudioSource on '{}': {} ignored, the source is not active and enabled.", Name(), what);
@@ -33,13 +38,17 @@ void AudioSource::Play() {
         Log::Warning("AudioSource on '{}': Play without a clip.", Name());
         return;
     }
-    if (playing) time = 0;
+    if (playing && !timeSet) time = 0;
+    // Backwards playback from the start would end at once: it begins at the end instead.
+    if (pitch < 0 && time <= 0) time = clip->Length();
+    timeSet = false;
     playing = true;
 }
 
 void AudioSource::Stop() {
     playing = false;
     time = 0;
+    timeSet = false;
     oneShots.clear();
 }
 
@@ -49,12 +58,13 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
         Log::Warning("AudioSource on '{}': PlayOneShot without a clip.", Name());
         return;
     }
-    oneShots.push_back(Voice{oneShot, volumeScale, 0});
+    oneShots.push_back(Voice{oneShot, volumeScale, pitch < 0 ? oneShot->Length() : 0});
 }
 
 void AudioSource::SetTime(float seconds) {
     float length = clip ? clip->Length() : 0;
-    time = Math::Clamp(seconds, 0.0f, length);
+    time = std::isnan(seconds) ? 0 : Math::Clamp(seconds, 0.0f, length);
+    timeSet = true;
 }
 
 int AudioSource::TimeSamples() const {
@@ -78,9 +88,10 @@ void AudioSource::Advance(float seconds) {
         if (!c || length <= 0) {
             playing = false;
             time = 0;
-        } else if (time >= length) {
+        } else if (time >= length || time < 0) {
             if (loop) {
                 time = std::fmod(time, length);
+                if (time < 0) time += length;
             } else {
                 playing = false;
                 time = 0;
@@ -90,7 +101,7 @@ void AudioSource::Advance(float seconds) {
     std::erase_if(oneShots, [step](Voice& v) {
         v.time += step;
         AudioClip* c = v.clip.Get();
-        return !c || v.time >= c->Length();
+        return !c || v.time >= c->Length() || v.time < 0;
     });
 }
 

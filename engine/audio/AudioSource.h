@@ -27,7 +27,8 @@ public:
     // Kept within 0..1.
     void SetVolume(float value);
     float Pitch() const { return pitch; }
-    void SetPitch(float value) { pitch = value; }
+    // Kept within -3..3; below 0 the clip plays backwards from its end, at 0 it holds still.
+    void SetPitch(float value);
     bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
     bool PlayOnAwake() const { return playOnAwake; }
@@ -35,7 +36,7 @@ public:
 
     // Whether the clip or any one-shot plays.
     bool IsPlaying() const { return playing || !oneShots.empty(); }
-    // From the set time when stopped, from the start when already playing.
+    // From the set time when stopped or when a time was set since the last play, otherwise from the start.
     void Play();
     // Back to the start; one-shots end too.
     void Stop();
@@ -66,6 +67,7 @@ private:
     bool playOnAwake = true;
     bool playing = false;
     float time = 0;
+    bool timeSet = false;  // a time was set since the last Play
     std::vector<Voice> oneShots;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeName.h"
@@ -100,7 +101,8 @@ void World::Shutdown() {
 //  14. deferred destruction
 // ---------------------------------------------------------------------------------------------------------
 void World::Frame(float unscaledDeltaTime) {
-    if (!(unscaledDeltaTime >= 0)) unscaledDeltaTime = 0;
+    // Not-a-number, negative and infinite frame times would poison every clock and loop that follows.
+    if (!(unscaledDeltaTime >= 0) || !std::isfinite(unscaledDeltaTime)) unscaledDeltaTime = 0;
     if (auto* manual = dynamic_cast<ManualClock*>(&Clock::Current())) manual->Advance(unscaledDeltaTime);
 
     Time::FrameState& t = Time::State();

@@ -150,7 +150,7 @@ void ParticleSystem::EmitBursts(float from, float to) {
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
-    if (deltaTime < 0) deltaTime = 0;
+    if (!(deltaTime >= 0) || !std::isfinite(deltaTime)) deltaTime = 0;
     for (Particle& p : particles) {
         p.age += deltaTime;
         p.position += p.velocity * deltaTime;
@@ -160,6 +160,8 @@ void ParticleSystem::Simulate(float deltaTime) {
     if (state == State::Playing && (deltaTime > 0 || firstStep)) {
         float from = time;
         float to = time + deltaTime;
+        // A frame longer than whole cycles passes the end once: the skipped cycles' bursts are not replayed.
+        if (looping && to > 2 * duration) to = duration + std::fmod(to - duration, duration);
         // A loop that passes the end emits the rest of this cycle's bursts, then the next cycle's.
         while (true) {
             float end = Math::Min(to, duration);

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/input/Screen.h"
 #include "engine/render/RenderSystem.h"
 
 ENGINE_REGISTER_TYPE(engine::Camera, "Camera", "Behaviour")
@@ -17,7 +18,7 @@ Camera* Camera::Main() {
 void Camera::SetFieldOfView(float degrees) { fieldOfView = Math::Clamp(degrees, 1e-5f, 179.0f); }
 
 float Camera::Aspect() const {
-    return aspect > 0 ? aspect : static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight);
+    return aspect > 0 ? aspect : static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
 }
 
 void Camera::SetAspect(float value) { aspect = value > 0 ? value : 0; }
@@ -25,6 +26,10 @@ void Camera::SetAspect(float value) { aspect = value > 0 ? value : 0; }
 void Camera::SetNearClipPlane(float value) { nearClipPlane = Math::Max(value, 1e-5f); }
 
 void Camera::SetFarClipPlane(float value) { farClipPlane = value; }
+
+int Camera::PixelWidth() const { return pixelWidth > 0 ? pixelWidth : Math::Max(1, Screen::Width()); }
+
+int Camera::PixelHeight() const { return pixelHeight > 0 ? pixelHeight : Math::Max(1, Screen::Height()); }
 
 void Camera::SetPixelSize(int width, int height) {
     pixelWidth = width < 1 ? 1 : width;
@@ -53,11 +58,11 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
-    return {screen.x / static_cast<float>(pixelWidth), screen.y / static_cast<float>(pixelHeight), screen.z};
+    return {screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight()), screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
-    return {viewport.x * static_cast<float>(pixelWidth), viewport.y * static_cast<float>(pixelHeight), viewport.z};
+    return {viewport.x * static_cast<float>(PixelWidth()), viewport.y * static_cast<float>(PixelHeight()), viewport.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
@@ -129,7 +134,7 @@ void Camera::VisitFields(FieldVisitor& v) {
         SetFieldOfView(fieldOfView);
         SetAspect(aspect);
         SetNearClipPlane(nearClipPlane);
-        SetPixelSize(pixelWidth, pixelHeight);
+        if (pixelWidth != 0 || pixelHeight != 0) SetPixelSize(pixelWidth, pixelHeight);
     }
 }
 

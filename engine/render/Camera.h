@@ -35,10 +35,13 @@ public:
     void SetNearClipPlane(float value);
     float FarClipPlane() const { return farClipPlane; }
     void SetFarClipPlane(float value);
-    int PixelWidth() const { return pixelWidth; }
-    int PixelHeight() const { return pixelHeight; }
+    // The screen's size in pixels, unless a size of its own was set (a camera drawing into a picture).
+    int PixelWidth() const;
+    int PixelHeight() const;
     // Sizes below one pixel are taken as one.
     void SetPixelSize(int width, int height);
+    // Follows the screen again.
+    void ResetPixelSize() { pixelWidth = pixelHeight = 0; }
     DepthTextureMode GetDepthTextureMode() const { return depthTextureMode; }
     void SetDepthTextureMode(DepthTextureMode mode) { depthTextureMode = mode; }
 
@@ -73,8 +76,9 @@ private:
     float aspect = 0;  // 0: from the pixel size
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
-    int pixelWidth = 1080;
-    int pixelHeight = 1920;
+    // 0: the screen's size; documents may give a size of its own.
+    int pixelWidth = 0;
+    int pixelHeight = 0;
     DepthTextureMode depthTextureMode = DepthTextureMode::None;
 };
 

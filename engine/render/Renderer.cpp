@@ -27,8 +27,10 @@ Bounds Renderer::GetBounds() const {
 }
 
 void Renderer::SetSharedMaterial(Material* material) {
-    instance.reset();
+    // Handing back the renderer's own copy (what SharedMaterial reads once there is one) keeps it.
+    if (material != nullptr && material == instance.get()) return;
     shared = material;
+    instance.reset();
 }
 
 Material* Renderer::GetMaterial() {

@@ -2,6 +2,7 @@
 // How a stand-in service becomes ready: a number of frames after it was asked to start, in the frame's step of
 // due asynchronous completions, on the main thread, as the real services' callbacks arrive. Owned by a world
 // module: its frame hook lives in the same world and goes with it.
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -29,6 +30,8 @@ private:
     int frames = DefaultFrames;
     int left = 0;
     int hook = 0;
+    // The frame the start was asked in: its own completion step, if still to come, does not count.
+    std::uint64_t startFrame = 0;
     std::function<void()> onReady;
 };
 

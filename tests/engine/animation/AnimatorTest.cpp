@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/IAnimatorMoveReceiver.h"
+#include "engine/data/Cloning.h"
+#include "engine/data/DocumentLoader.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/math/MathAssertions.h"
 
@@ -154,4 +158,34 @@ TEST_F(AnimatorTest, ADisabledAnimatorStandsStill) {
     animator->SetEnabled(false);
     Frames(6);
     EXPECT_EQ(animator->StateTime(), time);
+}
+
+TEST_F(AnimatorTest, AStateMachineFromATemplateDocumentPlaysAndAOneShotStopsMovingTheRootAtItsEnd) {
+    // "Jump" moves the root 2 per second for its 0.5 s, calls OnHit at 0.25 s and holds its last frame.
+    auto objects = DocumentLoader::LoadObjects(nlohmann::json::parse(R"({"objects": [{"name": "Guard", "components": [
+        {"type": "TestHitReceiver"},
+        {"type": "Animator", "applyRootMotion": true, "stateMachine": {
+            "defaultState": "Idle",
+            "states": [
+                {"name": "Idle", "length": 1, "loop": true, "transitions": [{"trigger": "Jump", "to": "Jump"}]},
+                {"name": "Jump", "length": 0.5, "rootMotion": [0, 0, 2], "events": [{"time": 0.25, "operation": "OnHit"}]}
+            ]}}]}]})"),
+                                                 "templates/Guard.json", nullptr);
+    ASSERT_EQ(objects.size(), 1u);
+    GameObject* clone = Instantiate(*objects[0]);
+    auto* guard = clone->GetComponent<Animator>();
+    auto* receiver = clone->GetComponent<HitReceiver>();
+    ASSERT_NE(guard, nullptr);
+    Frames(1);
+    EXPECT_TRUE(guard->IsInState("Idle"));
+    EXPECT_EQ(clone->GetTransform().Position(), Vector3::Zero);
+
+    guard->SetTrigger("Jump");
+    Frames(1);
+    ASSERT_TRUE(guard->IsInState("Jump"));
+    Frames(60);
+    EXPECT_EQ(receiver->hits, 1);
+    EXPECT_TRUE(guard->IsInState("Jump")) << "a state without a next one holds its last frame";
+    EXPECT_TRUE(ApproxEqual(clone->GetTransform().Position(), {0, 0, 1}, 1e-3f)) << "2 per second for 0.5 s";
+    EXPECT_EQ(guard->DeltaPosition(), Vector3::Zero);
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/DocumentLoader.h"
 
 using namespace engine;
 
@@ -104,4 +108,46 @@ TEST_F(AudioSourceTest, VolumeStaysWithinTheUnitRange) {
     EXPECT_EQ(source->Volume(), 1);
     source->SetVolume(-1);
     EXPECT_EQ(source->Volume(), 0);
+}
+
+TEST_F(AudioSourceTest, AToneClipIsGeneratedWhenReadFromItsDocument) {
+    auto asset = DocumentLoader::LoadDataAsset(
+        nlohmann::json::parse(R"({"type": "AudioClip", "toneFrequency": 440, "length": 0.5, "sampleRate": 4000})"),
+        "audio/Beep.json", "AudioClip");
+    auto* beep = dynamic_cast<AudioClip*>(asset.get());
+    ASSERT_NE(beep, nullptr);
+    EXPECT_EQ(beep->SampleCount(), 2000);
+    EXPECT_FLOAT_EQ(beep->Length(), 0.5f);
+    EXPECT_NEAR(beep->Samples()[1], 0.5f * std::sin(2 * 3.14159265f * 440 / 4000), 1e-5f);
+}
+
+TEST_F(AudioSourceTest, PlayingAgainFromASetTimeKeepsThatTime) {
+    source->Play();
+    Frames(6);
+    source->SetTime(0.75f);
+    source->Play();
+    EXPECT_FLOAT_EQ(source->Time(), 0.75f) << "set, then play: from the set time";
+    Frames(6);
+    EXPECT_NEAR(source->Time(), 0.85f, 1e-4f);
+}
+
+TEST_F(AudioSourceTest, ANegativePitchPlaysBackwardsFromTheEndAndEnds) {
+    source->SetPitch(-10);
+    EXPECT_EQ(source->Pitch(), -3) << "kept within -3..3";
+    source->SetPitch(-2);
+    source->Play();
+    EXPECT_FLOAT_EQ(source->Time(), 1);
+    source->PlayOneShot(shortClip.get());
+    Frames(15);  // 0.25 s backwards at double speed
+    EXPECT_NEAR(source->Time(), 0.5f, 1e-4f);
+    EXPECT_TRUE(source->OneShots().empty()) << "the 0.25 s one-shot ran out backwards";
+    Frames(16);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0);
+
+    source->SetLoop(true);
+    source->Play();
+    Frames(36);  // 0.6 s backwards at double speed from the end: 1.2 s back wraps to 0.8
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->Time(), 0.8f, 1e-3f);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "EngineFixture.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/time/Random.h"
@@ -139,4 +142,32 @@ TEST_F(ParticleSystemTest, BurstsAreSetByIndex) {
     EXPECT_EQ(ps->GetBurst(0).maxCount, 5);
     EXPECT_THROW(ps->SetBurst(5, {}), ArgumentOutOfRangeException);
     EXPECT_THROW(ps->GetBurst(2), ArgumentOutOfRangeException);
+}
+
+TEST_F(ParticleSystemTest, AStartColourFromAGradientFollowsTheSystemThroughItsDuration) {
+    Gradient g;
+    g.SetKeys({{Color::Red, 0}, {Color::Blue, 1}}, {{1, 0}, {1, 1}});
+    ParticleSystem* ps = MakePuff();
+    ps->SetStartLifetime(2);
+    ps->SetBursts({{0, 1, 1}, {0.5f, 1, 1}});
+    ps->SetStartColor(ParticleSystem::MinMaxGradient(g));
+    ps->Play();
+    Frames(40);
+    ASSERT_EQ(ps->ParticleCount(), 2);
+    EXPECT_EQ(ps->Particles()[0].color, Color::Red) << "born at the start";
+    const Color& late = ps->Particles()[1].color;
+    EXPECT_NEAR(late.r, 0.5f, 0.02f) << "born half-way through";
+    EXPECT_NEAR(late.b, 0.5f, 0.02f);
+}
+
+TEST_F(ParticleSystemTest, AnEndlessFrameTimeMovesNothingAndALoopingSystemKeepsRunning) {
+    ParticleSystem* ps = MakePuff();
+    ps->SetLooping(true);
+    ps->Play();
+    Frames(3);
+    World::Get().Frame(std::numeric_limits<float>::infinity());
+    World::Get().Frame(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(std::isfinite(Time::UnscaledTime()));
+    EXPECT_TRUE(ps->IsPlaying());
+    EXPECT_TRUE(std::isfinite(ps->Time()));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/MathAssertions.h"
 #include "engine/render/Camera.h"
 
@@ -112,4 +113,20 @@ TEST_F(CameraTest, SettingsStayInRange) {
     EXPECT_EQ(camera.Aspect(), 1.5f);
     camera.ResetAspect();
     EXPECT_EQ(camera.Aspect(), 1);
+}
+
+TEST_F(CameraTest, WithoutASizeOfItsOwnACameraFollowsTheScreen) {
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    Frames(1);
+    EXPECT_EQ(camera->PixelWidth(), 1080);
+    EXPECT_EQ(camera->PixelHeight(), 1920);
+    InputSystem::Get().Injector().SetScreenSize(1920, 1080);
+    Frames(1);
+    EXPECT_EQ(camera->PixelWidth(), 1920);
+    EXPECT_FLOAT_EQ(camera->Aspect(), 1920.0f / 1080);
+    EXPECT_TRUE(ApproxEqual(camera->ScreenToViewportPoint({960, 270, 0}), {0.5f, 0.25f, 0}));
+    camera->SetPixelSize(100, 50);
+    EXPECT_EQ(camera->PixelWidth(), 100);
+    camera->ResetPixelSize();
+    EXPECT_EQ(camera->PixelHeight(), 1080);
 }

@@ -109,3 +109,13 @@ TEST_F(RendererTest, ACloneSharesTheMaterialButNotTheCopy) {
     EXPECT_EQ(clone->PrimitiveShape(), Renderer::Shape::Cube);
     EXPECT_EQ(clone->SharedMaterial(), &material);
 }
+
+TEST_F(RendererTest, HandingBackItsOwnCopyKeepsIt) {
+    Renderer& r = MakeRenderer(Vector3::Zero);
+    Material* copy = r.GetMaterial();
+    copy->SetColor(Color::Green);
+    r.SetSharedMaterial(r.SharedMaterial());  // what a fader that saved the material does on reset
+    EXPECT_TRUE(r.HasOwnMaterial());
+    EXPECT_EQ(r.GetMaterial(), copy);
+    EXPECT_EQ(r.GetMaterial()->GetColor(), Color::Green);
+}

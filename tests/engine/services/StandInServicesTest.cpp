@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
+#include "engine/routines/MainThreadQueue.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PublisherSdk.h"
@@ -169,4 +170,14 @@ TEST_F(StandInServices, AJournalThatCannotBeWrittenIsLoggedOnceAndStillRecords) 
     int reports = 0;
     for (const auto& e : log.Entries()) reports += e.message.find("cannot append") != std::string::npos;
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(StandInServices, AStartAskedFromTheMainThreadQueueIsReadyNoEarlierThanTheNextFrame) {
+    auto& analytics = AnalyticsService::Get();
+    analytics.Delay().SetFrames(0);
+    MainThreadQueue::Main().Post([&] { analytics.InitializeAsync(); });
+    Frames(1);
+    EXPECT_FALSE(analytics.IsInitialized()) << "the queue runs just before the completion step of the same frame";
+    Frames(1);
+    EXPECT_TRUE(analytics.IsInitialized());
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "TemporaryDataDirectory.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameScripts/Infrastructure/Bootstrapper.h"
@@ -18,7 +19,11 @@
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
 
-class StartUp : public EngineTest {};
+// The game reads and writes its saved record: each test starts on an empty data directory of its own.
+class StartUp : public EngineTest {
+protected:
+    TemporaryDataDirectory data;
+};
 
 TEST_F(StartUp, TheBootSceneRunsTheStatesIntoThePlayStateInMain) {
     engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));

@@ -1,5 +1,6 @@
 // The cameras of the game's own scenes, as the designers set them up.
 #include "EngineFixture.h"
+#include "TemporaryDataDirectory.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -15,6 +16,8 @@ protected:
         EngineTest::SetUp();
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
     }
+    // The boot scene starts the whole game, which reads the saved record.
+    TemporaryDataDirectory data;
 };
 
 TEST_F(CameraScenes, InitialHoldsTheMainCameraWithItsAgentBrainAndUICamera) {

@@ -11,9 +11,24 @@
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
+#include "tests/TemporaryDataDirectory.h"
+
+namespace {
+
+constexpr int FrameLimit = 600;
+
+bool InThePlayState() {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    auto* machine = locator ? locator->GetService<GameStateMachine>() : nullptr;
+    return machine && dynamic_cast<LevelLoopState*>(machine->CurrentState());
+}
+
+}  // namespace
 
 // Target: at most 300 ms from the start to LevelLoopState.
 static void StartUpToThePlayState(benchmark::State& state) {
+    // The start-up reads the saved record: from an empty data directory, never the user's.
+    TemporaryDataDirectory data;
     int frames = 0;
     for (auto _ : state) {
         engine::Clock::Set(std::make_shared<engine::ManualClock>());
@@ -21,12 +36,16 @@ static void StartUpToThePlayState(benchmark::State& state) {
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
         engine::SceneManager::LoadSceneAsync("Boot");
         frames = 0;
-        for (;;) {
+        bool reached = false;
+        while (!reached && frames < FrameLimit) {
             engine::World::Get().Frame(1.0f / 60);
             ++frames;
-            ServicesLocator* locator = ServicesLocator::Instance();
-            auto* machine = locator ? locator->GetService<GameStateMachine>() : nullptr;
-            if ((machine && dynamic_cast<LevelLoopState*>(machine->CurrentState())) || frames > 600) break;
+            reached = InThePlayState();
+        }
+        if (!reached) {
+            // A start-up that never gets there has no time to report.
+            state.SkipWithError("the start-up did not reach LevelLoopState within 600 frames");
+            break;
         }
     }
     state.counters["frames"] = frames;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "game/GameScripts/Infrastructure/States/ReadinessJoin.h"
 
@@ -40,4 +42,20 @@ TEST(ReadinessJoin, AServiceThatNeverReportsLeavesTheGameWaiting) {
     join.Report();
     join.Report();
     EXPECT_EQ(requests, 0);
+}
+
+TEST(ReadinessJoin, AnActionThatStartsTheJoinOverRunsToItsEnd) {
+    // The state's Enter resets the join; an action that enters the state again does so while it runs.
+    ReadinessJoin join;
+    std::vector<std::string> ran;
+    const std::string label(64, 'x');  // captured by value, so the action's state is on the heap
+    join.Reset([&join, &ran, label] {
+        join.Reset([&ran] { ran.push_back("second"); });
+        ran.push_back(label.substr(0, 5));
+        join.Report();
+    });
+    join.Report();
+    EXPECT_EQ(ran, (std::vector<std::string>{"xxxxx", "second"}));
+    join.Report();
+    EXPECT_EQ(ran.size(), 2u) << "each action runs once";
 }

@@ -19,7 +19,11 @@ public:
             if (!ready()) return;
         }
         fired = true;
-        if (action) action();
+        // The action may start the join over (its state entered again, which resets it): it runs from a
+        // local, so a reset never destroys the function while it runs.
+        std::function<void()> run = std::move(action);
+        action = nullptr;
+        if (run) run();
     }
 
 private:

@@ -64,6 +64,19 @@ Service* ResolveService() {
     return typed;
 }
 
+// A service handed in by injection that the caller cannot go on without. An empty entry (a behaviour service
+// that was not found beneath the locator, which its registration logs) is handed in as none; using it through
+// here raises the null-reference error naming the service type, which ends the current callback, instead of
+// dereferencing nothing.
+template <class Service>
+Service& RequireService(Service* service) {
+    if (!service) {
+        throw engine::NullReferenceException("The service " + engine::TypeNameOf<Service>() +
+                                             " is missing: its registry entry is empty, or it was never injected.");
+    }
+    return *service;
+}
+
 struct InjectionAccess {
     template <class C, class Base>
     static void Register() {

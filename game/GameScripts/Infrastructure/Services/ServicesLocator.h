@@ -10,7 +10,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Log.h"
-#include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/events/Event.h"
 #include "engine/events/Exceptions.h"
@@ -43,15 +42,17 @@ public:
     T* RegisterServiceBehaviour() {
         T* found = GetComponentInChildren<T>(false);
         if (!found) {
-            engine::Log::Error("The service behaviour {} was not found beneath the services locator '{}'.",
+            engine::Log::Error("The service behaviour {} was not found on an active object beneath the services "
+                               "locator '{}': its entry stays empty.",
                                engine::TypeNameOf<T>(), Name());
         }
         Add(typeid(T), engine::TypeNameOf<T>(), found, nullptr);
         return found;
     }
 
-    // The entry under T, cast to T: none for an empty entry; an unregistered T raises the missing-key error,
-    // an entry of another type the invalid-cast error.
+    // The entry under T, cast to T: none for an empty entry (its users go through RequireService, which names
+    // the missing type); an unregistered T raises the missing-key error, an entry of another type the
+    // invalid-cast error.
     template <class T>
     T* GetService() const {
         IService* service = Find(typeid(T), engine::TypeNameOf<T>());

@@ -8,7 +8,7 @@
 
 void BootstrapState::Enter() {
     engine::Ref<GameStateMachine> machine(gameStateMachine);
-    sceneLoader->LoadInitialSceneAsync(nullptr, [machine] {
+    RequireService(sceneLoader).LoadInitialSceneAsync(nullptr, [machine] {
         if (machine) machine->Enter<InitializationState>();
     });
 }

@@ -32,35 +32,35 @@ void InitializationState::Construct(GameStateMachine* machine, IGraphicsManager*
 void InitializationState::Enter() {
     // The starts that are built take part in the join: the UI root must exist.
     startUpJoin.Reset([this] { LoadMainScene(); });
-    startUpJoin.Add([this] { return uiFactory->UI() != nullptr; });
+    startUpJoin.Add([this] { return RequireService(uiFactory).UI() != nullptr; });
     // 1. the loading curtain at once
     if (loadingCurtainManager) loadingCurtainManager->Show();
     // 2. every config, blocking
-    configsProvider->LoadConfigsNow();
+    RequireService(configsProvider).LoadConfigsNow();
     // 3. the camera manager takes the main camera's agent
     engine::GameObject* mainCamera = engine::GameObject::FindWithTag("MainCamera");
     CameraAgent* agent = mainCamera ? mainCamera->GetComponent<CameraAgent>() : nullptr;
     if (!agent) engine::Log::Error("InitializationState: no object tagged MainCamera carries a CameraAgent.");
-    cameraManager->Initialize(agent);
+    RequireService(cameraManager).Initialize(agent);
     // 4. currencies from the saved record                 (currencies: not built)
     // 5. player control off                               (player controller: not built)
     // 6. graphics
-    graphicsManager->SetQuality();
+    RequireService(graphicsManager).SetQuality();
     // 7. tutorials                                        (tutorials: not built)
     // 8. the upgrades helper
-    upgradesHelper->Initialize();
+    RequireService(upgradesHelper).Initialize();
     // 9. input, with the UI event system off              (input controller: not built)
     // 10. the asynchronous starts, each with the same callback: the UI factory (effects, publisher SDK and
     //     analytics: not built, so the join does not wait for them).
     engine::Ref<GameStateMachine> machine(gameStateMachine);
-    uiFactory->Initialize([this, machine] {
+    RequireService(uiFactory).Initialize([this, machine] {
         if (machine) TryToLoadMainScene();
     });
 }
 
 void InitializationState::LoadMainScene() {
     engine::Ref<GameStateMachine> machine(gameStateMachine);
-    sceneLoader->LoadMainSceneAsync(nullptr, [this, machine] {
+    RequireService(sceneLoader).LoadMainSceneAsync(nullptr, [this, machine] {
         if (machine) OnMainSceneLoaded();
     });
 }
@@ -75,7 +75,7 @@ void InitializationState::OnGameFactoryInitialized() {
     // 5. With the intro already played the curtain fades out here; without the map there is no intro to play.
     engine::Log::Info("The intro is skipped: the city's map is not part of the game yet.");
     if (loadingCurtainManager) loadingCurtainManager->Hide();
-    gameStateMachine->Enter<LevelLoopState>();
+    RequireService(gameStateMachine).Enter<LevelLoopState>();
 }
 
 void InitializationState::Exit() {

@@ -21,7 +21,7 @@ void IntroState::Construct(GameStateMachine* machine, ICameraManager* cameras, I
     playerProgressManager = progress;
 }
 
-void IntroState::Enter() { routineRunner->StartRoutine(Play()); }
+void IntroState::Enter() { RequireService(routineRunner).StartRoutine(Play()); }
 
 float IntroState::IntroBlendTime(engine::CameraBrain& brain) {
     if (brain.CustomBlendCount() >= 2) return brain.GetCustomBlend(1).blend.time;
@@ -37,16 +37,17 @@ engine::Routine IntroState::Play() {
     if (loadingCurtainManager) loadingCurtainManager->Hide();
     // 4. waiting for the intro UI's fade-out: no intro UI yet.
     co_await engine::WaitForSecondsRealtime{1.0f};
-    cameraManager->SelectVirtualCamera(VirtualCameraId::Player);
-    CameraAgent* main = cameraManager->MainCamera();
+    ICameraManager& cameras = RequireService(cameraManager);
+    cameras.SelectVirtualCamera(VirtualCameraId::Player);
+    CameraAgent* main = cameras.MainCamera();
     engine::CameraBrain* brain = main ? main->CameraBrain() : nullptr;
     float blend = brain ? IntroBlendTime(*brain) : 0.0f;
     co_await engine::WaitForSecondsRealtime{0.3f * blend};
     // 7. the water rises here (map: not built).
     co_await engine::WaitForSecondsRealtime{0.7f * blend};
     // 8. the map shows all its states (map: not built).
-    playerProgressManager->PlayerProgress().IsIntroPlayed = true;
-    gameStateMachine->Enter<LevelLoopState>();
+    RequireService(playerProgressManager).PlayerProgress().IsIntroPlayed = true;
+    RequireService(gameStateMachine).Enter<LevelLoopState>();
 }
 
 REGISTER_INJECTION(IntroState, void)

@@ -12,8 +12,7 @@ bool SceneLoader::IsMainSceneLoaded() { return GetActiveScene().Name() == GameKe
 engine::Scene& SceneLoader::GetActiveScene() { return engine::SceneManager::GetActiveScene(); }
 
 void SceneLoader::LoadSceneAsync(const std::string& name, ProgressCallback progress, DoneCallback done) {
-    if (!routineRunner) throw engine::NullReferenceException("SceneLoader has no routine runner.");
-    routineRunner->StartRoutine(LoadScene(name, std::move(progress), std::move(done)));
+    RequireService(routineRunner).StartRoutine(LoadScene(name, std::move(progress), std::move(done)));
 }
 
 void SceneLoader::LoadInitialSceneAsync(ProgressCallback progress, DoneCallback done) {

@@ -13,7 +13,9 @@
 #include "engine/rig/CameraBrain.h"
 #include "engine/time/Time.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "engine/storage/SaveStore.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+#include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
@@ -47,6 +49,27 @@ TEST_F(StartUp, TheBootSceneRunsTheStatesIntoThePlayStateInMain) {
     EXPECT_NE(cameras->GetVirtualCamera(VirtualCameraId::Player), nullptr);
     auto* ui = ServicesLocator::Instance()->GetService<IUIFactory>();
     ASSERT_NE(ui->UI(), nullptr) << "Main is asked for only once the UI root exists";
+}
+
+TEST_F(StartUp, OnlyARecordWhoseIntroIsNotPlayedYetSaysTheIntroIsSkipped) {
+    struct Case {
+        bool introPlayed;
+        bool saysSkipped;
+    };
+    for (Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.introPlayed ? "intro played" : "first run");
+        engine::World::Reset();
+        log.Clear();
+        PlayerProgress saved(1);
+        saved.IsIntroPlayed = c.introPlayed;
+        engine::SaveStore::Default().Save(PlayerProgressManager::ProgressKey, saved);
+        engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+        engine::SceneManager::LoadSceneAsync("Boot");
+        Frames(30);
+        auto* machine = ServicesLocator::Instance()->GetService<GameStateMachine>();
+        EXPECT_NE(dynamic_cast<LevelLoopState*>(machine->CurrentState()), nullptr);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Info, "The intro is skipped"), c.saysSkipped);
+    }
 }
 
 TEST_F(StartUp, TheIntroWaitsOneSecondAndTheBlendThenMarksItselfPlayed) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/events/Log.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
+#include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/LoadingCurtainManager/ILoadingCurtainManager.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
@@ -11,13 +12,14 @@
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/GraphicsManager/IGraphicsManager.h"
+#include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/SceneLoader/ISceneLoader.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
 void InitializationState::Construct(GameStateMachine* machine, IGraphicsManager* graphics, ISceneLoader* loader,
                                     ServicesLocator* locator, IConfigsProvider* configs, ICameraManager* cameras,
                                     ILoadingCurtainManager* curtain, IUIFactory* ui,
-                                    PlayerUpgradesHelper* upgrades) {
+                                    IPlayerProgressManager* progress, PlayerUpgradesHelper* upgrades) {
     gameStateMachine = machine;
     graphicsManager = graphics;
     sceneLoader = loader;
@@ -26,6 +28,7 @@ void InitializationState::Construct(GameStateMachine* machine, IGraphicsManager*
     cameraManager = cameras;
     loadingCurtainManager = curtain;
     uiFactory = ui;
+    playerProgressManager = progress;
     upgradesHelper = upgrades;
 }
 
@@ -72,8 +75,11 @@ void InitializationState::OnMainSceneLoaded() {
 
 void InitializationState::OnGameFactoryInitialized() {
     // 1-4. the spy to the player controller and the player camera, quests, missions, the map: not built.
-    // 5. With the intro already played the curtain fades out here; without the map there is no intro to play.
-    engine::Log::Info("The intro is skipped: the city's map is not part of the game yet.");
+    // 5. With the intro already played the curtain fades out here; without the map there is no intro to play,
+    //    so a first run takes this way too.
+    if (!RequireService(playerProgressManager).PlayerProgress().IsIntroPlayed) {
+        engine::Log::Info("The intro is skipped: the city's map is not part of the game yet.");
+    }
     if (loadingCurtainManager) loadingCurtainManager->Hide();
     RequireService(gameStateMachine).Enter<LevelLoopState>();
 }

@@ -9,6 +9,7 @@ class ILoadingCurtainManager;
 class IUIFactory;
 class IConfigsProvider;
 class IGraphicsManager;
+class IPlayerProgressManager;
 class ISceneLoader;
 class PlayerUpgradesHelper;
 class ServicesLocator;
@@ -24,7 +25,8 @@ private:
     INJECTION_ACCESS
     void Construct(GameStateMachine* machine, IGraphicsManager* graphics, ISceneLoader* loader,
                    ServicesLocator* locator, IConfigsProvider* configs, ICameraManager* cameras,
-                   ILoadingCurtainManager* curtain, IUIFactory* ui, PlayerUpgradesHelper* upgrades);
+                   ILoadingCurtainManager* curtain, IUIFactory* ui, IPlayerProgressManager* progress,
+                   PlayerUpgradesHelper* upgrades);
 
     // The asynchronous starts share this callback; only the last one to report asks for "Main".
     void TryToLoadMainScene() { startUpJoin.Report(); }
@@ -40,6 +42,7 @@ private:
     ICameraManager* cameraManager = nullptr;
     ILoadingCurtainManager* loadingCurtainManager = nullptr;
     IUIFactory* uiFactory = nullptr;
+    IPlayerProgressManager* playerProgressManager = nullptr;
     PlayerUpgradesHelper* upgradesHelper = nullptr;
     ReadinessJoin startUpJoin;
 };

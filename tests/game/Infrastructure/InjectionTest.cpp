@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,9 +17,21 @@ struct AlphaService : IService {};
 struct BetaService : IService {};
 struct MissingService : IService {};
 
-struct Counted : engine::Behaviour, IInjectable {
-    explicit Counted(std::string id) : id(std::move(id)) {}
+// Two levels, so that the modes' levels per object show: the base level calls in as "<id> base".
+struct CountedBase : engine::Behaviour, IInjectable {
+    explicit CountedBase(std::string id) : id(std::move(id)) {}
     std::string id;
+
+private:
+    INJECTION_ACCESS
+    void Construct(BetaService* beta) {
+        calls.push_back(id + " base");
+        EXPECT_NE(beta, nullptr);
+    }
+};
+
+struct Counted : CountedBase {
+    using CountedBase::CountedBase;
 
 private:
     INJECTION_ACCESS
@@ -45,6 +58,17 @@ struct PublicBase : IInjectable {
 };
 struct InheritsPublic : PublicBase {};
 
+// A registered class that declares no Construct: the private one of its base is not seen from it.
+struct DeclaresNone : Base {};
+
+// Classes that registered no level of their own.
+struct UnregisteredDerived : Derived {};
+struct UnregisteredPublic : PublicBase {};
+struct UnregisteredCounted : Counted {
+    using Counted::Counted;
+};
+struct TwoRegisteredBases : Base, PublicBase {};
+
 struct NeedsMissing : IInjectable {
 private:
     INJECTION_ACCESS
@@ -53,9 +77,11 @@ private:
 
 }  // namespace
 
-REGISTER_INJECTION(Counted, void)
+REGISTER_INJECTION(CountedBase, void)
+REGISTER_INJECTION(Counted, CountedBase)
 REGISTER_INJECTION(Base, void)
 REGISTER_INJECTION(Derived, Base)
+REGISTER_INJECTION(DeclaresNone, Base)
 REGISTER_INJECTION(PublicBase, void)
 REGISTER_INJECTION(InheritsPublic, PublicBase)
 REGISTER_INJECTION(NeedsMissing, void)
@@ -100,8 +126,9 @@ TEST_F(Injection, ModesReachTheirPartOfTheHierarchy) {
         {InjectionMethod::Class, {}},
         {InjectionMethod::ClassHierarchy, {}},
         {InjectionMethod::Object, {"r", "a1", "a2", "d", "b1"}},
-        {InjectionMethod::ObjectTopHierarchyOnly, {"a1", "b1"}},
-        {InjectionMethod::ObjectHierarchy, {"r", "a1", "a2", "d", "b1"}},
+        {InjectionMethod::ObjectTopHierarchyOnly, {"a1", "a1 base", "b1", "b1 base"}},
+        {InjectionMethod::ObjectHierarchy,
+         {"r", "r base", "a1", "a1 base", "a2", "a2 base", "d", "d base", "b1", "b1 base"}},
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -111,6 +138,9 @@ TEST_F(Injection, ModesReachTheirPartOfTheHierarchy) {
     calls.clear();
     ServicesInjector::Inject(root->GetComponent<Counted>(), InjectionMethod::Class);
     EXPECT_EQ(calls, (std::vector<std::string>{"r"})) << "a component in class mode injects itself";
+    calls.clear();
+    ServicesInjector::Inject(root->GetComponent<Counted>(), InjectionMethod::ClassHierarchy);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r", "r base"})) << "and every level in class-hierarchy mode";
 }
 
 TEST_F(Injection, ClassHierarchyCallsTheDerivedLevelFirstAndClassModeOnlyItsOwn) {
@@ -128,6 +158,49 @@ TEST_F(Injection, ClassHierarchyCallsTheDerivedLevelFirstAndClassModeOnlyItsOwn)
     InheritsPublic inherits;
     ServicesInjector::Inject(&inherits, InjectionMethod::Class);
     EXPECT_EQ(calls, (std::vector<std::string>{"PublicBase"})) << "a public Construct is seen from the derived class";
+}
+
+TEST_F(Injection, AClassWithoutAConstructOrALevelOfItsOwnGetsItsBasesLevelsOnlyInHierarchyModes) {
+    DeclaresNone declaresNone;
+    UnregisteredDerived derived;
+    UnregisteredPublic inheritsPublic;
+    auto* holder = engine::GameObject::Create("holder");
+    holder->AddComponent<UnregisteredCounted>("u");
+    struct Case {
+        const char* what;
+        std::function<void()> inject;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"registered, class hierarchy", [&] { ServicesInjector::Inject(&declaresNone, InjectionMethod::ClassHierarchy); },
+         {"Base"}},
+        {"registered, class", [&] { ServicesInjector::Inject(&declaresNone, InjectionMethod::Class); }, {}},
+        {"class hierarchy, private levels", [&] { ServicesInjector::Inject(&derived, InjectionMethod::ClassHierarchy); },
+         {"Derived", "Base"}},
+        {"class, private levels", [&] { ServicesInjector::Inject(&derived, InjectionMethod::Class); }, {}},
+        {"class, public level", [&] { ServicesInjector::Inject(&inheritsPublic, InjectionMethod::Class); }, {"PublicBase"}},
+        {"class hierarchy, public level",
+         [&] { ServicesInjector::Inject(&inheritsPublic, InjectionMethod::ClassHierarchy); }, {"PublicBase"}},
+        {"object hierarchy, a behaviour", [&] { ServicesInjector::Inject(holder, InjectionMethod::ObjectHierarchy); },
+         {"u", "u base"}},
+        {"object, a behaviour", [&] { ServicesInjector::Inject(holder, InjectionMethod::Object); }, {}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        c.inject();
+        EXPECT_EQ(calls, c.expected) << c.what;
+    }
+
+    TwoRegisteredBases both;
+    try {
+        ServicesInjector::Inject(static_cast<IInjectable*>(static_cast<Base*>(&both)), InjectionMethod::ClassHierarchy);
+        ADD_FAILURE() << "two unrelated registered bases must raise";
+    } catch (const engine::InvalidOperationException& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("TwoRegisteredBases"), std::string::npos) << message;
+        EXPECT_NE(message.find("Base"), std::string::npos) << message;
+        EXPECT_NE(message.find("PublicBase"), std::string::npos) << message;
+    }
 }
 
 TEST_F(Injection, ErrorsForBadModesAndMissingServices) {

@@ -29,9 +29,13 @@ struct MemberClass<R (C::*)(A...)> {
     using type = C;
 };
 
-// Seen from outside the class: only a public Construct.
+// Seen from outside the class: only a public Construct. A class template checks the access from its own
+// context; a concept asked from within InjectionAccess (a friend of the class) may be granted the friend's
+// access by the compiler, which would see private ones too.
+template <class T, class = void>
+struct HasPublicConstruct : std::false_type {};
 template <class T>
-concept HasPublicConstruct = requires { &T::Construct; };
+struct HasPublicConstruct<T, std::void_t<decltype(&T::Construct)>> : std::true_type {};
 
 }  // namespace injection_detail
 
@@ -40,15 +44,23 @@ public:
     struct Level {
         std::type_index type = typeid(void);
         std::type_index base = typeid(void);
+        std::string name;
         // Calls this level's Construct on the object, or is empty when the level has none.
         std::function<void(IInjectable&)> construct;
         // Whether that Construct is public, so that derived classes that declare none see it.
         bool isPublic = false;
+        // Whether the object is of this class (or of a class derived from it).
+        std::function<bool(const IInjectable&)> holds;
     };
 
     static void Add(Level level);
     // The level of exactly this class, or none when the class was never registered.
     static const Level* Find(std::type_index type);
+    // The level of the object's own class; for a class that registered none, the level of its nearest
+    // registered base class, flagged as inherited; none when no class of the object registered one. A class
+    // whose nearest registered bases are several (unrelated through their registered bases) raises the
+    // invalid-operation error naming them.
+    static const Level* FindNearest(const IInjectable& object, bool& inherited);
 };
 
 // The registry's entry under the type (defined with ServicesLocator): none for an empty entry; an unregistered
@@ -83,14 +95,16 @@ struct InjectionAccess {
         InjectionTable::Level level;
         level.type = typeid(C);
         level.base = typeid(Base);
+        level.name = engine::TypeNameOf<C>();
+        level.holds = [](const IInjectable& object) { return dynamic_cast<const C*>(&object) != nullptr; };
         if constexpr (requires { &C::Construct; }) {
             using Owner = typename injection_detail::MemberClass<decltype(&C::Construct)>::type;
             // A Construct inherited from a base is seen at this level only when it is public.
-            if constexpr (std::is_same_v<Owner, C> || injection_detail::HasPublicConstruct<C>) {
+            if constexpr (std::is_same_v<Owner, C> || injection_detail::HasPublicConstruct<C>::value) {
                 level.construct = [](IInjectable& object) {
                     if (C* c = dynamic_cast<C*>(&object)) Call(*c, &C::Construct);
                 };
-                level.isPublic = injection_detail::HasPublicConstruct<C>;
+                level.isPublic = injection_detail::HasPublicConstruct<C>::value;
             }
         }
         InjectionTable::Add(std::move(level));

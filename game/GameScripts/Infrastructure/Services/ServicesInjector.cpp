@@ -5,40 +5,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/events/Exceptions.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 
 namespace {
 
-// The level of the object's own class; for a class that never registered one, the nearest registered base
-// class (known through the type registry), flagged as inherited.
-const InjectionTable::Level* OwnLevel(IInjectable& object, bool& inherited) {
-    inherited = false;
-    if (const auto* level = InjectionTable::Find(typeid(object))) return level;
-    auto* asObject = dynamic_cast<engine::Object*>(&object);
-    const engine::TypeInfo* info = asObject ? engine::TypeRegistry::Of(*asObject) : nullptr;
-    if (!info) return nullptr;
-    for (const std::string& name : engine::TypeRegistry::Lineage(info->name)) {
-        const engine::TypeInfo* t = engine::TypeRegistry::Find(name);
-        if (const auto* level = t ? InjectionTable::Find(t->type) : nullptr) {
-            inherited = true;
-            return level;
-        }
-    }
-    return nullptr;
-}
-
 void InjectOwnLevel(IInjectable& object) {
     bool inherited = false;
-    const auto* level = OwnLevel(object, inherited);
+    const auto* level = InjectionTable::FindNearest(object, inherited);
     if (level && level->construct && (!inherited || level->isPublic)) level->construct(object);
 }
 
 void InjectEveryLevel(IInjectable& object) {
     bool inherited = false;
-    const InjectionTable::Level* level = OwnLevel(object, inherited);
-    // A public Construct inherited by an unregistered class runs once, at its own class's level.
+    const InjectionTable::Level* level = InjectionTable::FindNearest(object, inherited);
+    // A class that registered no level of its own starts at its nearest registered base, so the levels from
+    // there up still run (a public Construct it inherits runs once, at that base's level).
     while (level) {
         if (level->construct) level->construct(object);
         level = level->base == typeid(void) ? nullptr : InjectionTable::Find(level->base);

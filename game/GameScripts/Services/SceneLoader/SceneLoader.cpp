@@ -1,8 +1,11 @@
 #include "game/GameScripts/Services/SceneLoader/SceneLoader.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/events/Exceptions.h"
+#include "engine/events/Log.h"
 #include "game/GameScripts/Infrastructure/Common/GameKeys.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
 #include "game/GameScripts/Services/RoutineRunner/IRoutineRunner.h"
@@ -31,6 +34,13 @@ void SceneLoader::LoadMainSceneAsync(ProgressCallback progress, DoneCallback don
 engine::Routine SceneLoader::LoadScene(std::string name, ProgressCallback progress, DoneCallback done) {
     if (engine::SceneManager::GetActiveScene().Name() == name) {
         if (done) done();
+        co_return;
+    }
+    // Only scenes of the build can be loaded; another name would never finish, so the routine ends here and
+    // calls neither callback.
+    const auto& build = engine::SceneManager::BuildScenes();
+    if (std::find(build.begin(), build.end(), name) == build.end()) {
+        engine::Log::Error("SceneLoader: the scene '{}' is not in the build; it is not loaded.", name);
         co_return;
     }
     auto operation = engine::SceneManager::LoadSceneAsync(name);

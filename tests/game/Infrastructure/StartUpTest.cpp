@@ -5,6 +5,7 @@
 #include "TemporaryDataDirectory.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "game/GameScripts/Infrastructure/Bootstrapper.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
@@ -22,6 +23,25 @@
 #include "game/GameScripts/UI/UI.h"
 
 // The game reads and writes its saved record: each test starts on an empty data directory of its own.
+namespace {
+
+// A behaviour of a later scene that needs a service of the run.
+struct LaterSceneProbe : engine::Behaviour, IInjectable {
+    int constructs = 0;
+    ICameraManager* cameras = nullptr;
+
+private:
+    INJECTION_ACCESS
+    void Construct(ICameraManager* manager) {
+        ++constructs;
+        cameras = manager;
+    }
+};
+
+}  // namespace
+
+REGISTER_INJECTION(LaterSceneProbe, void)
+
 class StartUp : public EngineTest {
 protected:
     TemporaryDataDirectory data;
@@ -102,4 +122,42 @@ TEST_F(StartUp, WithoutTwoCustomBlendsTheIntroTakesTheDefaultBlendTimeAndWarns) 
     brain->SetDefaultBlend(fallback);
     EXPECT_EQ(IntroState::IntroBlendTime(*brain), 0.75f);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "custom blends"));
+}
+
+TEST_F(StartUp, ABootstrapperOfALaterSceneInjectsOnlyItsSceneAndRemovesItself) {
+    engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+    engine::SceneManager::LoadSceneAsync("Boot");
+    Frames(30);
+    Bootstrapper* first = Bootstrapper::Instance();
+    ServicesLocator* locator = ServicesLocator::Instance();
+    ASSERT_NE(first, nullptr);
+    auto* machine = locator->GetService<GameStateMachine>();
+    IState* playing = machine->CurrentState();
+    const std::vector<IService*> services = locator->Services();
+    auto* elsewhere = engine::GameObject::Create("In Main")->AddComponent<LaterSceneProbe>();
+    int stateChanges = 0;
+    machine->OnStateChanged.Subscribe([&](IState*) { ++stateChanges; });
+
+    // The later scene, built inactive and then activated as a load does.
+    engine::World& world = engine::World::Get();
+    engine::Scene& later = world.CreateScene("Later");
+    engine::GameObject* boot = world.CreateObject("Later Bootstrapper", nullptr, &later, false);
+    boot->AddComponent<Bootstrapper>();
+    engine::GameObject* holder = world.CreateObject("Later Holder", nullptr, &later, false);
+    auto* probe = holder->AddComponent<LaterSceneProbe>();
+    engine::Ref<engine::GameObject> bootRef(boot);
+    world.ActivateNew(*boot);
+    world.ActivateNew(*holder);
+    Frames(1);
+
+    EXPECT_EQ(probe->constructs, 1) << "its scene is injected";
+    EXPECT_EQ(probe->cameras, locator->GetService<ICameraManager>());
+    EXPECT_EQ(elsewhere->constructs, 0) << "other scenes are not";
+    EXPECT_FALSE(bootRef) << "its object is destroyed";
+    EXPECT_EQ(Bootstrapper::Instance(), first);
+    EXPECT_EQ(ServicesLocator::Instance(), locator);
+    EXPECT_EQ(locator->Services(), services) << "the registry stays as it was";
+    EXPECT_EQ(machine->CurrentState(), playing);
+    EXPECT_EQ(stateChanges, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

@@ -2,6 +2,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
 #include "game/GameScripts/Services/TimeController/TimeController.h"
+#include "game/GameScripts/Services/UpdateProvider/UpdateProvider.h"
 
 class TimeAndGraphics : public EngineTest {};
 
@@ -43,4 +44,24 @@ TEST_F(TimeAndGraphics, QualityIsSixtyFramesWithoutVerticalSync) {
     EXPECT_EQ(settings.FogStartDistance(), 10.0f);
     EXPECT_EQ(settings.FogEndDistance(), 80.0f);
     EXPECT_EQ(settings.ShadowDistance(), 40.0f);
+}
+
+TEST_F(TimeAndGraphics, TheUpdateProviderRaisesOnUpdateOnceAFrameWhileItsBehaviourUpdates) {
+    IUpdateProvider* provider = engine::GameObject::Create("UpdateProvider")->AddComponent<UpdateProvider>();
+    int updates = 0;
+    engine::EventToken token = provider->OnUpdate().Subscribe([&] { ++updates; });
+    Frames(3);
+    EXPECT_EQ(updates, 3);
+    engine::Time::SetTimeScale(0);
+    Frames(2);
+    EXPECT_EQ(updates, 5) << "a paused world still updates";
+    engine::Time::SetTimeScale(1);
+    auto* behaviour = dynamic_cast<UpdateProvider*>(provider);
+    behaviour->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(updates, 5) << "a disabled provider does not update";
+    behaviour->SetEnabled(true);
+    provider->OnUpdate().Unsubscribe(token);
+    Frames(2);
+    EXPECT_EQ(updates, 5);
 }

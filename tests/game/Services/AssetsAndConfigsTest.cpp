@@ -134,10 +134,13 @@ TEST_F(AssetsAndConfigs, ClonesReceiveTheirServicesBeforeTheirOwnStartUp) {
 TEST_F(AssetsAndConfigs, AFailedCloneIsDestroyedAndTheTemplateKeepsItsFlag) {
     struct Case {
         const char* guid;
+        const char* templateName;
         bool constructFails;
-        const char* says;
+        std::string reason;
     };
-    for (Case c : {Case{"bare", false, "no component"}, Case{"probe", true, "construct failed"}}) {
+    const std::string type = engine::TypeNameOf<InjectedProbe>();
+    for (const Case& c : {Case{"bare", "Bare", false, "the clone has no component " + type},
+                          Case{"probe", "Probe", true, "construct failed"}}) {
         probe.fail = c.constructFails;
         std::size_t before = engine::World::Get().ObjectCount();
         bool called = false;
@@ -150,7 +153,9 @@ TEST_F(AssetsAndConfigs, AFailedCloneIsDestroyedAndTheTemplateKeepsItsFlag) {
         Frames(1);
         EXPECT_TRUE(called) << c.guid;
         EXPECT_EQ(got, nullptr);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.says)) << c.guid;
+        // The error names the template, the type asked for and the reason.
+        const std::string says = "Cloning '" + std::string(c.templateName) + "' as " + type + " failed: " + c.reason;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, says)) << says;
         auto handle = engine::Catalogue::LoadAssetAsync<engine::GameObject>(c.guid);
         handle.WaitForCompletion();
         EXPECT_TRUE(handle.Result()->ActiveSelf()) << "the template gets its flag back";

@@ -50,6 +50,7 @@ int RunHeadless(const CommandLine& options) {
 
     World& world = World::Get();
     for (int i = 0; i < options.frames; ++i) world.Frame(FrameTime);
+    Log::Info("After {} frames the active scene is '{}'.", options.frames, SceneManager::GetActiveScene().Name());
     // A phone raises the loss of focus before it stops an app; the game saves then.
     world.RaiseApplicationFocus(false);
 

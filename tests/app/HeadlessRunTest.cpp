@@ -1,7 +1,6 @@
 // Runs the spycity binary as a user would.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -9,6 +8,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/SaveStore.h"
+#include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
+#include "tests/engine/storage/TemporaryFolder.h"
 
 namespace {
 
@@ -29,21 +36,32 @@ ProcessResult Spycity(const std::string& arguments) {
     return run;
 }
 
-std::string TempDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("spycity-test-") + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    return dir.string();
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The game states the run entered, in order, from its log.
+std::vector<std::string> StatesEntered(const std::string& output) {
+    std::vector<std::string> states;
+    std::istringstream lines(output);
+    const std::string prefix = "[info] Game state: ";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) == 0) states.push_back(line.substr(prefix.size()));
+    }
+    return states;
 }
 
 }  // namespace
 
 TEST(HeadlessRun, RunsTheFirstSceneForTheFramesAndExitsCleanly) {
-    std::string data = TempDir("run");
-    ProcessResult run = Spycity("--headless --frames 30 --seed 7 --data-dir " + data);
+    TemporaryFolder data;
+    ProcessResult run = Spycity("--headless --frames 30 --seed 7 --data-dir " + data.Path().string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Starting scene 'Boot', 30 frames"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
-    std::filesystem::remove_all(data);
 }
 
 TEST(HeadlessRun, ArgumentsAreCheckedAndHelpListsTheFlags) {
@@ -68,29 +86,33 @@ TEST(HeadlessRun, ArgumentsAreCheckedAndHelpListsTheFlags) {
 }
 
 TEST(HeadlessRun, ARunThatLoggedErrorsSaysHowMany) {
-    std::string data = TempDir("broken");
-    ProcessResult run = Spycity("--headless --frames 5 --data-dir " + data + " --content " SPYCITY_TEST_DATA_DIR "/broken-content");
+    TemporaryFolder data;
+    ProcessResult run = Spycity("--headless --frames 5 --data-dir " + data.Path().string() +
+                                " --content " SPYCITY_TEST_DATA_DIR "/broken-content");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("NoSuchType"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("The run logged 1 error."), std::string::npos) << run.output;
-    std::filesystem::remove_all(data);
 }
 
-TEST(HeadlessRun, TheFirstRunSavesTheDefaultRecordAndASecondRunKeepsIt) {
-    std::string data = TempDir("save");
-    ProcessResult first = Spycity("--headless --frames 120 --data-dir " + data);
+TEST(HeadlessRun, TheFirstRunPlaysIntoMainSavesTheDefaultRecordAndASecondRunKeepsIt) {
+    TemporaryFolder data;  // empty: a first run
+    const std::string run = "--headless --frames 600 --data-dir " + data.Path().string();
+    ProcessResult first = Spycity(run);
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    auto read = [](const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
-    std::string saved = read(data + "/save.json");
-    ASSERT_NE(saved.find("\"progress\""), std::string::npos) << saved;
-    EXPECT_NE(saved.find("\"CurrentLevelNumber\": 1"), std::string::npos) << saved;
-    ProcessResult second = Spycity("--headless --frames 120 --data-dir " + data);
+    EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;
+    EXPECT_EQ(StatesEntered(first.output),
+              (std::vector<std::string>{"BootstrapState", "InitializationState", "LevelLoopState"}))
+        << first.output;
+    EXPECT_NE(first.output.find("After 600 frames the active scene is 'Main'."), std::string::npos) << first.output;
+
+    // What the store writes for a new player's record, through the same serialization.
+    TemporaryFolder reference;
+    engine::SaveStore(reference / "save.json").Save(PlayerProgressManager::ProgressKey, PlayerProgress(1));
+    const std::string saved = Read(data / "save.json");
+    ASSERT_FALSE(saved.empty()) << "the loss of focus at the end saves";
+    EXPECT_EQ(nlohmann::json::parse(saved), nlohmann::json::parse(Read(reference / "save.json"))) << saved;
+
+    ProcessResult second = Spycity(run);
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_EQ(read(data + "/save.json"), saved);
-    std::filesystem::remove_all(data);
+    EXPECT_EQ(Read(data / "save.json"), saved);
 }

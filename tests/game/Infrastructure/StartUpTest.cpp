@@ -18,6 +18,9 @@
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
+#include "game/GameScripts/Configs/GameConfig.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesConfig.h"
+#include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
@@ -69,6 +72,9 @@ TEST_F(StartUp, TheBootSceneRunsTheStatesIntoThePlayStateInMain) {
     EXPECT_NE(cameras->GetVirtualCamera(VirtualCameraId::Player), nullptr);
     auto* ui = ServicesLocator::Instance()->GetService<IUIFactory>();
     ASSERT_NE(ui->UI(), nullptr) << "Main is asked for only once the UI root exists";
+    auto* configs = ServicesLocator::Instance()->GetService<IConfigsProvider>();
+    EXPECT_NE(configs->GetConfig<GameConfig>(), nullptr);
+    EXPECT_NE(configs->GetConfig<PlayerUpgradesConfig>(), nullptr);
 }
 
 TEST_F(StartUp, OnlyARecordWhoseIntroIsNotPlayedYetSaysTheIntroIsSkipped) {

@@ -1,7 +1,49 @@
 // The services of the run, registered in this fixed order (the order is also the order of injection, loading
 // and saving). Services whose code is not part of the game yet are listed in place and marked "not built";
-// each joins here, in its place, when it lands, and the start-up steps that need it (InitializationState)
-// are switched on with it.
+// each joins here, in its place, when it lands, and the steps it gates (below) are switched on with it.
+//
+// What each service not built yet gates (files under Infrastructure/States unless a folder is given; each step
+// keeps a short note in place):
+//
+//  # service               file                     steps
+// 10 IInputController      InitializationState.cpp  Enter 9 (input initialised, UI event system off); Exit (UI
+//                                                   event system on again)
+// 12 IInputJoyStick        -                        none in start-up or the states
+// 13 IPlayerController     InitializationState.cpp  Enter 5 (control off); factory done 1 (the spy handed over)
+//                          LevelLoopState.cpp       Enter (control on)
+//                          LevelCompletedState.cpp  Enter (control off)
+//                          LevelFailedState.cpp     Enter (control off)
+// 14 ICurrencyManager      InitializationState.cpp  Enter 4 (currencies from the saved record)
+//                          LevelCompletedState.cpp  the reward claimed from the completed window
+// 16 ILevelsGenerator      LevelLoadingState.cpp    Enter (OnLevelSpawned subscribed; spawn or respawn, now a
+//                                                   warning); its part of the saved record (load, save)
+// 17 IVibrationController  -                        none
+// 18 ISoundManager         -                        its part of the saved record (load, save)
+// 19 IEffectsFactory       InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
+// 21 ScoreTextSpawner      -                        none
+// 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
+// 24 ITutorialsManager     InitializationState.cpp  Enter 7 (tutorials initialised)
+// 26 IGameFactory          InitializationState.cpp  Main loaded (city and spy cloned); factory done 1 (the player
+//                                                   camera follows the spy), 4 (the map), 5 (the intro: without
+//                                                   the map it is skipped, with an info line on a first run)
+//                          IntroState.cpp           1 (map camera, low water, states hidden), 7 (water rises),
+//                                                   8 (states shown)
+//                          LevelLoopState.cpp       Enter (the map's placeholder region info hidden)
+// 27 IQuestsManager        InitializationState.cpp  factory done 2 (quests initialised)
+// 28 IIndicatorsProvider   -                        none
+// 29 IMissionsManager      InitializationState.cpp  factory done 3 (missions initialised)
+//                          LevelLoopState.cpp       Enter (the next mission started)
+// 32 IAnalyticsManager     InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
+//
+// Classes not built yet that the UI factory hands out or the UI root holds:
+//    IntroSceneUI          Services/UIFactory/UIFactory.h (its spawn logs an error); IntroState.cpp 2 and 4 (the
+//                          intro UI spawned, its fade-out awaited)
+//    TutorialViewMask,     Services/UIFactory/UIFactory.h (their spawns log an error)
+//    TutorialViewTap
+//    HUD                   UI/UI.h; LevelLoopState.cpp Enter (opened animated)
+//    CompletedWindow       UI/UI.h; LevelCompletedState.cpp Enter (reward subscribed, opened animated)
+//    GameOverWindow        UI/UI.h; LevelFailedState.cpp Enter (next button subscribed)
+//    LevelLoadingWindow    UI/UI.h; LevelLoadingState.cpp Enter (opened animated)
 #include "game/GameScripts/Infrastructure/Services/ServiceRegistrations.h"
 
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"

@@ -15,7 +15,8 @@ class PlayerUpgradesHelper;
 class ServicesLocator;
 
 // Start-up after the scene "Initial": configs, graphics, the asynchronous starts, then the scene "Main" and
-// the play state. The steps whose services are not part of the game yet are listed in Enter and skipped.
+// the play state. The steps whose services are not part of the game yet are listed in Enter and skipped (the
+// whole list, across the states: ServiceRegistrations.cpp).
 class InitializationState : public IState {
 public:
     void Enter() override;

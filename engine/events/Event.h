@@ -1,7 +1,9 @@
 #pragma once
 // Event<Args...>: subscribers are called in subscription order. A raise covers the subscribers present when
-// it started; one added during the raise waits for the next raise, one removed during it is skipped (its
-// owner may already be gone). A handler that throws ends that raise; the error goes to the raiser's caller.
+// it started: one added during the raise waits for the next raise, and one unsubscribed by its token during the
+// raise is still called by it (the removal holds for raises that start later, nested ones included). A scoped
+// connection that ends, and Clear, take effect at once, also for a raise under way: the owner of the handler
+// may already be gone. A handler that throws ends that raise; the error goes to the raiser's caller.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +18,8 @@ struct EventToken {
     bool operator==(const EventToken&) const = default;
 };
 
-// Ends a subscription when it goes out of scope (or on Disconnect). Safe if the event is gone first.
+// Ends a subscription when it goes out of scope (or on Disconnect); from then on the handler is never called,
+// not even by a raise under way. Safe if the event is gone first.
 class ScopedConnection {
 public:
     ScopedConnection() = default;
@@ -60,29 +63,29 @@ public:
         return token;
     }
 
+    // False when the token is not subscribed. Raises already under way still call the handler.
     bool Unsubscribe(EventToken token) {
-        for (auto& slot : state->slots) {
-            if (slot->alive && slot->id == token.id) {
-                slot->alive = false;
-                ++state->dead;
-                Compact(*state);
-                return true;
-            }
-        }
-        return false;
+        Slot* slot = Find(*state, token);
+        if (!slot || !slot->alive) return false;
+        slot->alive = false;
+        slot->removedAt = ++state->removals;
+        ++state->dead;
+        Compact(*state);
+        return true;
     }
 
     [[nodiscard]] ScopedConnection Connect(Handler handler) {
         EventToken token = Subscribe(std::move(handler));
         std::weak_ptr<State> weak = state;
         return ScopedConnection([weak, token] {
-            if (auto s = weak.lock()) Unsubscribe(*s, token);
+            if (auto s = weak.lock()) Drop(*s, token);
         });
     }
 
     void Raise(Args... args) const {
         std::shared_ptr<State> keep = state;  // a handler may destroy the event's owner
         std::size_t count = keep->slots.size();
+        std::uint64_t removalsBefore = keep->removals;
         ++keep->raising;
         struct Exit {
             State& s;
@@ -93,43 +96,56 @@ public:
         } exit{*keep};
         for (std::size_t i = 0; i < count; ++i) {
             Slot* slot = keep->slots[i].get();
-            if (slot->alive) slot->handler(args...);
+            if (slot->alive || (!slot->dropped && slot->removedAt > removalsBefore)) slot->handler(args...);
         }
     }
 
     std::size_t Count() const { return state->slots.size() - state->dead; }
     bool Empty() const { return Count() == 0; }
     void Clear() {
-        for (auto& slot : state->slots) {
-            if (slot->alive) {
-                slot->alive = false;
-                ++state->dead;
-            }
-        }
+        for (auto& slot : state->slots) Drop(*state, *slot);
         Compact(*state);
     }
 
 private:
     struct Slot {
         std::uint64_t id = 0;
+        // False once removed; a removed slot stays in the list until no raise is under way.
         bool alive = true;
+        // Removed so that no raise calls it any more, not even one under way.
+        bool dropped = false;
+        // For a slot unsubscribed by token: the removal's number; raises that started before it still call it.
+        std::uint64_t removedAt = 0;
         Handler handler;
     };
     struct State {
         std::vector<std::unique_ptr<Slot>> slots;
         std::uint64_t lastId = 0;
+        // Removals by token so far; a raise notes the count when it starts.
+        std::uint64_t removals = 0;
         std::size_t dead = 0;
         int raising = 0;
     };
 
-    static void Unsubscribe(State& s, EventToken token) {
+    static Slot* Find(State& s, EventToken token) {
         for (auto& slot : s.slots) {
-            if (slot->alive && slot->id == token.id) {
-                slot->alive = false;
-                ++s.dead;
-                Compact(s);
-                return;
-            }
+            if (slot->id == token.id) return slot.get();
+        }
+        return nullptr;
+    }
+
+    static void Drop(State& s, Slot& slot) {
+        slot.dropped = true;
+        if (slot.alive) {
+            slot.alive = false;
+            ++s.dead;
+        }
+    }
+
+    static void Drop(State& s, EventToken token) {
+        if (Slot* slot = Find(s, token)) {
+            Drop(s, *slot);
+            Compact(s);
         }
     }
 

@@ -53,6 +53,27 @@ TEST(ReactiveProperty, HandlerThatWritesAgainFinishesTheInnerRaiseFirst) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1 reads 1", "first 2 reads 2", "second 2", "second 1"}));
 }
 
+TEST(ReactiveProperty, SubscribersChangedDuringAWriteChangeOnlyLaterWrites) {
+    ReactiveInt value;
+    std::vector<std::string> calls;
+    engine::EventToken removed;
+    value.OnChanged.Subscribe([&](std::int32_t v) {
+        calls.push_back("remover " + std::to_string(v));
+        if (v == 1) value.OnChanged.Unsubscribe(removed);
+    });
+    value.OnChanged.Subscribe([&](std::int32_t v) {
+        calls.push_back("adder " + std::to_string(v));
+        if (v == 1) value.OnChanged.Subscribe([&](std::int32_t w) { calls.push_back("added " + std::to_string(w)); });
+    });
+    removed = value.OnChanged.Subscribe([&](std::int32_t v) { calls.push_back("removed " + std::to_string(v)); });
+
+    value.SetValue(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"remover 1", "adder 1", "removed 1"}));
+    calls.clear();
+    value.SetValue(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"remover 2", "adder 2", "added 2"}));
+}
+
 TEST(ReactiveProperty, CopiesTakeTheValueButNotTheSubscribers) {
     ReactiveInt original(3);
     int calls = 0;

@@ -188,8 +188,10 @@ bool GeometryExtensions::PolygonSegmentIntersections(const std::vector<Vector2>&
 Vector3 GeometryExtensions::ClosestPointOutsideBounds(const Vector3& point, const engine::Bounds& bounds) {
     const Vector3& c = bounds.center;
     const Vector3& e = bounds.extents;
-    float z = std::clamp(point.z, c.z - e.z, c.z + e.z);
-    float x = std::clamp(point.x, c.x - e.x, c.x + e.x);
+    // Clamped between the lower and the higher side, so a box of negative size works as its mirror image.
+    auto between = [](float v, float a, float b) { return std::clamp(v, std::min(a, b), std::max(a, b)); };
+    float z = between(point.z, c.z - e.z, c.z + e.z);
+    float x = between(point.x, c.x - e.x, c.x + e.x);
     const Vector3 candidates[] = {
         {c.x - e.x, point.y, z},
         {c.x + e.x, point.y, z},

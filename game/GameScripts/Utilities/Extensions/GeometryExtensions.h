@@ -49,7 +49,8 @@ public:
     // three points is logged as an error and gives false with an empty list.
     static bool PolygonSegmentIntersections(const std::vector<engine::Vector2>& polygon, engine::Vector2 segmentA,
                                             engine::Vector2 segmentB, std::vector<engine::Vector2>& intersections);
-    // The nearest point on the box's vertical sides at the point's own height.
+    // The nearest point on the box's vertical sides at the point's own height; negative extents give the same
+    // sides.
     static engine::Vector3 ClosestPointOutsideBounds(const engine::Vector3& point, const engine::Bounds& bounds);
     // The nearest hit in front of the origin; false with t = 0 when the ray misses. direction is a unit vector.
     static bool RaySphereIntersection(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection,

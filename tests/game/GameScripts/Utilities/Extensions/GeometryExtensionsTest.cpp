@@ -144,6 +144,12 @@ TEST(GeometryExtensions, BoxSidesAndSphereHits) {
     ExpectNear(GeometryExtensions::ClosestPointOutsideBounds({-5, 0, 9}, box), {-2, 0, 1});
     // The nearer z sides win; of the two, the earlier.
     ExpectNear(GeometryExtensions::ClosestPointOutsideBounds({0, 0, 0}, box), {0, 0, -1});
+    // A box of negative size has the same sides; its first z side is the one at +1.
+    engine::Bounds mirrored({0, 0, 0}, {-4, 2, -2});
+    ExpectNear(GeometryExtensions::ClosestPointOutsideBounds({1.5f, 3, 0.2f}, mirrored), {2, 3, 0.2f});
+    ExpectNear(GeometryExtensions::ClosestPointOutsideBounds({0.1f, 3, 0.8f}, mirrored), {0.1f, 3, 1});
+    ExpectNear(GeometryExtensions::ClosestPointOutsideBounds({-5, 0, 9}, mirrored), {-2, 0, 1});
+    ExpectNear(GeometryExtensions::ClosestPointOutsideBounds({0, 0, 0}, mirrored), {0, 0, 1});
 
     float t = -1;
     EXPECT_TRUE(GeometryExtensions::RaySphereIntersection({0, 0, -5}, {0, 0, 1}, {0, 0, 0}, 1, t));

@@ -39,18 +39,29 @@ TEST(ListExtensions, GetClosestKeepsTheEarlierOfEqualDistancesAndHonoursSkips) {
     EXPECT_EQ(ListExtensions::GetClosest(spots, Point{3, 0}, position), &a);
 }
 
-TEST(ListExtensions, ShufflesArePermutationsRepeatableUnderASeed) {
-    auto shuffledList = [](std::uint32_t seed) {
-        engine::Random::InitState(seed);
-        std::vector<int> list = {1, 2, 3, 4, 5, 6, 7, 8};
-        ListExtensions::Shuffle(list);
-        return list;
-    };
-    EXPECT_EQ(shuffledList(3), shuffledList(3));
-    EXPECT_NE(shuffledList(3), shuffledList(4));
-    std::vector<int> sorted = shuffledList(3);
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+TEST(ListExtensions, ShufflesSwapInTheirOwnOrderWithTheirOwnDraws) {
+    const std::vector<int> items = {1, 2, 3, 4, 5, 6, 7, 8};
+    const int count = static_cast<int>(items.size());
+
+    // The list form, forward: position i takes the item at a platform draw in [i, count), for i up to count - 2.
+    engine::Random::InitState(3);
+    std::vector<int> expected = items;
+    for (int i = 0; i < count - 1; ++i) {
+        int j = engine::Random::Range(i, count);
+        ASSERT_GE(j, i);
+        std::swap(expected[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(j)]);
+    }
+    const int afterDraws = engine::Random::Range(0, 1000);
+    engine::Random::InitState(3);
+    std::vector<int> list = items;
+    ListExtensions::Shuffle(list);
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(engine::Random::Range(0, 1000), afterDraws) << "exactly count - 1 draws";
+    EXPECT_NE(list, items);
+    engine::Random::InitState(4);
+    std::vector<int> otherSeed = items;
+    ListExtensions::Shuffle(otherSeed);
+    EXPECT_NE(otherSeed, list);
 
     // One item: nothing is drawn, so the platform sequence goes on untouched.
     engine::Random::InitState(11);
@@ -61,16 +72,21 @@ TEST(ListExtensions, ShufflesArePermutationsRepeatableUnderASeed) {
     EXPECT_EQ(next, engine::Random::Range(0, 1000));
     EXPECT_EQ(one, std::vector<int>{42});
 
-    auto shuffledArray = [](std::uint64_t seed) {
-        engine::SystemRandom::SeedShared(seed);
-        std::array<int, 8> array = {1, 2, 3, 4, 5, 6, 7, 8};
-        ListExtensions::Shuffle(array);
-        return array;
-    };
-    EXPECT_EQ(shuffledArray(5), shuffledArray(5));
-    std::array<int, 8> arr = shuffledArray(5);
-    std::sort(arr.begin(), arr.end());
-    EXPECT_EQ(arr, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    // The array form, backward: while n > 1, k is drawn in [0, n), n goes down by one, and k and n swap.
+    engine::SystemRandom::SeedShared(5);
+    std::array<int, 8> expectedArray = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (int n = count; n > 1; --n) {
+        int k = engine::SystemRandom::Shared().Next(n);
+        ASSERT_LT(k, n);
+        std::swap(expectedArray[static_cast<std::size_t>(k)], expectedArray[static_cast<std::size_t>(n - 1)]);
+    }
+    const int afterArrayDraws = engine::SystemRandom::Shared().Next(1000);
+    engine::SystemRandom::SeedShared(5);
+    std::array<int, 8> array = {1, 2, 3, 4, 5, 6, 7, 8};
+    ListExtensions::Shuffle(array);
+    EXPECT_EQ(array, expectedArray);
+    EXPECT_EQ(engine::SystemRandom::Shared().Next(1000), afterArrayDraws) << "exactly length - 1 draws";
+    EXPECT_NE(array, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(ListExtensions, RandomPairsFromDictionaries) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "EngineFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
+#include "game/GameScripts/Common/AnimatorRootMotionExtractor.h"
 #include "game/GameScripts/Common/DeactivateOnAwake.h"
 #include "game/GameScripts/Common/DeactivateOnStart.h"
 #include "game/GameScripts/Common/DebugTimeStopper.h"
@@ -93,6 +95,88 @@ TEST_F(SceneHelpers, DebugTimeStopperTogglesWithT) {
         inject.ReleaseKey(engine::KeyCode::T);
         Frames(1);
         EXPECT_EQ(engine::Time::TimeScale(), scale);
+    }
+}
+
+TEST_F(SceneHelpers, RootMotionIsOfferedAsADeltaWhileTheObjectStaysInPlace) {
+    auto* rig = GameObject::Create("rig");
+    rig->GetTransform().SetPosition({5, 0, 0});
+    auto* model = GameObject::Create("model", &rig->GetTransform());
+    model->GetTransform().SetLocalPosition({1, 2, 3});
+    model->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+    engine::AnimatorStateMachine machine;
+    engine::AnimatorStateMachine::State walk;
+    walk.name = "walk";
+    walk.loop = true;
+    walk.rootMotion = {0, 0, 1};  // one unit forward per second, in the model's own space
+    machine.defaultState = "walk";
+    machine.states.push_back(walk);
+    model->AddComponent<engine::Animator>()->SetStateMachine(machine);
+    auto* extractor = model->AddComponent<AnimatorRootMotionExtractor>();
+    extractor->SetDeltaMultiplier(2);
+
+    struct Step {
+        float dt;
+        float multiplier;
+        Vector3 delta;
+    };
+    // The model faces +x, so its forward root motion is along +x in the world.
+    const Step steps[] = {{0.5f, 2, {1, 0, 0}}, {0.25f, 2, {0.5f, 0, 0}}, {0.5f, -1, {-0.5f, 0, 0}}, {0, 2, {0, 0, 0}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "dt " << step.dt << ", multiplier " << step.multiplier);
+        extractor->SetDeltaMultiplier(step.multiplier);
+        Frames(1, step.dt);
+        EXPECT_NEAR(Vector3::Distance(extractor->RootMotionDelta(), step.delta), 0, 1e-5f);
+        EXPECT_EQ(model->GetTransform().LocalPosition(), Vector3::Zero) << "the model stays on its rig";
+        EXPECT_NEAR(Vector3::Distance(model->GetTransform().Position(), {5, 0, 0}), 0, 1e-5f);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+    auto* still = GameObject::Create("still");
+    still->GetTransform().SetPosition({1, 2, 3});
+    auto* alone = still->AddComponent<AnimatorRootMotionExtractor>();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no animator")) << "at creation";
+    alone->OnAnimatorMove();
+    Frames(2);
+    EXPECT_EQ(alone->RootMotionDelta(), Vector3::Zero);
+    EXPECT_EQ(still->GetTransform().Position(), Vector3(1, 2, 3)) << "without an animator nothing moves or resets";
+}
+
+TEST_F(SceneHelpers, BillboardsSkipFramesWithoutAMainCamera) {
+    struct Billboard {
+        const char* name;
+        void (*add)(GameObject&);
+    };
+    const Billboard billboards[] = {
+        {"LookAsCamera", [](GameObject& o) { o.AddComponent<LookAsCamera>(); }},
+        {"LookAtCamera", [](GameObject& o) { o.AddComponent<LookAtCamera>(); }},
+        {"LookAwayFromCamera", [](GameObject& o) { o.AddComponent<LookAwayFromCamera>(); }},
+    };
+    struct Setup {
+        const char* name;
+        bool service;
+    };
+    // The service comes second: once registered it stays.
+    const Setup setups[] = {{"no camera service", false}, {"a camera service without a main camera", true}};
+    const engine::Quaternion initial = engine::Quaternion::Euler(10, 45, 0);
+    for (const Setup& setup : setups) {
+        if (setup.service) {
+            auto* locator = GameObject::Create("locator")->AddComponent<ServicesLocator>();
+            locator->BecomeInstance();
+            locator->RegisterService<ICameraManager>(std::make_unique<CameraManager>());
+        }
+        for (const Billboard& billboard : billboards) {
+            SCOPED_TRACE(testing::Message() << billboard.name << " with " << setup.name);
+            log.Clear();
+            auto* object = GameObject::Create(billboard.name);
+            object->GetTransform().SetPosition({0, 0, 10});
+            object->GetTransform().SetRotation(initial);
+            billboard.add(*object);
+            Frames(2);
+            EXPECT_NEAR(engine::Quaternion::Angle(object->GetTransform().Rotation(), initial), 0, 1e-3f);
+            EXPECT_EQ(log.Contains(engine::LogLevel::Error, "camera service"), !setup.service)
+                << "only a missing service is named";
+        }
     }
 }
 

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string_view>
+
+#include "game/GameScripts/Utilities/Extensions/MathExtensions.h"
 
 namespace {
 
@@ -39,6 +42,11 @@ std::size_t DropBody(char*, std::size_t size, std::size_t count, void*) { return
 
 }  // namespace
 
+long WebDateRequest::TimeoutMilliseconds(float timeoutSeconds) {
+    std::int32_t milliseconds = MathExtensions::ToInt32Saturated(static_cast<double>(timeoutSeconds) * 1000.0);
+    return std::max(1L, static_cast<long>(milliseconds));
+}
+
 WebDateRequest::Response WebDateRequest::Get(const std::string& url, float timeoutSeconds) {
     InitialiseOnce();
     Response response;
@@ -47,7 +55,7 @@ WebDateRequest::Response WebDateRequest::Get(const std::string& url, float timeo
         response.error = "the HTTP client could not be created";
         return response;
     }
-    long timeoutMs = std::max(1L, static_cast<long>(timeoutSeconds * 1000.0f));
+    long timeoutMs = TimeoutMilliseconds(timeoutSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);

@@ -14,4 +14,6 @@ public:
     };
 
     static Response Get(const std::string& url, float timeoutSeconds);
+    // The time-out in whole milliseconds, at least 1: any float is taken, a huge or infinite one saturates.
+    static long TimeoutMilliseconds(float timeoutSeconds);
 };

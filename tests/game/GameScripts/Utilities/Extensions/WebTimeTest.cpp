@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,6 +18,7 @@
 #include "engine/events/Exceptions.h"
 #include "engine/routines/MainThreadQueue.h"
 #include "game/GameScripts/Utilities/Extensions/DateTimeExtensions.h"
+#include "game/GameScripts/Utilities/Extensions/WebDateRequest.h"
 
 namespace {
 
@@ -199,4 +203,30 @@ TEST_F(WebTime, AsyncFormsCompleteOnTheMainThread) {
     auto offline = DateTimeExtensions::GetDateTimeFromWebAsync();
     ASSERT_TRUE(AwaitTask(offline));
     EXPECT_EQ(offline.Result(), engine::DateTime::UtcNow());
+}
+
+TEST(WebDateRequest, AnyTimeOutGivesWholeMillisecondsOfAtLeastOne) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        float seconds;
+        long milliseconds;
+    };
+    const std::vector<Case> cases = {
+        {2.0f, 2000},
+        {0.0015f, 1},
+        {0.0001f, 1},
+        {0.0f, 1},
+        {-3.0f, 1},
+        {-Infinity, 1},
+        {std::nanf(""), 1},
+        {1e9f, std::numeric_limits<std::int32_t>::max()},
+        {Infinity, std::numeric_limits<std::int32_t>::max()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WebDateRequest::TimeoutMilliseconds(c.seconds), c.milliseconds) << c.seconds;
+}
+
+TEST_F(WebTime, AnInfiniteTimeOutStillReadsTheDate) {
+    server.Respond(LoopbackServer::WithDate("200 OK", "Tue, 05 Mar 2024 14:07:09 GMT"));
+    DateTimeExtensions::SetWebTimeout(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(DateTimeExtensions::GetDateTimeFromWeb(), engine::DateTime(2024, 3, 5, 14, 7, 9));
 }

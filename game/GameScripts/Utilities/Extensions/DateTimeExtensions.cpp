@@ -6,11 +6,12 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <stop_token>
 
 #include "engine/events/Exceptions.h"
 #include "engine/events/Log.h"
 #include "engine/routines/TaskCompletionSource.h"
+#include "game/GameScripts/Utilities/BackgroundJobs.h"
 #include "game/GameScripts/Utilities/Extensions/MathExtensions.h"
 #include "game/GameScripts/Utilities/Extensions/NumberFormat.h"
 #include "game/GameScripts/Utilities/Extensions/WebDateRequest.h"
@@ -71,19 +72,22 @@ WebDateRequest::Response Fetch() {
 // The device's local time is UTC.
 engine::DateTime Now() { return engine::DateTime::UtcNow(); }
 
-// Runs the request on its own thread and hands the response to the main thread.
+// Runs the request on a background thread and hands the response to the main thread. At exit the request
+// is cancelled and nothing is handed on.
 void FetchInBackground(std::function<void(const WebDateRequest::Response&)> onMainThread) {
     WebTarget target = CurrentTarget();
-    std::thread([target, onMainThread = std::move(onMainThread)] {
-        auto response = std::make_shared<WebDateRequest::Response>(WebDateRequest::Get(target.url, target.timeoutSeconds));
-        engine::MainThreadQueue::Main().Post([target, response, onMainThread] {
+    BackgroundJobs::Shared().Start([target, onMainThread = std::move(onMainThread)](std::stop_token stop) mutable {
+        auto response =
+            std::make_shared<WebDateRequest::Response>(WebDateRequest::Get(target.url, target.timeoutSeconds, stop));
+        if (stop.stop_requested()) return;
+        engine::MainThreadQueue::Main().Post([target, response, onMainThread = std::move(onMainThread)] {
             if (!response->succeeded) {
                 engine::Log::Warning("DateTimeExtensions: the time of {} could not be read: {}", target.url,
                                      response->error);
             }
             onMainThread(*response);
         });
-    }).detach();
+    });
 }
 
 [[noreturn]] void NotHttpDate(std::string_view text) {

@@ -32,7 +32,8 @@ public:
     static engine::DateTime GetDateTimeFromWeb();
     // False with the zero date-time on a web error or a header that does not parse.
     static bool TryToGetDateTimeFromWeb(engine::DateTime& dateTime);
-    // The same without blocking: the request runs on its own thread and the task completes on the main thread.
+    // The same without blocking: the request runs on a background thread (cancelled at exit, see BackgroundJobs)
+    // and the task completes on the main thread.
     // A header that does not parse fails the first task with the format error's message.
     static engine::Task<engine::DateTime> GetDateTimeFromWebAsync();
     static engine::Task<std::pair<bool, engine::DateTime>> TryToGetDateTimeFromWebAsync();

@@ -40,6 +40,13 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 
 std::size_t DropBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
+// Called often while the request runs; a non-zero result aborts it.
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::stop_token*>(user)->stop_requested() ? 1 : 0;
+}
+
+constexpr const char* Cancelled = "the request was cancelled";
+
 }  // namespace
 
 long WebDateRequest::TimeoutMilliseconds(float timeoutSeconds) {
@@ -47,9 +54,13 @@ long WebDateRequest::TimeoutMilliseconds(float timeoutSeconds) {
     return std::max(1L, static_cast<long>(milliseconds));
 }
 
-WebDateRequest::Response WebDateRequest::Get(const std::string& url, float timeoutSeconds) {
-    InitialiseOnce();
+WebDateRequest::Response WebDateRequest::Get(const std::string& url, float timeoutSeconds, std::stop_token stop) {
     Response response;
+    if (stop.stop_requested()) {
+        response.error = Cancelled;
+        return response;
+    }
+    InitialiseOnce();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
         response.error = "the HTTP client could not be created";
@@ -64,9 +75,14 @@ WebDateRequest::Response WebDateRequest::Get(const std::string& url, float timeo
     curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &response.date);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &DropBody);
+    if (stop.stop_possible()) {
+        curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &stop);
+        curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+    }
     CURLcode code = curl_easy_perform(curl.get());
     if (code != CURLE_OK) {
-        response.error = curl_easy_strerror(code);
+        response.error = code == CURLE_ABORTED_BY_CALLBACK ? Cancelled : curl_easy_strerror(code);
         response.date.clear();
         return response;
     }

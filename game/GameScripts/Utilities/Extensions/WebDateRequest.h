@@ -1,6 +1,7 @@
 #pragma once
 // One blocking HTTP GET that keeps only the response's "date" header; safe to run on any thread. The response
 // body is read and dropped, and the connection is always closed.
+#include <stop_token>
 #include <string>
 
 class WebDateRequest {
@@ -13,7 +14,9 @@ public:
         std::string date;
     };
 
-    static Response Get(const std::string& url, float timeoutSeconds);
+    // A stop requested before the request or while it waits (noticed within about a second) ends it as a web
+    // error.
+    static Response Get(const std::string& url, float timeoutSeconds, std::stop_token stop = {});
     // The time-out in whole milliseconds, at least 1: any float is taken, a huge or infinite one saturates.
     static long TimeoutMilliseconds(float timeoutSeconds);
 };

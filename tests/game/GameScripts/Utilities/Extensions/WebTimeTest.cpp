@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "EngineFixture.h"
 #include "engine/events/Exceptions.h"
 #include "engine/routines/MainThreadQueue.h"
+#include "game/GameScripts/Utilities/BackgroundJobs.h"
 #include "game/GameScripts/Utilities/Extensions/DateTimeExtensions.h"
 #include "game/GameScripts/Utilities/Extensions/WebDateRequest.h"
 
@@ -229,4 +231,30 @@ TEST_F(WebTime, AnInfiniteTimeOutStillReadsTheDate) {
     server.Respond(LoopbackServer::WithDate("200 OK", "Tue, 05 Mar 2024 14:07:09 GMT"));
     DateTimeExtensions::SetWebTimeout(std::numeric_limits<float>::infinity());
     EXPECT_EQ(DateTimeExtensions::GetDateTimeFromWeb(), engine::DateTime(2024, 3, 5, 14, 7, 9));
+}
+
+TEST_F(WebTime, AStoppedRequestEndsAsAWebError) {
+    std::stop_source before;
+    before.request_stop();
+    WebDateRequest::Response response = WebDateRequest::Get(server.Url(), 60.0f, before.get_token());
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_EQ(response.error, "the request was cancelled");
+    EXPECT_EQ(server.Requests(), 0) << "nothing is sent";
+
+    // A server that never answers: the request waits until its owner stops it.
+    server.Respond("");
+    std::atomic<bool> ended{false};
+    WebDateRequest::Response waited;
+    {
+        BackgroundJobs jobs;
+        jobs.Start([&](std::stop_token stop) {
+            waited = WebDateRequest::Get(server.Url(), 60.0f, stop);
+            ended = true;
+        });
+        while (server.Requests() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_FALSE(ended);
+    }
+    EXPECT_TRUE(ended) << "destroying the owner stops and joins the request";
+    EXPECT_FALSE(waited.succeeded);
+    EXPECT_EQ(waited.error, "the request was cancelled");
 }

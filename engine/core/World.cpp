@@ -331,7 +331,9 @@ void World::OnParentChanged(GameObject& object, bool wasActiveInHierarchy) {
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour& b) {
-    if (!b.GetGameObject().activeInHierarchy || b.IsDestroying()) return;
+    // A behaviour not yet awake on an active object is still ahead in an activation that is running: that
+    // activation gives it Awake and then, if it is enabled by then, OnEnable.
+    if (!b.GetGameObject().activeInHierarchy || b.IsDestroying() || !b.awoken) return;
     SetLive(b, b.enabled);
 }
 

@@ -133,3 +133,34 @@ TEST_F(Lifecycle, DestroyHappensAtTheEndOfTheFrameAndRefsReadNone) {
     EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
     EXPECT_TRUE(World::Get().ActiveScene().GetRootGameObjects().empty());
 }
+
+TEST_F(Lifecycle, ABehaviourEnabledByAnEarlierAwakeOfTheSameActivationGetsAwakeBeforeOnEnable) {
+    struct Enabler : Recorder {
+        Enabler() : Recorder("a") {}
+        Behaviour* target = nullptr;
+        void Awake() override {
+            Recorder::Awake();
+            target->SetEnabled(true);
+        }
+    };
+    struct Case {
+        const char* where;
+        bool onChild;
+    };
+    for (const Case& c : {Case{"on the same object", false}, Case{"on a child", true}}) {
+        calls.clear();
+        GameObject* parent = GameObject::Create("parent");
+        parent->SetActive(false);
+        GameObject* child = GameObject::Create("child", &parent->GetTransform());
+        auto* enabler = parent->AddComponent<Enabler>();
+        Recorder* b = Add(c.onChild ? child : parent, "b");
+        b->SetEnabled(false);
+        enabler->target = b;
+
+        parent->SetActive(true);
+        EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"})) << c.where;
+        EXPECT_TRUE(b->IsActiveAndEnabled()) << c.where;
+        Object::Destroy(parent);
+        Frames(1);
+    }
+}

@@ -47,7 +47,8 @@ public:
     }
 
     void Complete(const std::shared_ptr<CatalogueOperation>& op) {
-        if (op->IsDone()) return;
+        // A released load never completes: it acquires nothing and its subscribers never run.
+        if (op->IsDone() || op->released) return;
         std::erase(pending, op);
         const Manifest& manifest = CurrentManifest();
         switch (op->kind) {
@@ -76,6 +77,8 @@ public:
                     op->heldGuids.push_back(location.guid);
                     if (op->perAsset) {
                         CallGuarded("an asset callback of label '" + op->key + "'", [&] { op->perAsset(asset); });
+                        // Released by its own callback: Release gave back what was held, and nothing more is taken.
+                        if (op->released) return;
                     }
                 }
                 op->status = op->error.empty() ? AsyncStatus::Succeeded : AsyncStatus::Failed;
@@ -108,6 +111,8 @@ public:
         for (const auto& guid : op->heldGuids) Drop(guid);
         op->heldGuids.clear();
         op->results.clear();
+        // Subscribers of a load that had not completed never run; a completed one finishes its raise.
+        if (!op->IsDone()) op->completed.Clear();
     }
 
     std::string GuidOf(const Object* asset) const {
@@ -153,7 +158,7 @@ private:
         std::uint64_t frame = Time::FrameCount();
         auto batch = pending;
         for (auto& op : batch) {
-            if (op->IsDone() || op->requestedFrame >= frame) continue;
+            if (op->IsDone() || op->released || op->requestedFrame >= frame) continue;
             if (--op->framesLeft > 0) continue;
             Complete(op);
         }
@@ -306,7 +311,8 @@ void Catalogue::Attach(const std::shared_ptr<CatalogueOperation>& op, std::funct
         CallGuarded("completion callback of loading '" + op->Key() + "'", callback);
         return;
     }
-    op->completed.Subscribe(std::move(callback));
+    // A load released before it completed never will: its subscribers are not kept.
+    if (!op->released) op->completed.Subscribe(std::move(callback));
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // The asset catalogue over the content folder: assets addressed by GUID or by label, loaded asynchronously.
 // A load completes on a later frame (in the frame's asynchronous-completions step, in request order) unless
 // WaitForCompletion forces it at once. Completed subscribers run in the order they were attached; one attached
-// to a finished load runs at once. Each successful load holds the asset until its handle is released.
+// to a finished load runs at once. Each successful load holds the asset until its handle is released; a load
+// released before it completes never completes (its subscribers never run and it holds nothing).
 #include <functional>
 #include <memory>
 #include <string>

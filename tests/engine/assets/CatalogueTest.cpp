@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,4 +143,51 @@ TEST_F(CatalogueTest, TasksCompleteWithTheLoadOnTheFrameLoop) {
     EXPECT_FALSE(ok.IsDone());
     Frames(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"ok first", "failed"}));
+}
+
+TEST_F(CatalogueTest, AReleasedLoadNeverCompletesRunsNoSubscriberAndHoldsNothing) {
+    using Handle = AssetHandle<TestConfig>;
+    struct Case {
+        const char* how;
+        // Starts the load of cfg-b and arranges its release; the frames run afterwards.
+        std::function<Handle(std::vector<Handle>& others)> start;
+    };
+    const std::vector<Case> cases = {
+        {"by the completion of a load requested earlier, in the same frame",
+         [](std::vector<Handle>& others) {
+             others.push_back(Catalogue::LoadAssetAsync<TestConfig>("cfg-a"));
+             auto victim = Catalogue::LoadAssetAsync<TestConfig>("cfg-b");
+             others.back().OnCompleted([victim](const Handle&) { Catalogue::Release(victim); });
+             return victim;
+         }},
+        {"before a blocking wait",
+         [](std::vector<Handle>&) {
+             auto victim = Catalogue::LoadAssetAsync<TestConfig>("cfg-b");
+             Catalogue::Release(victim);
+             victim.WaitForCompletion();
+             return victim;
+         }},
+        {"by its own asset callback",
+         [](std::vector<Handle>&) {
+             auto self = std::make_shared<std::weak_ptr<CatalogueOperation>>();
+             auto victim = Catalogue::LoadAssetsAsync<TestConfig>("extra", [self](TestConfig*) {
+                 if (auto op = self->lock()) Catalogue::ReleaseOperation(op);
+             });
+             *self = victim.Operation();
+             return victim;
+         }},
+    };
+    for (const Case& c : cases) {
+        std::vector<Handle> others;
+        Handle victim = c.start(others);
+        int runs = 0;
+        victim.OnCompleted([&](const Handle&) { ++runs; });
+        Frames(2);
+        victim.WaitForCompletion();
+        EXPECT_FALSE(victim.IsDone()) << c.how;
+        EXPECT_EQ(runs, 0) << c.how;
+        EXPECT_TRUE(victim.Results().empty()) << c.how;
+        EXPECT_EQ(Catalogue::ReferenceCount("cfg-b"), 0) << c.how;
+        for (const Handle& h : others) Catalogue::Release(h);
+    }
 }

@@ -65,29 +65,35 @@ public:
             }
             case CatalogueOperation::Kind::Label: {
                 auto locations = manifest.WithLabel(op->key);
-                if (locations.empty()) op->error = "no asset has the label " + op->key;
+                bool failed = locations.empty();
+                if (failed) op->error = "no asset has the label " + op->key;
+                // Every asset is taken before any is handed out: a load that fails halfway holds nothing, and
+                // what it has freed again was never given to a caller.
                 for (const auto& location : locations) {
-                    std::string error;
-                    Object* asset = Acquire(location, error);
+                    Object* asset = Acquire(location, op->error);
                     if (!asset) {
-                        op->error = error;
+                        failed = true;
                         break;
                     }
                     op->results.push_back(asset);
                     op->heldGuids.push_back(location.guid);
-                    if (op->perAsset) {
-                        CallGuarded("an asset callback of label '" + op->key + "'", [&] { op->perAsset(asset); });
-                        // Released by its own callback: Release gave back what was held, and nothing more is taken.
-                        if (op->released) return;
-                    }
                 }
-                op->status = op->error.empty() ? AsyncStatus::Succeeded : AsyncStatus::Failed;
-                if (op->status == AsyncStatus::Failed) {
-                    // A failed label load holds nothing.
+                if (failed) {
                     for (const auto& guid : op->heldGuids) Drop(guid);
                     op->heldGuids.clear();
                     op->results.clear();
+                    op->status = AsyncStatus::Failed;
+                    break;
                 }
+                if (op->perAsset) {
+                    const std::vector<Object*> arrived = op->results;
+                    for (Object* asset : arrived) {
+                        CallGuarded("an asset callback of label '" + op->key + "'", [&] { op->perAsset(asset); });
+                        // Released by its own callback: Release gave back what was held, and nothing more runs.
+                        if (op->released) return;
+                    }
+                }
+                op->status = AsyncStatus::Succeeded;
                 break;
             }
             case CatalogueOperation::Kind::Locations: {

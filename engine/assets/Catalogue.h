@@ -125,7 +125,8 @@ public:
     static AssetHandle<T> LoadAssetAsync(const ResourceLocation& location) {
         return AssetHandle<T>(StartAsset(location.guid));
     }
-    // Every asset of the label; perAsset runs for each as it arrives.
+    // Every asset of the label, all or none: once every one has loaded, perAsset runs for each in label order,
+    // then the completion. A load where one fails holds none and calls perAsset for none.
     template <class T>
     static AssetHandle<T> LoadAssetsAsync(const std::string& label, std::function<void(T*)> perAsset = {}) {
         std::function<void(Object*)> each;

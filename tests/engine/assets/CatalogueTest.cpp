@@ -191,3 +191,26 @@ TEST_F(CatalogueTest, AReleasedLoadNeverCompletesRunsNoSubscriberAndHoldsNothing
         for (const Handle& h : others) Catalogue::Release(h);
     }
 }
+
+TEST_F(CatalogueTest, ALabelLoadThatFailsHalfwayHandsOutNothingAndHoldsNothing) {
+    struct Case {
+        const char* what;
+        bool firstHeldElsewhere;
+    };
+    Catalogue::SetFailure("cfg-b", true);  // the second asset of "configs"
+    for (const Case& c : {Case{"cfg-a loaded by this label only", false}, Case{"cfg-a also held elsewhere", true}}) {
+        AssetHandle<TestConfig> other;
+        if (c.firstHeldElsewhere) {
+            other = Catalogue::LoadAssetAsync<TestConfig>("cfg-a");
+            other.WaitForCompletion();
+        }
+        std::vector<TestConfig*> handedOut;
+        auto configs = Catalogue::LoadAssetsAsync<TestConfig>("configs", [&](TestConfig* c) { handedOut.push_back(c); });
+        Frames(1);
+        EXPECT_EQ(configs.Status(), AsyncStatus::Failed) << c.what;
+        EXPECT_TRUE(handedOut.empty()) << c.what << ": an asset handed out would be freed with the failed load";
+        EXPECT_TRUE(configs.Results().empty()) << c.what;
+        EXPECT_EQ(Catalogue::ReferenceCount("cfg-a"), c.firstHeldElsewhere ? 1 : 0) << c.what;
+        Catalogue::Release(other);
+    }
+}

@@ -24,10 +24,10 @@ Manifest& CurrentManifest() {
 
 }  // namespace
 
-// The world's loaded assets and loads in flight.
+// The world's loaded assets. Loads in flight wait in the world's completion step, in request order with the
+// other loads.
 class CatalogueModule : public WorldModule {
 public:
-    CatalogueModule() { World::Get().AddHook(FramePhase::AsyncCompletions, [this] { Advance(); }); }
     ~CatalogueModule() override {
         // Templates are asset objects of the world, which frees them itself.
         cache.clear();
@@ -42,14 +42,13 @@ public:
         op->perAsset = std::move(each);
         op->requestedFrame = Time::FrameCount();
         op->framesLeft = DelayFor(key);
-        pending.push_back(op);
+        World::Get().AddPendingCompletion([this, op] { return Advance(op); });
         return op;
     }
 
     void Complete(const std::shared_ptr<CatalogueOperation>& op) {
         // A released load never completes: it acquires nothing and its subscribers never run.
         if (op->IsDone() || op->released) return;
-        std::erase(pending, op);
         const Manifest& manifest = CurrentManifest();
         switch (op->kind) {
             case CatalogueOperation::Kind::Asset: {
@@ -113,7 +112,6 @@ public:
     void Release(const std::shared_ptr<CatalogueOperation>& op) {
         if (op->released) return;
         op->released = true;
-        std::erase(pending, op);
         for (const auto& guid : op->heldGuids) Drop(guid);
         op->heldGuids.clear();
         op->results.clear();
@@ -160,14 +158,12 @@ private:
         return std::max(1, it == delays.end() ? defaultDelay : it->second);
     }
 
-    void Advance() {
-        std::uint64_t frame = Time::FrameCount();
-        auto batch = pending;
-        for (auto& op : batch) {
-            if (op->IsDone() || op->released || op->requestedFrame >= frame) continue;
-            if (--op->framesLeft > 0) continue;
-            Complete(op);
-        }
+    // True once the load has finished: completed now, earlier by a blocking wait, or released.
+    bool Advance(const std::shared_ptr<CatalogueOperation>& op) {
+        if (op->IsDone() || op->released) return true;
+        if (op->requestedFrame >= Time::FrameCount() || --op->framesLeft > 0) return false;
+        Complete(op);
+        return true;
     }
 
     Object* Acquire(const ResourceLocation& location, std::string& error) {
@@ -234,7 +230,6 @@ private:
         cache.erase(it);
     }
 
-    std::vector<std::shared_ptr<CatalogueOperation>> pending;
     std::map<std::string, Entry> cache;
     std::set<std::string> loading;
     int nextId = 1;

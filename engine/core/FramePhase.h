@@ -5,7 +5,7 @@ namespace engine {
 // The steps of one frame in which engine systems take part, in frame order (see World::Frame).
 enum class FramePhase {
     Input,             // input sampling
-    AsyncCompletions,  // after the main-thread queue ran: catalogue loads, scene activation
+    AsyncCompletions,  // after the main-thread queue and the catalogue and scene loads (World::AddPendingCompletion)
     Physics,           // once per fixed step, after FixedUpdate: physics and trigger callbacks
     Tweens,
     Navigation,        // agents move along their paths

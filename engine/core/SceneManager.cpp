@@ -23,29 +23,22 @@ BuildList& Build() {
 
 }  // namespace
 
-// The world's loads in flight, advanced in the frame's asynchronous-completions step.
-class SceneLoading : public WorldModule {
+// A scene load in flight waits in the world's completion step, in request order with the other loads.
+class SceneLoading {
 public:
-    SceneLoading() { hook = World::Get().AddHook(FramePhase::AsyncCompletions, [this] { Advance(); }); }
-
-    void Add(std::shared_ptr<SceneLoadOperation> op) { pending.push_back(std::move(op)); }
-
-private:
-    void Advance() {
-        std::uint64_t frame = Time::FrameCount();
-        auto batch = pending;
-        for (auto& op : batch) {
-            if (op->requestedFrame >= frame) continue;
-            if (--op->framesLeft > 0) {
-                op->progress = 0.9f * static_cast<float>(op->totalFrames - op->framesLeft) / op->totalFrames;
-                continue;
-            }
-            std::erase(pending, op);
-            Activate(*op);
+    // True once the scene is active (or failed to build).
+    static bool Advance(SceneLoadOperation& op) {
+        if (op.requestedFrame >= Time::FrameCount()) return false;
+        if (--op.framesLeft > 0) {
+            op.progress = 0.9f * static_cast<float>(op.totalFrames - op.framesLeft) / op.totalFrames;
+            return false;
         }
+        Activate(op);
+        return true;
     }
 
-    void Activate(SceneLoadOperation& op) {
+private:
+    static void Activate(SceneLoadOperation& op) {
         World& world = World::Get();
         Scene& fresh = world.CreateScene(op.sceneName);
         try {
@@ -68,9 +61,6 @@ private:
         op.isDone = true;
         CallGuarded("completion of loading scene '" + op.sceneName + "'", [&] { op.Completed.Raise(); });
     }
-
-    std::vector<std::shared_ptr<SceneLoadOperation>> pending;
-    int hook = 0;
 };
 
 void SceneManager::SetBuildScenes(std::vector<std::string> names, SceneBuilder builder) {
@@ -91,7 +81,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
     }
     op->requestedFrame = Time::FrameCount();
     op->framesLeft = op->totalFrames = std::max(1, Build().loadFrames);
-    World::Get().Module<SceneLoading>().Add(op);
+    World::Get().AddPendingCompletion([op] { return SceneLoading::Advance(*op); });
     return op;
 }
 

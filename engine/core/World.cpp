@@ -68,6 +68,7 @@ void World::Shutdown() {
     if (shuttingDown) return;
     shuttingDown = true;
     routines.Clear();
+    pendingCompletions.clear();
     live.clear();
     pendingStart.clear();
     pendingDestroy.clear();
@@ -86,7 +87,8 @@ void World::Shutdown() {
 // ---------------------------------------------------------------------------------------------------------
 // The frame. Its order is the engine contract:
 //   1. input sampling                                  (FramePhase::Input)
-//   2. due asynchronous completions, in request order  (main-thread queue, then FramePhase::AsyncCompletions)
+//   2. due asynchronous completions: the main-thread queue, then catalogue and scene loads in request order
+//      across both (AddPendingCompletion), then FramePhase::AsyncCompletions, then the continuations they posted
 //   3. fixed steps: FixedUpdate, then physics and triggers (FramePhase::Physics), none at time scale 0
 //   4. Start of behaviours not yet started
 //   5. Update
@@ -116,6 +118,7 @@ void World::Frame(float unscaledDeltaTime) {
     RunHooks(FramePhase::Input);
 
     MainThreadQueue::Main().RunPending();
+    RunPendingCompletions();
     RunHooks(FramePhase::AsyncCompletions);
     // Continuations of the loads that just completed run in the same frame.
     MainThreadQueue::Main().RunPending();
@@ -217,6 +220,24 @@ void World::RunHooks(FramePhase phase) {
         CallGuarded("engine frame step", run);
     }
     std::erase_if(list, [](const Hook& h) { return !h.run; });
+}
+
+void World::AddPendingCompletion(std::function<bool()> poll) {
+    if (poll) pendingCompletions.push_back(std::move(poll));
+}
+
+void World::RunPendingCompletions() {
+    std::vector<std::function<bool()>> waiting;
+    waiting.swap(pendingCompletions);
+    std::vector<std::function<bool()>> kept;
+    for (auto& poll : waiting) {
+        bool finished = true;  // a poll that throws is dropped rather than failing again every frame
+        CallGuarded("asynchronous completion", [&] { finished = poll(); });
+        if (!finished) kept.push_back(std::move(poll));
+    }
+    // Operations requested by the completions that just ran come after those that were already waiting.
+    for (auto& poll : pendingCompletions) kept.push_back(std::move(poll));
+    pendingCompletions = std::move(kept);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -65,6 +65,11 @@ public:
 
     RoutineScheduler& Routines() { return routines; }
 
+    // An asynchronous operation (a catalogue load, a scene load) waiting for the frame it completes in. The
+    // frame's completion step polls the waiting operations of every kind in the order they were requested;
+    // the poll completes the operation when it is due and returns true once it is finished (or dropped).
+    void AddPendingCompletion(std::function<bool()> poll);
+
     // --- objects ---
     // A new object under the parent, or at the root of the scene (none: the active scene). With activate
     // false the caller builds a hierarchy first and then calls ActivateNew on its root.
@@ -107,6 +112,7 @@ private:
 
     void Shutdown();
     void RunHooks(FramePhase phase);
+    void RunPendingCompletions();
     void Activate(GameObject& root);
     void Deactivate(GameObject& root);
     void SetLive(Behaviour& behaviour, bool live);
@@ -132,6 +138,7 @@ private:
     std::vector<Ref<Behaviour>> pendingStart;
     std::vector<Ref<Object>> pendingDestroy;
 
+    std::vector<std::function<bool()>> pendingCompletions;  // in request order
     std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
     int nextHookId = 1;
     double fixedAccumulator = 0;

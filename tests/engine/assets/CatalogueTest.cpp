@@ -214,3 +214,36 @@ TEST_F(CatalogueTest, ALabelLoadThatFailsHalfwayHandsOutNothingAndHoldsNothing) 
         Catalogue::Release(other);
     }
 }
+
+TEST_F(CatalogueTest, SceneAndCatalogueLoadsDueInOneFrameCompleteInRequestOrder) {
+    struct Case {
+        const char* what;
+        bool sceneFirst;
+    };
+    for (const Case& c : {Case{"scene requested first", true}, Case{"asset requested first", false}}) {
+        World::Reset();
+        std::vector<std::string> order;
+        auto requestScene = [&] {
+            SceneManager::LoadSceneAsync("First")->Completed.Subscribe([&] { order.push_back("scene"); });
+        };
+        auto requestAsset = [&] {
+            Catalogue::LoadAssetAsync<TestConfig>("cfg-a").OnCompleted([&](const auto&) { order.push_back("asset"); });
+        };
+        // The kind requested second has been used before, so neither kind comes first by being set up first.
+        c.sceneFirst ? requestAsset() : requestScene();
+        Frames(1);
+        order.clear();
+
+        if (c.sceneFirst) {
+            requestScene();
+            requestAsset();
+        } else {
+            requestAsset();
+            requestScene();
+        }
+        Frames(1);
+        EXPECT_EQ(order, c.sceneFirst ? (std::vector<std::string>{"scene", "asset"})
+                                      : (std::vector<std::string>{"asset", "scene"}))
+            << c.what;
+    }
+}

@@ -5,6 +5,7 @@
 // A type takes part by declaring `void VisitFields(engine::FieldVisitor& v)` that calls engine::Field for each
 // field (a derived class calls its base's VisitFields first), or, to be stored as one plain value, by declaring
 // `void VisitAsValue(engine::FieldVisitor& v, std::string_view name)`.
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -45,10 +46,16 @@ public:
     virtual const char* TargetTypeName() const = 0;
 };
 
-// Optional trait: which integer values an enumeration accepts when read.
+// Which integer values an enumeration accepts when read. Every enumeration read through Field declares one
+// next to its own declaration, as a specialisation with `static bool IsValid(std::int64_t)`: a damaged stored
+// value then takes the field's default (with a warning, or an error in a strict document) instead of becoming
+// a value the enumeration does not have.
 template <class E>
-struct EnumTraits {
-    static bool IsValid(std::int64_t) { return true; }
+struct EnumTraits;
+
+template <class E>
+concept HasEnumTraits = requires(std::int64_t raw) {
+    { EnumTraits<E>::IsValid(raw) } -> std::convertible_to<bool>;
 };
 
 class FieldVisitor {
@@ -143,6 +150,7 @@ void Field(FieldVisitor& v, std::string_view name, T& value) {
             v.EndRecord();
         }
     } else if constexpr (std::is_enum_v<T>) {
+        static_assert(HasEnumTraits<T>, "an enumeration read through Field needs an engine::EnumTraits specialisation");
         std::int64_t raw = static_cast<std::int64_t>(value);
         v.Value(name, raw);
         if (v.IsReading()) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -104,6 +105,41 @@ TEST_F(SaveStoreTest, WrongFieldsKeepTheirDefaultsAndOtherKeysAreKept) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "key \"Count\": expected an integer"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(CorruptCopies(), 0);
+}
+
+TEST_F(SaveStoreTest, ADamagedEnumerationValueTakesItsDefaultWithAWarningNamingIt) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        std::function<void(SaveStore&)> check;
+        const char* named;
+    };
+    const std::vector<Case> cases = {
+        {"a field of a record", R"({"Progress": {"Card": 9, "Level": 4}})",
+         [](SaveStore& store) {
+             Progress read = store.Load("Progress", Progress{});
+             EXPECT_EQ(read.Card, Suit::Hearts);
+             EXPECT_EQ(read.Level, 4) << "the rest of the record is kept";
+         },
+         "key \"Progress\", field \"Card\""},
+        {"a value of its own", R"({"Suit": -1})",
+         [](SaveStore& store) { EXPECT_EQ(store.Load("Suit", Suit::Spades), Suit::Spades); }, "key \"Suit\""},
+        {"an element of a list", R"({"Suits": [2, 3, 1]})",
+         [](SaveStore& store) {
+             EXPECT_EQ(store.Load("Suits", std::vector<Suit>{}),
+                       (std::vector<Suit>{Suit::Clubs, Suit::Hearts, Suit::Spades}));
+         },
+         "key \"Suits\", field \"[1]\""},
+    };
+    for (const Case& c : cases) {
+        WriteFile(c.stored);
+        SaveStore store(path);
+        LogCapture log;
+        c.check(store);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.named)) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "not a value of the enumeration")) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << c.what;
+    }
 }
 
 TEST_F(SaveStoreTest, AFileThatDoesNotParseIsKeptAsideAndTheStoreStartsEmpty) {

@@ -81,11 +81,17 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view text)
     return true;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* failure) {
+    if (failure) failure->clear();
+    auto fail = [&](int error) -> std::optional<std::string> {
+        Log::Error("cannot read \"{}\": {}", path.string(), Reason(error));
+        if (failure) *failure = Reason(error);
+        return std::nullopt;
+    };
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) Log::Error("cannot read \"{}\": {}", path.string(), Reason(errno));
-        return std::nullopt;
+        if (errno == ENOENT) return std::nullopt;
+        return fail(errno);
     }
     std::string text;
     char buffer[65536];
@@ -93,9 +99,9 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Log::Error("cannot read \"{}\": {}", path.string(), Reason(errno));
+            int error = errno;
             ::close(fd);
-            return std::nullopt;
+            return fail(error);
         }
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));

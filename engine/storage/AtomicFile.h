@@ -13,8 +13,10 @@ public:
     // target, then flushes the folder, so that after a crash the target holds either the old or the new text.
     // Failures are logged with the path and the system's reason; the old file is then left as it was.
     static bool Write(const std::filesystem::path& path, std::string_view text);
-    // The whole file, or nothing when it does not exist (silently) or cannot be read (logged).
-    static std::optional<std::string> Read(const std::filesystem::path& path);
+    // The whole file, or nothing when it does not exist (silently) or cannot be read (logged). When the file
+    // is there but cannot be read (no permission, an I/O error, a folder in its place), failure receives the
+    // system's reason; otherwise it is left empty.
+    static std::optional<std::string> Read(const std::filesystem::path& path, std::string* failure = nullptr);
 };
 
 }  // namespace engine

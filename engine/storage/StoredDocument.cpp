@@ -31,15 +31,20 @@ nlohmann::json& StoredDocument::Data() {
 void StoredDocument::Load() {
     loaded = true;
     data = nlohmann::json::object();
-    std::optional<std::string> text = AtomicFile::Read(path);
-    if (!text) return;
+    std::string failure;
+    std::optional<std::string> text = AtomicFile::Read(path, &failure);
+    if (!text) {
+        // Missing is a first run; anything else may still hold progress, so it must not be written over.
+        if (!failure.empty()) SetAside("reading it failed: " + failure);
+        return;
+    }
     nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded()) return SetAside("it is not valid JSON");
     if (!parsed.is_object()) return SetAside("it does not hold a JSON object");
     data = std::move(parsed);
 }
 
-void StoredDocument::SetAside(const char* why) {
+void StoredDocument::SetAside(const std::string& why) {
     std::filesystem::path base = path;
     base += ".corrupt-" + UtcStamp();
     std::filesystem::path aside = base;
@@ -48,9 +53,16 @@ void StoredDocument::SetAside(const char* why) {
         aside = base;
         aside += "-" + std::to_string(n);
     }
-    std::filesystem::rename(path, aside, error);
+    if (std::filesystem::exists(aside, error)) {
+        error = std::make_error_code(std::errc::file_exists);
+    } else {
+        std::filesystem::rename(path, aside, error);
+    }
     if (error) {
-        Log::Error("\"{}\" cannot be read ({}) and could not be moved to \"{}\": {}; starting from defaults",
+        // Left where it is, and never written over: a later save must not cost what the file still holds.
+        keepInPlace = true;
+        Log::Error("\"{}\" cannot be read ({}) and could not be moved to \"{}\": {}; the game starts from "
+                   "defaults and will not save over it",
                    path.string(), why, aside.string(), error.message());
         return;
     }
@@ -59,6 +71,12 @@ void StoredDocument::SetAside(const char* why) {
 }
 
 bool StoredDocument::Write() {
+    if (!loaded) Load();
+    if (keepInPlace) {
+        Log::Error("not saving \"{}\": the unreadable file there is kept as it is; move it away to save again",
+                   path.string());
+        return false;
+    }
     // Invalid UTF-8 in a stored text must not cost the whole save: it is written as U+FFFD instead.
     std::string text = Data().dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
     text += '\n';
@@ -80,7 +98,10 @@ void StoredDocument::Remove() {
     std::error_code error;
     if (!std::filesystem::remove(path, error) && error) {
         Log::Error("cannot delete \"{}\": {}", path.string(), error.message());
+        return;
     }
+    // Deleting the file was asked for; what is written next replaces nothing.
+    keepInPlace = false;
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/events/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -54,4 +57,61 @@ TEST(StoredDocument, AnUnreadableFileIsKeptAsideAndTheDocumentStartsEmpty) {
         EXPECT_TRUE(namesNewFile) << text;
         EXPECT_FALSE(std::filesystem::exists(path));
     }
+}
+
+TEST(StoredDocument, AFileThatIsThereButCannotBeReadIsKeptAsideAndTheNextSaveReplacesNothing) {
+    // Both fail to read for root too, unlike a file without read permission.
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        std::function<bool(const std::filesystem::path&)> kept;
+    };
+    const std::vector<Case> cases = {
+        {"a folder in its place",
+         [](const std::filesystem::path& p) {
+             std::filesystem::create_directory(p);
+             std::ofstream(p / "inside") << "keep me";
+         },
+         [](const std::filesystem::path& p) { return AtomicFile::Read(p / "inside") == "keep me"; }},
+        {"a link that leads to itself",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.filename(), p); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_symlink(p); }},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder folder;
+        auto path = folder / "doc.json";
+        c.make(path);
+        LogCapture log;
+        StoredDocument document(path);
+        EXPECT_TRUE(document.Data().empty()) << c.what;
+        auto aside = SetAside(folder.Path());
+        ASSERT_EQ(aside.size(), 1u) << c.what;
+        EXPECT_TRUE(c.kept(aside[0])) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, aside[0].string())) << c.what;
+
+        document.Data()["Key"] = 1;
+        EXPECT_TRUE(document.Write()) << c.what;
+        EXPECT_EQ(StoredDocument(path).Data()["Key"], 1) << c.what;
+        EXPECT_TRUE(c.kept(aside[0])) << c.what;
+    }
+}
+
+TEST(StoredDocument, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    TemporaryFolder folder;
+    // A name so long that no longer name can be made beside it: the file cannot be moved aside, even by root.
+    auto path = folder / (std::string(240, 'd') + ".json");
+    std::ofstream(path) << "{\"Key\": {\"Level\": 3";
+    LogCapture log;
+    StoredDocument document(path);
+    EXPECT_TRUE(document.Data().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "will not save over it"));
+
+    log.Clear();
+    document.Data()["Key"] = 1;
+    EXPECT_FALSE(document.Write());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, path.string()));
+    EXPECT_EQ(AtomicFile::Read(path), "{\"Key\": {\"Level\": 3") << "the old save is still there";
+
+    document.Remove();
+    EXPECT_TRUE(document.Write()) << "once the file was deleted on purpose, saving goes on";
 }

@@ -16,14 +16,19 @@ GameObject* Instantiate(const GameObject& source, Transform* parent = nullptr, b
 // The same for asset objects: a copy in no scene (the catalogue's templates are built this way).
 GameObject* CloneHierarchy(const GameObject& source, Transform* parent, bool worldPositionStays, bool asset);
 
-// The clone of the component's object, returning the copy of the component.
+// The clone of the component's object, returning the copy of the component. A component that is being
+// destroyed has no copy: nothing is cloned and the result is none.
 template <class T>
     requires std::is_base_of_v<Component, T>
 T* Instantiate(const T& component, Transform* parent = nullptr, bool worldPositionStays = false) {
+    if (component.IsDestroying()) return nullptr;
     const GameObject& source = component.GetGameObject();
-    const auto& list = source.Components();
+    // The copy leaves out the components being destroyed, so they do not count towards the index.
     std::size_t index = 0;
-    while (index < list.size() && list[index].get() != &component) ++index;
+    for (const auto& c : source.Components()) {
+        if (c.get() == &component) break;
+        if (!c->IsDestroying()) ++index;
+    }
     GameObject* clone = Instantiate(source, parent, worldPositionStays);
     return clone ? dynamic_cast<T*>(clone->Components()[index].get()) : nullptr;
 }

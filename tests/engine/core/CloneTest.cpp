@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,4 +128,45 @@ TEST_F(Clone, CloningUnderItsOwnSourceCopiesTheSourceAsItWas) {
     GameObject* copy = Instantiate(*root, &root->GetTransform());
     EXPECT_EQ(copy->GetTransform().ChildCount(), 1);
     EXPECT_EQ(root->GetTransform().ChildCount(), 2);
+}
+
+TEST_F(Clone, CloningAComponentSkipsTheComponentsBeingDestroyedThisFrame) {
+    struct Case {
+        const char* what;
+        std::vector<int> values;     // one Linker each, in order
+        std::vector<int> destroyed;  // indices into values destroyed before cloning
+        int cloned;                  // index into values
+    };
+    const std::vector<Case> cases = {
+        {"one destroyed before it, one after", {1, 2, 3}, {0}, 1},
+        {"the last one, after a destroyed one", {1, 2}, {0}, 1},
+        {"two destroyed around it", {1, 2, 3}, {0, 2}, 1},
+        {"itself destroyed", {1, 2}, {1}, 1},
+    };
+    for (const Case& c : cases) {
+        GameObject* source = GameObject::Create("source");
+        std::vector<Linker*> linkers;
+        for (int v : c.values) {
+            linkers.push_back(source->AddComponent<Linker>());
+            linkers.back()->value = v;
+        }
+        for (int i : c.destroyed) Object::Destroy(linkers[static_cast<std::size_t>(i)]);
+        const bool itselfDestroyed = std::find(c.destroyed.begin(), c.destroyed.end(), c.cloned) != c.destroyed.end();
+        const std::size_t objectsBefore = World::Get().ObjectCount();
+
+        Linker* copy = Instantiate(*linkers[static_cast<std::size_t>(c.cloned)]);
+        if (itselfDestroyed) {
+            EXPECT_EQ(copy, nullptr) << c.what;
+            EXPECT_EQ(World::Get().ObjectCount(), objectsBefore) << c.what << ": nothing is cloned";
+        } else {
+            ASSERT_NE(copy, nullptr) << c.what;
+            EXPECT_NE(&copy->GetGameObject(), source) << c.what;
+            EXPECT_EQ(copy->value, c.values[static_cast<std::size_t>(c.cloned)]) << c.what;
+            EXPECT_EQ(copy->GetGameObject().GetComponents<Linker>().size(), c.values.size() - c.destroyed.size())
+                << c.what;
+            Object::Destroy(&copy->GetGameObject());
+        }
+        Object::Destroy(source);
+        Frames(1);
+    }
 }

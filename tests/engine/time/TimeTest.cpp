@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
+#include "EngineFixture.h"
+#include "engine/core/Behaviour.h"
 #include "engine/events/Exceptions.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
@@ -112,5 +115,50 @@ TEST(Random, PointsStayInsideTheUnitShapes) {
         ASSERT_LE(Random::InsideUnitSphere().SqrMagnitude(), 1.0f);
         ASSERT_LE(Random::InsideUnitCircle().SqrMagnitude(), 1.0f);
         ASSERT_NEAR(Random::OnUnitSphere().Magnitude(), 1.0f, 1e-5f);
+    }
+}
+
+namespace {
+
+struct Stepper : Behaviour {
+    int fixedSteps = 0;
+    std::vector<float> fixedDeltas;
+    std::vector<bool> inFixedStep;
+    float updateDelta = -1;
+    float updateUnscaledDelta = -1;
+    void FixedUpdate() override {
+        ++fixedSteps;
+        fixedDeltas.push_back(Time::DeltaTime());
+        inFixedStep.push_back(Time::InFixedStep());
+    }
+    void Update() override {
+        updateDelta = Time::DeltaTime();
+        updateUnscaledDelta = Time::UnscaledDeltaTime();
+    }
+};
+
+class FrameTime : public EngineTest {};
+
+}  // namespace
+
+TEST_F(FrameTime, FixedStepsFollowScaledTimeAndNoneRunAtTimeScaleZero) {
+    struct Case {
+        float timeScale;
+        int fixedSteps;  // over three frames of 0.033 s with the fixed step of 0.02 s
+    };
+    const Case cases[] = {{1, 4}, {2, 9}, {0.5f, 2}, {0, 0}};
+    for (const Case& c : cases) {
+        World::Reset();
+        auto* stepper = GameObject::Create("stepper")->AddComponent<Stepper>();
+        Frames(1, 0);  // Start runs; no time passes
+        Time::SetTimeScale(c.timeScale);
+        Frames(3, 0.033f);
+        EXPECT_EQ(stepper->fixedSteps, c.fixedSteps) << "time scale " << c.timeScale;
+        for (float d : stepper->fixedDeltas) EXPECT_EQ(d, Time::FixedDeltaTime()) << "inside a fixed step";
+        for (bool in : stepper->inFixedStep) EXPECT_TRUE(in);
+        EXPECT_FLOAT_EQ(stepper->updateDelta, 0.033f * c.timeScale) << "time scale " << c.timeScale;
+        EXPECT_EQ(stepper->updateUnscaledDelta, 0.033f) << "time scale " << c.timeScale;
+        EXPECT_FALSE(Time::InFixedStep());
+        EXPECT_FLOAT_EQ(static_cast<float>(Time::UnscaledTime()), 0.099f);
     }
 }

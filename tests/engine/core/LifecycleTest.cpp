@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/events/Exceptions.h"
 
 using namespace engine;
 
@@ -163,4 +164,37 @@ TEST_F(Lifecycle, ABehaviourEnabledByAnEarlierAwakeOfTheSameActivationGetsAwakeB
         Object::Destroy(parent);
         Frames(1);
     }
+}
+
+TEST_F(Lifecycle, ApplicationFocusReachesEveryActiveAndEnabledBehaviourAndAnErrorStopsOnlyItsOwnCallback) {
+    struct Focus : Behaviour {
+        explicit Focus(std::string id, bool throws = false) : id(std::move(id)), throws(throws) {}
+        std::string id;
+        bool throws;
+        void OnApplicationFocus(bool hasFocus) override {
+            if (throws) throw InvalidOperationException("focus failed");
+            calls.push_back(id + (hasFocus ? ".focus" : ".blur"));
+        }
+    };
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Focus>("first");
+    o->AddComponent<Focus>("thrower", true);
+    o->AddComponent<Focus>("disabled")->SetEnabled(false);
+    GameObject* child = GameObject::Create("child", &o->GetTransform());
+    child->AddComponent<Focus>("child");
+    GameObject* off = GameObject::Create("off");
+    off->AddComponent<Focus>("inactive");
+    off->SetActive(false);
+    GameObject::Create("fresh")->AddComponent<Focus>("not started yet");
+
+    World::Get().RaiseApplicationFocus(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first.blur", "child.blur", "not started yet.blur"}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "OnApplicationFocus"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "focus failed"));
+
+    calls.clear();
+    Frames(1);
+    World::Get().RaiseApplicationFocus(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first.focus", "child.focus", "not started yet.focus"}));
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -6,6 +7,8 @@
 #include "ContentFixture.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/Cloning.h"
+#include "engine/routines/WaitUntil.h"
 
 using namespace engine;
 
@@ -245,5 +248,126 @@ TEST_F(CatalogueTest, SceneAndCatalogueLoadsDueInOneFrameCompleteInRequestOrder)
         EXPECT_EQ(order, c.sceneFirst ? (std::vector<std::string>{"scene", "asset"})
                                       : (std::vector<std::string>{"asset", "scene"}))
             << c.what;
+    }
+}
+
+TEST_F(CatalogueTest, ATemplateClonedIntoASceneRunsItsCallbacksWhileTheTemplateStaysAsleep) {
+    auto handle = Catalogue::LoadAssetAsync<GameObject>("probe");
+    handle.WaitForCompletion();
+    GameObject* templ = handle.Result();
+    ASSERT_NE(templ, nullptr) << handle.Error();
+
+    GameObject* copy = Instantiate(*templ);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->IsAsset());
+    EXPECT_EQ(copy->GetScene(), &World::Get().ActiveScene());
+    EXPECT_TRUE(copy->ActiveInHierarchy());
+    auto* link = copy->GetComponent<TestLink>();
+    ASSERT_NE(link, nullptr);
+    ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(link->other.Get(), &copy->GetTransform().GetChild(0)->GetGameObject()) << "points into the copy";
+    EXPECT_EQ(link->config.Get(), templ->GetComponent<TestLink>()->config.Get()) << "the same config asset";
+
+    Frames(2);
+    auto live = copy->GetComponentsInChildren<TestProbe>();
+    ASSERT_EQ(live.size(), 2u);
+    for (const TestProbe* p : live) {
+        EXPECT_EQ(p->awakes, 1);
+        EXPECT_EQ(p->enables, 1);
+        EXPECT_EQ(p->starts, 1);
+        EXPECT_EQ(p->updates, 2);
+        EXPECT_TRUE(p->IsActiveAndEnabled());
+    }
+    auto asleep = templ->GetComponentsInChildren<TestProbe>(true);
+    ASSERT_EQ(asleep.size(), 2u);
+    for (const TestProbe* p : asleep) {
+        EXPECT_EQ(p->awakes + p->enables + p->starts + p->updates, 0) << "the template never runs";
+        EXPECT_FALSE(p->IsActiveAndEnabled());
+    }
+    EXPECT_FALSE(templ->ActiveInHierarchy());
+
+    Ref<GameObject> copyRef(copy);
+    Catalogue::Release(handle);
+    Frames(1);
+    ASSERT_TRUE(copyRef) << "the copy outlives its template";
+    EXPECT_EQ(copy->GetComponent<TestProbe>()->updates, 3);
+}
+
+TEST_F(CatalogueTest, AReferenceToAGuidOutsideTheManifestFailsTheLoadNamingDocumentObjectAndField) {
+    const std::size_t before = World::Get().ObjectCount();
+    auto handle = Catalogue::LoadAssetAsync<GameObject>("dangling");
+    handle.WaitForCompletion();
+    EXPECT_EQ(handle.Status(), AsyncStatus::Failed);
+    EXPECT_EQ(handle.Result(), nullptr);
+    for (const char* named : {"templates/Dangling.json", "Holder/Dangler", "config", "no-such-guid"}) {
+        EXPECT_NE(handle.Error().find(named), std::string::npos) << named << " in: " << handle.Error();
+    }
+    EXPECT_EQ(World::Get().ObjectCount(), before) << "nothing of the template is left";
+    EXPECT_EQ(Catalogue::ReferenceCount("dangling"), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no-such-guid"));
+}
+
+namespace {
+
+// What a join saw: the frame it ended in and each load's outcome, in request order.
+struct Joined {
+    std::uint64_t frame = 0;
+    std::vector<std::string> outcomes;
+};
+
+std::string Outcome(const Task<Object*>& t) { return t.IsFailed() ? "failed" : Catalogue::GuidOf(t.Result()); }
+
+struct Joiner : Behaviour {
+    Routine Join(std::vector<Task<Object*>> tasks, std::shared_ptr<Joined> joined) {
+        auto allDone = [tasks] {
+            return std::all_of(tasks.begin(), tasks.end(), [](const Task<Object*>& t) { return t.IsDone(); });
+        };
+        co_await WaitUntil{allDone};
+        joined->frame = Time::FrameCount();
+        for (const auto& t : tasks) joined->outcomes.push_back(Outcome(t));
+    }
+};
+
+}  // namespace
+
+TEST_F(CatalogueTest, SeveralLoadsAreJoinedThroughTheirTasksInARoutineOrByContinuations) {
+    using Join = std::function<void(const std::vector<Task<Object*>>&, std::shared_ptr<Joined>)>;
+    struct Case {
+        const char* how;
+        Join join;
+    };
+    const std::vector<Case> cases = {
+        {"a routine waiting until all are done",
+         [](const std::vector<Task<Object*>>& tasks, std::shared_ptr<Joined> joined) {
+             auto* joiner = GameObject::Create("joiner")->AddComponent<Joiner>();
+             joiner->StartRoutine(joiner->Join(tasks, joined), "join");
+         }},
+        {"continuations counting down",
+         [](const std::vector<Task<Object*>>& tasks, std::shared_ptr<Joined> joined) {
+             auto left = std::make_shared<std::size_t>(tasks.size());
+             for (const auto& task : tasks) {
+                 task.Then([tasks, joined, left](const Task<Object*>&) {
+                     if (--*left > 0) return;
+                     joined->frame = Time::FrameCount();
+                     for (const auto& t : tasks) joined->outcomes.push_back(Outcome(t));
+                 });
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        World::Reset();
+        Catalogue::SetDelayFrames("cfg-b", 3);
+        Catalogue::SetDelayFrames("txt", 2);
+        std::vector<Task<Object*>> tasks;
+        for (const char* guid : {"cfg-b", "cfg-a", "no-such-guid", "txt"}) {
+            tasks.push_back(Catalogue::LoadAssetAsync<Object>(guid).GetTask());
+        }
+        auto joined = std::make_shared<Joined>();
+        c.join(tasks, joined);
+        Frames(2);
+        EXPECT_EQ(joined->frame, 0u) << c.how << ": cfg-b is still loading";
+        Frames(2);
+        EXPECT_EQ(joined->frame, 3u) << c.how << ": joined in the frame the slowest load completed";
+        EXPECT_EQ(joined->outcomes, (std::vector<std::string>{"cfg-b", "cfg-a", "failed", "txt"})) << c.how;
     }
 }

@@ -25,6 +25,15 @@ struct TestLink : engine::Behaviour {
     }
 };
 
+// Counts its callbacks, to tell a live copy from its template.
+struct TestProbe : engine::Behaviour {
+    int awakes = 0, enables = 0, starts = 0, updates = 0;
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+    void Start() override { ++starts; }
+    void Update() override { ++updates; }
+};
+
 class ContentTest : public EngineTest {
 protected:
     void SetUp() override {

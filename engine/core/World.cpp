@@ -287,8 +287,11 @@ void World::Activate(GameObject& root) {
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree, [](GameObject& c) { return c.activeSelf && !c.activeInHierarchy; });
     for (GameObject* o : subtree) o->activeInHierarchy = true;
-    for (GameObject* o : subtree) {
-        Ref<GameObject> guard(o);
+    // Handles taken before any callback runs: a callback may destroy later objects of the subtree at once.
+    std::vector<Ref<GameObject>> guards(subtree.begin(), subtree.end());
+    for (Ref<GameObject>& guard : guards) {
+        GameObject* o = guard.Get();
+        if (!o) continue;
         // Components may be added by callbacks; those run their own callbacks when attached.
         for (std::size_t i = 0; guard && i < o->components.size(); ++i) {
             if (!o->activeInHierarchy) break;
@@ -308,8 +311,10 @@ void World::Deactivate(GameObject& root) {
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree, [](GameObject& c) { return c.activeInHierarchy; });
     for (GameObject* o : subtree) o->activeInHierarchy = false;
-    for (GameObject* o : subtree) {
-        Ref<GameObject> guard(o);
+    std::vector<Ref<GameObject>> guards(subtree.begin(), subtree.end());
+    for (Ref<GameObject>& guard : guards) {
+        GameObject* o = guard.Get();
+        if (!o) continue;
         for (std::size_t i = 0; guard && i < o->components.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(o->components[i].get());
             if (!b) continue;
@@ -419,6 +424,8 @@ void World::DestroyNow(GameObject& object) {
         }
     }
     for (auto& ref : awoken) {
+        // Still live when destroyed from inside a deactivation that has not reached it yet.
+        if (Behaviour* b = ref.Get(); b && b->live) SetLive(*b, false);
         if (Behaviour* b = ref.Get()) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
     }
     if (!guard) return;

@@ -198,3 +198,36 @@ TEST_F(Lifecycle, ApplicationFocusReachesEveryActiveAndEnabledBehaviourAndAnErro
     World::Get().RaiseApplicationFocus(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"first.focus", "child.focus", "not started yet.focus"}));
 }
+
+TEST_F(Lifecycle, ACallbackThatDestroysALaterObjectOfTheSubtreeAtOnceEndsOnlyThatObjectsCallbacks) {
+    struct Destroyer : Recorder {
+        Destroyer() : Recorder("a") {}
+        GameObject* victim = nullptr;
+        void Awake() override {
+            Recorder::Awake();
+            World::Get().DestroyNow(*victim);
+        }
+        void OnDisable() override {
+            Recorder::OnDisable();
+            if (victim2) World::Get().DestroyNow(*victim2);
+        }
+        GameObject* victim2 = nullptr;
+    };
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* first = GameObject::Create("first", &parent->GetTransform());
+    GameObject* second = GameObject::Create("second", &parent->GetTransform());
+    GameObject* third = GameObject::Create("third", &parent->GetTransform());
+    auto* destroyer = first->AddComponent<Destroyer>();
+    destroyer->victim = second;
+    Add(second, "b");
+    Add(third, "c");
+
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"}));
+
+    calls.clear();
+    destroyer->victim2 = third;
+    parent->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "c.OnDisable", "c.OnDestroy"}));
+}

@@ -43,7 +43,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (index < 0 || static_cast<std::size_t>(index) >= entries.size() || entries[index].collider != &collider) return;
     int id = entries[index].id;
     entries[index] = entries.back();
-    entries[index].collider->physicsIndex = index;
+    // The moved entry may be of a collider freed without leaving, which the next step drops.
+    if (entries[index].life) entries[index].collider->physicsIndex = index;
     entries.pop_back();
     collider.physicsIndex = -1;
     std::erase_if(pairs, [id](const Pair& p) { return p.triggerId == id || p.bodyId == id; });

@@ -202,3 +202,36 @@ TEST_F(PhysicsTest, TheBroadPhaseFindsTheSamePairsAsTryingEveryOne) {
     EXPECT_EQ(PhysicsWorld::Get().PairCount(), expected);
     EXPECT_GE(expected, triggers.size()) << "every trigger overlaps the ground at least";
 }
+
+TEST_F(PhysicsTest, AColliderFreedWhileRegisteredLeavesTheWorldSafely) {
+    // Switches its own object off and on again as it is switched off, so the collider before it is
+    // registered once more while its object is being destroyed and is freed without leaving.
+    struct Reviver : Behaviour {
+        void OnDisable() override {
+            GetGameObject().SetActive(false);
+            GetGameObject().SetActive(true);
+        }
+    };
+    auto* crate = Sphere("crate", {1, 0, 0}, 0.5f);
+    auto* revived = Sphere("revived", {0, 0, 0}, 0.5f);
+    revived->GetGameObject().AddComponent<Reviver>();
+    auto* area = Sphere("area", {0, 0, 0}, 2, true);
+    Listen(area);
+    Step();
+    ASSERT_EQ(TakeEvents(), (Events{"area enter crate", "area enter revived"}));
+    std::size_t registered = PhysicsWorld::Get().RegisteredCount();
+
+    Object::Destroy(&revived->GetGameObject());
+    Step();
+    TakeEvents();
+    // The freed collider's entry is the last one: removing an earlier collider moves it into the gap.
+    crate->SetEnabled(false);
+    area->SetEnabled(false);
+    area->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(PhysicsWorld::Get().RegisteredCount(), registered - 2);
+    crate->SetEnabled(true);
+    Step();
+    EXPECT_EQ(TakeEvents(), (Events{"area enter crate"}));
+}

@@ -17,7 +17,8 @@ using namespace engine;
 namespace {
 
 // 200 buildings and 300 people with a detection area each, on a 200 x 200 city with its ground; the people
-// move a little every step so that pairs keep starting and ending.
+// move a little every step so that pairs keep starting and ending. Every other person walks by navigation:
+// its controller is off and a body of its own is what the areas see.
 struct City {
     std::vector<Transform*> people;
     std::vector<Vector3> headings;
@@ -38,7 +39,12 @@ struct City {
         for (int i = 0; i < 300; ++i) {
             GameObject* person = GameObject::Create("person");
             person->GetTransform().SetPosition({place(random), 0, place(random)});
-            person->AddComponent<CharacterController>()->SetCenter({0, 1, 0});
+            auto* controller = person->AddComponent<CharacterController>();
+            controller->SetCenter({0, 1, 0});
+            if (i % 2 == 1) {
+                controller->SetEnabled(false);
+                person->AddComponent<CapsuleCollider>()->SetCenter({0, 1, 0});
+            }
             GameObject* area = GameObject::Create("area", &person->GetTransform());
             auto* trigger = area->AddComponent<CapsuleCollider>();
             trigger->SetIsTrigger(true);

@@ -8,6 +8,7 @@
 #include "engine/math/Math.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
 
 ENGINE_REGISTER_TYPE(engine::NavMeshAgent, "NavMeshAgent", "Behaviour")
 
@@ -26,6 +27,10 @@ void NavMeshAgent::VisitFields(FieldVisitor& v) {
     Field(v, "height", height);
     Field(v, "stoppingDistance", stoppingDistance);
 }
+
+// An agent makes its object a character: its coming and going has the colliders around it classed again.
+void NavMeshAgent::Awake() { PhysicsWorld::Get().CharactersChanged(); }
+void NavMeshAgent::OnDestroy() { PhysicsWorld::Get().CharactersChanged(); }
 
 void NavMeshAgent::OnEnable() {
     NavMesh& mesh = NavMesh::Get();

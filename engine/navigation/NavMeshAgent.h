@@ -3,18 +3,20 @@
 // cannot be placed logs a warning and refuses destinations until it is enabled again near the mesh). A
 // destination is taken to the nearest point of the mesh and the path to it is computed at once, so a path is
 // never pending. Each frame the agent walks the path's corners at its speed, turns its object toward where it
-// goes, and stops within its stopping distance of the end. Disabling it drops its path.
+// goes, and stops within its stopping distance of the end. Disabling it drops its path. Its object is a
+// character (ICharacterMover): the colliders on it and beneath it stop no walking character.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "engine/physics/ICharacterMover.h"
 
 namespace engine {
 
 class NavMesh;
 
-class NavMeshAgent : public Behaviour {
+class NavMeshAgent : public Behaviour, public ICharacterMover {
 public:
     NavMeshAgent() = default;
 
@@ -49,8 +51,10 @@ public:
     void ResetPath();
 
     void VisitFields(FieldVisitor& v) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class NavMesh;

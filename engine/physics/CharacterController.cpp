@@ -44,6 +44,16 @@ void CharacterController::VisitFields(FieldVisitor& v) {
     Field(v, "detectCollisions", detectCollisions);
 }
 
+void CharacterController::Awake() {
+    Collider::Awake();
+    PhysicsWorld::Get().CharactersChanged();
+}
+
+void CharacterController::OnDestroy() {
+    Collider::OnDestroy();
+    PhysicsWorld::Get().CharactersChanged();
+}
+
 void CharacterController::OnEnable() {
     // Enabling after a teleport starts a fresh fall; the overlaps are found again at the next physics step.
     fallSpeed = 0;
@@ -99,6 +109,7 @@ unsigned CharacterController::Move(const Vector3& motion) {
     std::vector<Footprint> floors;
     float head = s.feet + 2 * s.halfHeight;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
+        // Its own colliders are a character's body; this also covers one put beneath it since the last step.
         if (colliders[i]->GetTransform().IsChildOf(transform)) continue;
         const Footprint& f = outlines[i];
         if (f.top <= s.feet + stepOffset) {

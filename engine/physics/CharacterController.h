@@ -2,13 +2,15 @@
 // The kinematic body of a walking character: an upright cylinder that moves only when told to, slides along
 // static bodies (walls, buildings, closed gates) without passing through them, steps onto ledges up to its
 // step offset, and stands on the highest static body below it or on the city's ground. Characters never block
-// each other, and colliders of the controller's own object and its children never block it. Triggers see it
-// as a body.
+// each other: the controller, and every collider on its object or beneath it, is a character's body (see
+// ICharacterMover), and so is the collider of a person whose controller is switched off while it walks by
+// navigation. Triggers see it as a body.
 #include "engine/physics/Collider.h"
+#include "engine/physics/ICharacterMover.h"
 
 namespace engine {
 
-class CharacterController : public Collider {
+class CharacterController : public Collider, public ICharacterMover {
 public:
     enum CollisionFlags : unsigned { None = 0, Sides = 1, Below = 4 };
 
@@ -38,7 +40,9 @@ public:
 
     bool IsBody() const override { return true; }
     void VisitFields(FieldVisitor& v) override;
+    void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 protected:
     Footprint ComputeFootprint(const Matrix4x4& localToWorld) const override;

@@ -1,7 +1,8 @@
 #pragma once
 // A shape on an object that takes part in the physics of the flat city: a trigger volume that reports the
 // bodies that come and go, or a body (any collider that is not a trigger) that triggers see and that stops
-// walking characters. A collider takes part while it is enabled and its object is active.
+// walking characters unless it is part of a character itself. A collider takes part while it is enabled and its
+// object is active.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -24,8 +25,8 @@ public:
     NavigationRole Navigation() const { return navigation; }
     void SetNavigation(NavigationRole value);
 
-    // A body is what triggers report and what stops characters; character controllers are bodies whatever
-    // the trigger flag says.
+    // A body is what triggers report and what stops characters, unless it is a character's body itself
+    // (PhysicsWorld::IsCharacterBody); character controllers are bodies whatever the trigger flag says.
     virtual bool IsBody() const { return !isTrigger; }
     // The outline on the ground, from the transform as it is now.
     Footprint WorldFootprint() const;

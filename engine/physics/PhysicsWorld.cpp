@@ -6,12 +6,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeName.h"
 #include "engine/events/Exceptions.h"
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/ICharacterMover.h"
 
 namespace engine {
 namespace {
-
-bool IsController(const Collider& c) { return dynamic_cast<const CharacterController*>(&c) != nullptr; }
 
 bool SameOutline(const Footprint& a, const Footprint& b) {
     return a.kind == b.kind && a.center.x == b.center.x && a.center.y == b.center.y && a.radius == b.radius &&
@@ -31,24 +29,31 @@ void PhysicsWorld::SetCellSize(float value) {
     staticDirty = true;
 }
 
+bool PhysicsWorld::IsCharacterBody(const Collider& collider) {
+    return collider.IsBody() && collider.GetGameObject().GetComponentInParent<ICharacterMover>(true) != nullptr;
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.physicsIndex >= 0) return;
     collider.physicsIndex = static_cast<int>(entries.size());
-    entries.push_back(Entry{&collider, Ref<Collider>(&collider), collider.GetInstanceID(), nextRegistration++});
-    if (collider.IsBody() && !IsController(collider)) staticDirty = true;
+    bool character = IsCharacterBody(collider);
+    entries.push_back(
+        Entry{&collider, Ref<Collider>(&collider), collider.GetInstanceID(), nextRegistration++, character});
+    if (collider.IsBody() && !character) staticDirty = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     int index = collider.physicsIndex;
     if (index < 0 || static_cast<std::size_t>(index) >= entries.size() || entries[index].collider != &collider) return;
     int id = entries[index].id;
+    bool wasStatic = collider.IsBody() && !entries[index].character;
     entries[index] = entries.back();
     // The moved entry may be of a collider freed without leaving, which the next step drops.
     if (entries[index].life) entries[index].collider->physicsIndex = index;
     entries.pop_back();
     collider.physicsIndex = -1;
     std::erase_if(pairs, [id](const Pair& p) { return p.triggerId == id || p.bodyId == id; });
-    if (collider.IsBody() && !IsController(collider)) staticDirty = true;
+    if (wasStatic) staticDirty = true;
 }
 
 void PhysicsWorld::DropInvalidEntries() {
@@ -74,7 +79,9 @@ void PhysicsWorld::RebuildStaticGrid(bool fromStepOutlines) {
     staticOutlines.clear();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Collider& c = *entries[i].collider;
-        if (!c.IsBody() || IsController(c)) continue;
+        // Characters come and go around their colliders, so each rebuild classes every body again.
+        entries[i].character = IsCharacterBody(c);
+        if (!c.IsBody() || entries[i].character) continue;
         Footprint f = fromStepOutlines ? outlines[i] : c.WorldFootprint();
         int item = static_cast<int>(staticBodies.size());
         staticBodies.push_back(entries[i].life);

@@ -20,8 +20,6 @@
 
 namespace engine {
 
-class CharacterController;
-
 class PhysicsWorld final : public WorldModule {
 public:
     PhysicsWorld();
@@ -38,10 +36,17 @@ public:
     // One trigger pass; the frame loop runs it in every fixed step.
     void Step();
 
-    // Static bodies (non-trigger colliders that are not character controllers) whose outline reaches into the
-    // box on the ground, with their outlines.
+    // Static bodies (the bodies that are not part of a character) whose outline reaches into the box on the
+    // ground, with their outlines.
     void FindStaticBodies(Vector2 min, Vector2 max, std::vector<const Collider*>& colliders,
                           std::vector<Footprint>& outlines);
+    // A body on an object that carries a character controller or a navigation agent, switched on or not, or
+    // beneath such an object (see ICharacterMover): triggers see it, but it is no wall and never static, however
+    // it moves.
+    static bool IsCharacterBody(const Collider& collider);
+    // A character controller or navigation agent came or went: the bodies are classed again before the next
+    // use of the static ones.
+    void CharactersChanged() { staticDirty = true; }
 
     // Changes whenever a collider that shapes the navigation mesh comes, goes or changes its shape or role.
     std::uint64_t NavigationVersion() const { return navigationVersion; }
@@ -58,6 +63,7 @@ private:
         Ref<Collider> life;
         int id;
         std::uint32_t registration;
+        bool character;  // a character's body, as last classed
     };
     struct Pair {
         int triggerId;

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <functional>
 
 #include "PhysicsFixture.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
 
 using namespace engine;
@@ -114,6 +116,59 @@ TEST_F(ControllerTest, CharactersAndItsOwnCollidersDoNotBlockIt) {
     BeginFrame();
     Walk(c, {3, 0, 0}, 60);
     EXPECT_NEAR(c->GetTransform().Position().x, 3, 1e-3f);
+}
+
+TEST_F(ControllerTest, TheBodiesOfOtherCharactersDoNotBlockItButTriggersStillSeeThem) {
+    struct Case {
+        const char* name;
+        // Makes a person of the object and gives it the body the detection areas see.
+        std::function<Collider*(GameObject&)> make;
+        std::vector<std::string> heard;  // by an area the person walks into
+    };
+    auto body = [](GameObject& on) {
+        auto* capsule = on.AddComponent<CapsuleCollider>();
+        capsule->SetCenter({0, 1, 0});
+        return capsule;
+    };
+    const Case cases[] = {
+        {"walking by navigation, its controller switched off",
+         [&](GameObject& person) {
+             person.AddComponent<CharacterController>()->SetEnabled(false);
+             person.AddComponent<NavMeshAgent>();
+             return body(person);
+         },
+         {"area enter person"}},
+        {"a body that came before the agent that walks it",
+         [&](GameObject& person) {
+             Collider* c = body(person);
+             person.AddComponent<NavMeshAgent>()->SetEnabled(false);
+             return c;
+         },
+         {"area enter person"}},
+        {"a body on a child of a character",
+         [&](GameObject& person) {
+             person.AddComponent<CharacterController>()->SetCenter({0, 1, 0});
+             return body(*GameObject::Create("body", &person.GetTransform()));
+         },
+         {"area enter person", "area enter body"}},
+    };
+    for (const auto& k : cases) {
+        World::Reset();
+        events.clear();
+        auto* c = Walker({0, 0, 0});
+        GameObject* person = Object("person", {1.5f, 0, 0});
+        k.make(*person);
+        auto* area = Sphere("area", {1.5f, 0, 4}, 1, true);
+        Listen(area);
+        BeginFrame();
+        Walk(c, {3, 0, 0}, 60);
+        EXPECT_NEAR(c->GetTransform().Position().x, 3, 1e-3f) << k.name;
+
+        TakeEvents();
+        person->GetTransform().SetPosition({1.5f, 0, 4});
+        Step();
+        EXPECT_EQ(TakeEvents(), k.heard) << k.name;
+    }
 }
 
 TEST_F(ControllerTest, AFrameOfNoTimeMovesNothing) {

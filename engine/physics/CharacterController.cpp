@@ -115,7 +115,15 @@ unsigned CharacterController::Move(const Vector3& motion) {
         if (f.top <= s.feet + stepOffset) {
             floors.push_back(f);
         } else if (f.bottom < head) {
-            walls.push_back(f);
+            // Standing within a body (put into it, say sunk into the ground's box): it leaves by the shorter
+            // way, up onto the top or out through the nearest side.
+            Vector2 out;
+            bool within = f.Contains(start) && f.PushOut(start, r, out);
+            if (within && f.top - s.feet <= out.Magnitude()) {
+                floors.push_back(f);
+            } else {
+                walls.push_back(f);
+            }
         }
     }
 

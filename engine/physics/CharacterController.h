@@ -1,10 +1,11 @@
 #pragma once
 // The kinematic body of a walking character: an upright cylinder that moves only when told to, slides along
 // static bodies (walls, buildings, closed gates) without passing through them, steps onto ledges up to its
-// step offset, and stands on the highest static body below it or on the city's ground. Characters never block
-// each other: the controller, and every collider on its object or beneath it, is a character's body (see
-// ICharacterMover), and so is the collider of a person whose controller is switched off while it walks by
-// navigation. Triggers see it as a body.
+// step offset, and stands on the highest static body below it or on the city's ground. One that stands within a
+// body (its centre inside the outline, its feet below the top) leaves it by the shorter way: lifted onto the
+// top, or pushed out through the nearest side. Characters never block each other: the controller, and every
+// collider on its object or beneath it, is a character's body (see ICharacterMover), and so is the collider of
+// a person whose controller is switched off while it walks by navigation. Triggers see it as a body.
 #include "engine/physics/Collider.h"
 #include "engine/physics/ICharacterMover.h"
 

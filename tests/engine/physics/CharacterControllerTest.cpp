@@ -93,6 +93,32 @@ TEST_F(ControllerTest, GravityBringsItDownOntoWhatIsBelow) {
     }
 }
 
+TEST_F(ControllerTest, StartingInsideABodyItLeavesByTheShorterWay) {
+    struct Case {
+        const char* name;
+        Vector3 boxCenter, boxSize;
+        Vector3 start;  // the walker's feet
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"sunk into the ground's box", {0, -0.5f, 0}, {200, 1, 200}, {10, -0.4f, 3}, {10, 0, 3}},
+        {"within a low, wide platform", {0, 0.25f, 0}, {20, 0.5f, 20}, {2, 0, 1}, {2, 0.5f, 1}},
+        {"just inside a building's wall", {0, 5, 0}, {4, 10, 4}, {1.5f, 0, 0}, {2.5f, 0, 0}},
+    };
+    for (const auto& k : cases) {
+        World::Reset();
+        Box("box", k.boxCenter, k.boxSize);
+        auto* c = Walker(k.start);
+        BeginFrame();
+        Walk(c, Vector3::Zero, 10);
+        Vector3 p = c->GetTransform().Position();
+        EXPECT_NEAR(p.x, k.expected.x, 1e-3f) << k.name;
+        EXPECT_NEAR(p.y, k.expected.y, 1e-3f) << k.name;
+        EXPECT_NEAR(p.z, k.expected.z, 1e-3f) << k.name;
+        EXPECT_TRUE(c->IsGrounded()) << k.name;
+    }
+}
+
 TEST_F(ControllerTest, StepsOntoLowLedgesOnly) {
     Box("kerb", {2, 0.1f, 0}, {1, 0.2f, 10});
     Box("low wall", {2, 0.5f, 3}, {1, 1, 1});

@@ -65,10 +65,12 @@ std::vector<NavMeshBuildSource> NavMesh::CollectSources() {
 
 bool NavMesh::Build() {
     auto started = std::chrono::steady_clock::now();
-    if (NavMeshSurface* surface = GameObject::FindObjectOfType<NavMeshSurface>()) {
+    settings = NavMeshSettings{};
+    // The first enabled surface on an active object, in scene order; a disabled one gives nothing.
+    for (NavMeshSurface* surface : GameObject::FindObjectsOfType<NavMeshSurface>()) {
+        if (!surface->IsActiveAndEnabled()) continue;
         settings = surface->Settings();
-    } else {
-        settings = NavMeshSettings{};
+        break;
     }
     builtPhysicsVersion = PhysicsWorld::Get().NavigationVersion();
     builtOwnVersion = ownVersion;

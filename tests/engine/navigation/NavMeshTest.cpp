@@ -106,3 +106,32 @@ TEST_F(NavigationTest, NoGroundNoMeshAndAWarningWhenTheShapesLeaveNothing) {
     EXPECT_FALSE(Mesh().CalculatePath({0, 0, 0}, {1, 0, 0}, path));
     EXPECT_EQ(path.status, NavMeshPath::Status::Invalid);
 }
+
+TEST_F(NavigationTest, OnlyAnEnabledSurfaceGivesTheMeshItsSettings) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<float, bool>> surfaces;  // agent radius, enabled; in scene order
+        float edge;                                    // where the mesh ends on the x axis
+    };
+    const Case cases[] = {
+        {"no surface", {}, 19.5f},
+        {"a disabled surface", {{2, false}}, 19.5f},
+        {"an enabled surface", {{2, true}}, 18},
+        {"a disabled surface before an enabled one", {{2, false}, {1, true}}, 19},
+    };
+    for (const auto& c : cases) {
+        World::Reset();
+        Ground();
+        for (auto [radius, enabled] : c.surfaces) {
+            auto* surface = Object("city", {})->AddComponent<NavMeshSurface>();
+            NavMeshSettings settings;
+            settings.agentRadius = radius;
+            settings.cellSize = 0.25f;
+            surface->SetSettings(settings);
+            surface->SetEnabled(enabled);
+        }
+        NavMeshHit hit;
+        ASSERT_TRUE(Mesh().SamplePosition({100, 0, 0}, hit, 1024)) << c.name;
+        EXPECT_NEAR(hit.position.x, c.edge, 0.3f) << c.name;
+    }
+}

@@ -16,9 +16,10 @@
 namespace engine {
 namespace {
 
-constexpr int MaxNodes = 4096;
-constexpr int MaxPathPolys = 1024;
-constexpr int MaxCorners = 256;
+// A search takes one node per polygon it reaches and a path at most one step per polygon, so a query sized to
+// the mesh never runs out on the way to a reachable point. Detour's node pool holds at most 65535.
+constexpr int MinNodes = 4096;
+constexpr int MaxNodes = 65535;
 
 Vector3 FromDetour(const float* p) { return {p[0], p[1], p[2]}; }
 
@@ -86,13 +87,21 @@ bool NavMesh::Build() {
         Log::Warning("The navigation mesh could not be built from {} shapes: {}.", sources.size(), result.error);
         return false;
     }
+    int nodes = Math::Clamp(result.polygons, MinNodes, MaxNodes);
+    if (result.polygons > MaxNodes) {
+        Log::Warning("The navigation mesh has {} polygons; a path over more than {} of them comes back partial.",
+                     result.polygons, MaxNodes);
+    }
     query.reset(dtAllocNavMeshQuery());
-    if (!query || dtStatusFailed(query->init(result.mesh.get(), MaxNodes))) {
+    if (!query || dtStatusFailed(query->init(result.mesh.get(), nodes))) {
         Log::Error("The navigation mesh was built but its queries could not be set up.");
         query.reset();
         return false;
     }
     mesh = std::move(result.mesh);
+    pathPolys.resize(static_cast<std::size_t>(nodes));
+    // Each polygon of a path turns it at most once, besides its start and its end.
+    straightPath.resize(static_cast<std::size_t>(nodes + 2) * 3);
     std::size_t g = 0;
     for (const NavMeshBuildSource& s : sources) {
         if (s.kind != NavMeshBuildSource::Kind::Gate) continue;
@@ -211,25 +220,27 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
     if (!FindNearest(from, StartSearchDistance, filter, startRef, start)) return false;
     if (!FindNearest(to, DestinationSearchDistance, filter, endRef, end)) return false;
 
-    dtPolyRef polys[MaxPathPolys];
+    dtPolyRef* polys = pathPolys.data();
     int polyCount = 0;
     const float s[3] = {start.x, start.y, start.z};
     float e[3] = {end.x, end.y, end.z};
-    dtStatus status = query->findPath(startRef, endRef, s, e, &filter, polys, &polyCount, MaxPathPolys);
+    dtStatus status =
+        query->findPath(startRef, endRef, s, e, &filter, polys, &polyCount, static_cast<int>(pathPolys.size()));
     if (dtStatusFailed(status) || polyCount == 0) return false;
-    bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[polyCount - 1] != endRef;
+    bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) ||
+                   polys[polyCount - 1] != endRef;
     if (partial) {
         // The way ends short of the destination: at the reachable point nearest it.
         float closest[3];
         if (dtStatusSucceed(query->closestPointOnPoly(polys[polyCount - 1], e, closest, nullptr))) dtVcopy(e, closest);
     }
-    float straight[MaxCorners * 3];
+    float* straight = straightPath.data();
     int cornerCount = 0;
-    if (dtStatusFailed(query->findStraightPath(s, e, polys, polyCount, straight, nullptr, nullptr, &cornerCount,
-                                               MaxCorners)) ||
-        cornerCount == 0) {
-        return false;
-    }
+    status = query->findStraightPath(s, e, polys, polyCount, straight, nullptr, nullptr, &cornerCount,
+                                     static_cast<int>(straightPath.size() / 3));
+    if (dtStatusFailed(status) || cornerCount == 0) return false;
+    // Corners cut off at the end of the buffer leave a path that stops short: it is reported as such.
+    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) partial = true;
     for (int i = 0; i < cornerCount; ++i) path.corners.push_back(FromDetour(&straight[i * 3]));
     path.status = partial ? NavMeshPath::Status::Partial : NavMeshPath::Status::Complete;
     return true;

@@ -49,7 +49,8 @@ public:
 
     // The nearest point of the mesh within maxDistance of source.
     bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask = AllAreas);
-    // A path from a point near the mesh to the mesh point nearest `to`. True for complete and partial paths.
+    // A path from a point near the mesh to the mesh point nearest `to`. True for complete and partial paths; a
+    // partial one ends at the reachable point nearest the destination.
     bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path, int areaMask = AllAreas);
 
     // More shapes to build from, asked for at each build (primitive renderers marked as navigation ground).
@@ -86,6 +87,9 @@ private:
     NavMeshSettings settings;
     NavMeshBuilder::DetourMesh mesh;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
+    // A path's polygons and corners, sized with the query to the mesh.
+    std::vector<dtPolyRef> pathPolys;
+    std::vector<float> straightPath;
     std::vector<Gate> gates;
     std::vector<std::pair<int, SourceProvider>> providers;
     int nextProviderId = 1;

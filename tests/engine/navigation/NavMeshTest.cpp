@@ -48,6 +48,26 @@ TEST_F(NavigationTest, APathGoesAroundAnObstacle) {
     }
 }
 
+TEST_F(NavigationTest, ALongWindingPathIsCompleteToItsEnd) {
+    // A corridor 6 wide whose walls leave a gap at alternate sides every 3 units: a path through it turns at
+    // every wall. The longer one crosses more polygons than a search of a small city would need.
+    for (int walls : {150, 2000}) {
+        World::Reset();
+        float length = 3.0f * static_cast<float>(walls) + 6;
+        Box("ground", {length / 2 - 3, -0.5f, 0}, {length, 1, 6})->SetNavigation(Role::Ground);
+        for (int i = 0; i < walls; ++i) {
+            Obstacle("wall", {3.0f * static_cast<float>(i), 1, i % 2 == 0 ? -1.0f : 1.0f}, {0.5f, 2, 4});
+        }
+        Vector3 to(length - 4, 0, 0);
+        NavMeshPath path;
+        ASSERT_TRUE(Mesh().CalculatePath({-2, 0, 0}, to, path)) << walls << " walls";
+        EXPECT_EQ(path.status, NavMeshPath::Status::Complete) << walls << " walls";
+        EXPECT_GT(path.corners.size(), static_cast<std::size_t>(walls)) << walls << " walls";
+        EXPECT_NEAR(path.corners.back().x, to.x, 0.05f) << walls << " walls";
+        EXPECT_NEAR(path.corners.back().z, to.z, 0.05f) << walls << " walls";
+    }
+}
+
 TEST_F(NavigationTest, AClosedGateShutsTheWayUntilItOpens) {
     Obstacle("north wall", {0, 1.5f, 11}, {1, 3, 18});
     Obstacle("south wall", {0, 1.5f, -11}, {1, 3, 18});

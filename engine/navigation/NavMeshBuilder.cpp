@@ -301,20 +301,6 @@ NavMeshBuilder::Result NavMeshBuilder::Build(const NavMeshSettings& settings,
         return result;
     }
 
-    DetourMesh mesh(dtAllocNavMesh());
-    dtNavMeshParams meshParams{};
-    meshParams.orig[0] = plan.originX;
-    meshParams.orig[1] = plan.minY;
-    meshParams.orig[2] = plan.originZ;
-    meshParams.tileWidth = plan.tileWorld;
-    meshParams.tileHeight = plan.tileWorld;
-    meshParams.maxTiles = static_cast<int>(tileCount);
-    meshParams.maxPolys = 1 << (22 - tileBits);
-    if (!mesh || dtStatusFailed(mesh->init(&meshParams))) {
-        result.error = "Detour could not set up the mesh";
-        return result;
-    }
-
     // Tiles are independent until they join the mesh, so they are built on a few threads and joined in order.
     std::vector<TileOutput> outputs(static_cast<std::size_t>(tileCount));
     std::atomic<int> nextTile{0};
@@ -334,6 +320,36 @@ NavMeshBuilder::Result NavMeshBuilder::Build(const NavMeshSettings& settings,
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (std::thread& t : pool) t.join();
+    auto freeAll = [&] {
+        for (TileOutput& out : outputs) dtFree(out.data);
+    };
+
+    // A polygon's reference holds its tile and its place in the tile in 22 bits (the rest tell stale references
+    // apart): the more tiles, the fewer polygons each may have. A tile with more would alias its neighbours'.
+    const int maxPolys = 1 << (22 - tileBits);
+    for (std::size_t k = 0; k < outputs.size(); ++k) {
+        if (outputs[k].polygons <= maxPolys) continue;
+        result.error = "tile (" + std::to_string(k % static_cast<std::size_t>(tilesX)) + ", " +
+                       std::to_string(k / static_cast<std::size_t>(tilesX)) + ") has " +
+                       std::to_string(outputs[k].polygons) + " polygons, more than the " + std::to_string(maxPolys) +
+                       " a mesh of " + std::to_string(tileCount) + " tiles allows; use a larger cell size";
+        freeAll();
+        return result;
+    }
+    DetourMesh mesh(dtAllocNavMesh());
+    dtNavMeshParams meshParams{};
+    meshParams.orig[0] = plan.originX;
+    meshParams.orig[1] = plan.minY;
+    meshParams.orig[2] = plan.originZ;
+    meshParams.tileWidth = plan.tileWorld;
+    meshParams.tileHeight = plan.tileWorld;
+    meshParams.maxTiles = static_cast<int>(tileCount);
+    meshParams.maxPolys = maxPolys;
+    if (!mesh || dtStatusFailed(mesh->init(&meshParams))) {
+        result.error = "Detour could not set up the mesh";
+        freeAll();
+        return result;
+    }
 
     std::string failure;
     for (int k = 0; k < static_cast<int>(tileCount); ++k) {

@@ -11,6 +11,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -22,6 +24,38 @@ constexpr int MinNodes = 4096;
 constexpr int MaxNodes = 65535;
 
 Vector3 FromDetour(const float* p) { return {p[0], p[1], p[2]}; }
+
+// The ground a primitive renderer gives, at the object's pose now: its box's top, a flat shape's face, or the
+// top of a round shape's upright disc; false for a renderer without a primitive shape.
+bool RendererGround(const Renderer& renderer, Footprint& ground) {
+    using Shape = Renderer::Shape;
+    Matrix4x4 m = renderer.GetTransform().LocalToWorldMatrix();
+    Vector3 size = renderer.Size();
+    switch (renderer.PrimitiveShape()) {
+        case Shape::None:
+            return false;
+        case Shape::Cube:
+            ground = Footprint::Box(m, Vector3::Zero, size);
+            return true;
+        case Shape::Plane:
+            ground = Footprint::Box(m, Vector3::Zero, {size.x, 0, size.z});
+            return true;
+        case Shape::Quad:
+            ground = Footprint::Box(m, Vector3::Zero, {size.x, size.y, 0});
+            return true;
+        case Shape::Sphere:
+        case Shape::Capsule:
+        case Shape::Cylinder: {
+            Bounds bounds = renderer.GetBounds();
+            Vector3 scale = m.LossyScale();
+            // The narrower side of an oval: no one walks off its edge.
+            float radius = 0.5f * Math::Min(Math::Abs(size.x * scale.x), Math::Abs(size.z * scale.z));
+            ground = Footprint::Circle(Flat(bounds.center), radius, bounds.Min().y, bounds.Max().y);
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -56,6 +90,14 @@ std::vector<NavMeshBuildSource> NavMesh::CollectSources() {
         } else if (c->IsActiveAndEnabled()) {
             auto kind = role == Role::Ground ? NavMeshBuildSource::Kind::Ground : NavMeshBuildSource::Kind::Obstacle;
             sources.push_back({kind, c->WorldFootprint(), {}});
+        }
+    }
+    if (auto* rendering = World::Get().FindModule<RenderSystem>()) {
+        for (const Renderer* r : rendering->Renderers()) {
+            Footprint ground;
+            if (r->NavigationGround() && RendererGround(*r, ground)) {
+                sources.push_back({NavMeshBuildSource::Kind::Ground, ground, {}});
+            }
         }
     }
     for (auto& [id, provider] : providers) {

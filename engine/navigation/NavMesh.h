@@ -1,6 +1,7 @@
 #pragma once
 // The navigation mesh of the loaded city and the queries on it. Recast builds it from the colliders marked as
-// navigation ground, obstacles and gates in the loaded scenes (and from any added source provider), with the
+// navigation ground, obstacles and gates and the primitive renderers marked as navigation ground in the loaded
+// scenes (and from any added source provider), with the
 // settings of the enabled NavMeshSurface; it is built again before the next query or agent step whenever
 // those sources change, so loading the city builds it once. Gates are part of the mesh whether open or
 // closed: a closed one (its collider enabled and its object active) is left out of every query, and opening
@@ -53,7 +54,7 @@ public:
     // partial one ends at the reachable point nearest the destination.
     bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path, int areaMask = AllAreas);
 
-    // More shapes to build from, asked for at each build (primitive renderers marked as navigation ground).
+    // More shapes to build from, asked for at each build.
     using SourceProvider = std::function<void(std::vector<NavMeshBuildSource>&)>;
     int AddSourceProvider(SourceProvider provider);
     void RemoveSourceProvider(int id);

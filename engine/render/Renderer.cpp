@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/render/RenderSystem.h"
 
 ENGINE_REGISTER_TYPE(engine::Renderer, "Renderer", "Behaviour")
@@ -42,17 +43,35 @@ Material* Renderer::GetMaterial() {
     return instance.get();
 }
 
-void Renderer::OnEnable() { RenderSystem::Get().Add(*this); }
+namespace {
+
+// A world without a mesh yet builds one from scratch when it first needs it.
+void NavigationGroundChanged() {
+    if (auto* mesh = World::Get().FindModule<NavMesh>()) mesh->MarkSourcesChanged();
+}
+
+}  // namespace
+
+void Renderer::GroundChanged(bool flagChanged) {
+    if ((navigationGround || flagChanged) && IsActiveAndEnabled()) NavigationGroundChanged();
+}
+
+void Renderer::OnEnable() {
+    RenderSystem::Get().Add(*this);
+    if (navigationGround) NavigationGroundChanged();
+}
 
 void Renderer::OnDisable() {
     visible = false;
     if (auto* system = World::Get().FindModule<RenderSystem>()) system->Remove(*this);
+    if (navigationGround) NavigationGroundChanged();
 }
 
 void Renderer::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
     Field(v, "shape", shape);
     Field(v, "size", size);
+    Field(v, "navigationGround", navigationGround);
     AssetField(v, "sharedMaterial", shared);
     if (v.IsReading()) instance.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What an object looks like, kept as data: a primitive shape of a size for a window to draw, a material, and
-// whether the main camera saw it in the last frame.
+// whether the main camera saw it in the last frame. A primitive shape can also be ground the navigation mesh is
+// built on.
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -18,10 +19,27 @@ public:
     Renderer() = default;
 
     Shape PrimitiveShape() const { return shape; }
-    void SetPrimitiveShape(Shape value) { shape = value; }
+    void SetPrimitiveShape(Shape value) {
+        shape = value;
+        GroundChanged();
+    }
     // The size of the shape's box in the object's local space.
     Vector3 Size() const { return size; }
-    void SetSize(const Vector3& value) { size = value; }
+    void SetSize(const Vector3& value) {
+        size = value;
+        GroundChanged();
+    }
+    // Whether the navigation mesh walks on the shape while the renderer is enabled and its object active: the
+    // top of a cube's box, the face of a plane (local y = 0) or a quad (local z = 0), the top of the disc of a
+    // sphere, capsule or cylinder (upright in local space), at the pose the object has when the mesh is built.
+    // Renderers without a primitive shape give no ground. A change of the flag, the shape or the size, and
+    // enabling or disabling a marked renderer, build the mesh again.
+    bool NavigationGround() const { return navigationGround; }
+    void SetNavigationGround(bool value) {
+        if (navigationGround == value) return;
+        navigationGround = value;
+        GroundChanged(true);
+    }
     // The world-space box around the shape at the object's pose and scale.
     Bounds GetBounds() const;
 
@@ -51,9 +69,12 @@ protected:
 private:
     friend class RenderSystem;
     void SetVisible(bool value) { visible = value; }
+    // Tells the navigation mesh when the ground it was built from may have changed.
+    void GroundChanged(bool flagChanged = false);
 
     Shape shape = Shape::None;
     Vector3 size = Vector3::One;
+    bool navigationGround = false;
     Ref<Material> shared;
     std::unique_ptr<Material> instance;
     bool visible = false;

@@ -1,4 +1,6 @@
 #include "NavigationFixture.h"
+#include "engine/data/DocumentLoader.h"
+#include "engine/render/Renderer.h"
 
 using namespace engine;
 
@@ -154,4 +156,49 @@ TEST_F(NavigationTest, OnlyAnEnabledSurfaceGivesTheMeshItsSettings) {
         ASSERT_TRUE(Mesh().SamplePosition({100, 0, 0}, hit, 1024)) << c.name;
         EXPECT_NEAR(hit.position.x, c.edge, 0.3f) << c.name;
     }
+}
+
+TEST_F(NavigationTest, PrimitiveRenderersMarkedAsGroundAreWalkedOn) {
+    // Beside the collider ground (x and z from -20 to 20): a plane that carries the city on eastward, a raised
+    // disc and a square, and an unmarked floor to the west.
+    auto objects = DocumentLoader::LoadObjects(nlohmann::json::parse(R"({"objects": [
+        {"name": "east", "transform": {"localPosition": [35, 0, 0]},
+         "components": [{"type": "Renderer", "shape": 5, "size": [40, 3, 40], "navigationGround": true}]},
+        {"name": "disc", "transform": {"localPosition": [0, 0.5, -10]},
+         "components": [{"type": "Renderer", "shape": 4, "size": [8, 1, 8], "navigationGround": true}]},
+        {"name": "stage", "transform": {"localPosition": [0, 0.5, 10], "localRotation": [0, 0.3826834, 0, 0.9238795]},
+         "components": [{"type": "Renderer", "shape": 1, "size": [6, 1, 6], "navigationGround": true}]},
+        {"name": "west", "transform": {"localPosition": [-35, 0, 0]},
+         "components": [{"type": "Renderer", "shape": 5, "size": [40, 0, 40]}]}
+    ]})"), "city.json", &World::Get().ActiveScene());
+    for (GameObject* o : objects) World::Get().ActivateNew(*o);
+
+    struct Case {
+        const char* name;
+        Vector3 from;
+        float within;
+        bool found;
+        float height;
+    };
+    const Case cases[] = {
+        {"on the plane, its face at its centre", {45, 0.5f, 3}, 1, true, 0},
+        {"on the disc's top", {0, 1.5f, -10}, 1, true, 1},
+        {"beyond the disc's rim, where a square would reach", {3.2f, 1.2f, -13.2f}, 0.5f, false, 0},
+        {"on the turned square's corner, beyond an unturned one", {0, 1.5f, 13.8f}, 1, true, 1},
+        {"on the unmarked floor", {-45, 0, 0}, 1, false, 0},
+    };
+    for (const auto& c : cases) {
+        NavMeshHit hit;
+        ASSERT_EQ(Mesh().SamplePosition(c.from, hit, c.within), c.found) << c.name;
+        if (c.found) {
+            EXPECT_NEAR(hit.position.y, c.height, 0.25f) << c.name;
+        }
+    }
+
+    objects[0]->GetComponent<Renderer>()->SetEnabled(false);
+    NavMeshHit hit;
+    EXPECT_FALSE(Mesh().SamplePosition({45, 0, 3}, hit, 1)) << "a disabled renderer gives no ground";
+    objects[0]->GetComponent<Renderer>()->SetEnabled(true);
+    objects[0]->GetComponent<Renderer>()->SetNavigationGround(false);
+    EXPECT_FALSE(Mesh().SamplePosition({45, 0, 3}, hit, 1)) << "nor does one no longer marked";
 }

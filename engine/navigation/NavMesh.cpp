@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/routines/MainThreadQueue.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -61,8 +62,14 @@ bool RendererGround(const Renderer& renderer, Footprint& ground) {
 
 void NavMesh::QueryDeleter::operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
 
-NavMesh::NavMesh() {
+NavMesh::NavMesh() : self(std::make_shared<NavMesh*>(this)) {
     World::Get().AddHook(FramePhase::Navigation, [this] { StepAgents(); });
+    std::weak_ptr<NavMesh*> mesh = self;
+    PhysicsWorld::Get().SetNavigationListener([mesh] {
+        if (auto alive = mesh.lock()) (*alive)->ScheduleSettle();
+    });
+    // Sources may have come before the mesh was first asked for, in the same activation.
+    ScheduleSettle();
 }
 
 NavMesh::~NavMesh() = default;
@@ -70,13 +77,40 @@ NavMesh::~NavMesh() = default;
 int NavMesh::AddSourceProvider(SourceProvider provider) {
     int id = nextProviderId++;
     providers.emplace_back(id, std::move(provider));
-    ++ownVersion;
+    MarkSourcesChanged();
     return id;
 }
 
 void NavMesh::RemoveSourceProvider(int id) {
     std::erase_if(providers, [id](const auto& p) { return p.first == id; });
+    MarkSourcesChanged();
+}
+
+void NavMesh::MarkSourcesChanged() {
     ++ownVersion;
+    ScheduleSettle();
+}
+
+void NavMesh::ScheduleSettle() {
+    if (settleScheduled) return;
+    settleScheduled = true;
+    std::weak_ptr<NavMesh*> mesh = self;
+    MainThreadQueue::Main().Post([mesh] {
+        if (auto alive = mesh.lock()) (*alive)->Settle();
+    });
+}
+
+void NavMesh::Settle() {
+    settleScheduled = false;
+    Refresh();
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        NavMeshAgent* agent = agents[i].Get();
+        if (agent && agent->waiting) agent->Sync(*this);
+    }
+}
+
+bool NavMesh::IsCurrent() const {
+    return mesh && PhysicsWorld::Get().NavigationVersion() == builtPhysicsVersion && ownVersion == builtOwnVersion;
 }
 
 std::vector<NavMeshBuildSource> NavMesh::CollectSources() {

@@ -1,11 +1,17 @@
 #pragma once
 // The navigation mesh of the loaded city and the queries on it. Recast builds it from the colliders marked as
 // navigation ground, obstacles and gates and the primitive renderers marked as navigation ground in the loaded
-// scenes (and from any added source provider), with the
-// settings of the enabled NavMeshSurface; it is built again before the next query or agent step whenever
-// those sources change, so loading the city builds it once. Gates are part of the mesh whether open or
-// closed: a closed one (its collider enabled and its object active) is left out of every query, and opening
-// it opens the way at the next query, in the same frame.
+// scenes (and from any added source provider), with the settings of the enabled NavMeshSurface.
+//
+// It is built when a change of those sources is complete: a change (a scene's activation above all) has the
+// mesh settle in the main-thread queue, which runs once the frame's asynchronous completions are over (at the
+// start of the next frame for a change made elsewhere). So loading the city builds it once, by the end of the
+// frame its scene activates, and play never waits for it. A query or agent step that comes first builds it
+// then, from the sources as they are. Agents enabled while the mesh is out of date take their place when it
+// settles (or when they are first asked), not from a half-loaded city.
+//
+// Gates are part of the mesh whether open or closed: a closed one (its collider enabled and its object active)
+// is left out of every query, and opening it opens the way at the next query, in the same frame.
 #include <DetourNavMeshQuery.h>
 
 #include <cstdint>
@@ -40,6 +46,8 @@ public:
 
     // Brings the mesh up to date with its sources; whether there is a mesh.
     bool IsBuilt();
+    // Whether there is a mesh and it is up to date with its sources, without building it.
+    bool IsCurrent() const;
     // Builds the mesh now from the current sources, even if they did not change.
     bool Build();
     const NavMeshSettings& Settings() const { return settings; }
@@ -58,8 +66,8 @@ public:
     using SourceProvider = std::function<void(std::vector<NavMeshBuildSource>&)>;
     int AddSourceProvider(SourceProvider provider);
     void RemoveSourceProvider(int id);
-    // A provider's shapes changed: the mesh is built again before its next use.
-    void MarkSourcesChanged() { ++ownVersion; }
+    // A provider's shapes changed: the mesh is built again once the change is complete, or at its next use.
+    void MarkSourcesChanged();
 
 private:
     friend class NavMeshAgent;
@@ -75,6 +83,9 @@ private:
     };
 
     void Refresh();
+    // Builds the mesh if it is out of date and stands the agents that wait for it, in the main-thread queue.
+    void ScheduleSettle();
+    void Settle();
     void SyncGates();
     std::vector<NavMeshBuildSource> CollectSources();
     dtQueryFilter Filter(int areaMask) const;
@@ -83,7 +94,7 @@ private:
     void StepAgents();
     void AddAgent(NavMeshAgent& agent);
     void RemoveAgent(NavMeshAgent& agent);
-    void SurfaceChanged() { ++ownVersion; }
+    void SurfaceChanged() { MarkSourcesChanged(); }
 
     NavMeshSettings settings;
     NavMeshBuilder::DetourMesh mesh;
@@ -101,6 +112,10 @@ private:
     std::uint64_t builds = 0;
     std::uint64_t gateVersion = 0;
     bool refreshing = false;
+    bool settleScheduled = false;
+    // Held by what the mesh hands out (the queued settle, the physics world's listener), so that they do
+    // nothing once the mesh is gone with its world.
+    std::shared_ptr<NavMesh*> self;
 };
 
 }  // namespace engine

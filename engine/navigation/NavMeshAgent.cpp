@@ -28,19 +28,33 @@ void NavMeshAgent::VisitFields(FieldVisitor& v) {
     Field(v, "stoppingDistance", stoppingDistance);
 }
 
-// An agent makes its object a character: its coming and going has the colliders around it classed again.
-void NavMeshAgent::Awake() { PhysicsWorld::Get().CharactersChanged(); }
+// An agent makes its object a character: its coming and going has the colliders around it classed again. It
+// also has the mesh made, enabled or not, so that the end of the activation it came with builds the mesh.
+void NavMeshAgent::Awake() {
+    PhysicsWorld::Get().CharactersChanged();
+    NavMesh::Get();
+}
+
 void NavMeshAgent::OnDestroy() { PhysicsWorld::Get().CharactersChanged(); }
 
 void NavMeshAgent::OnEnable() {
     NavMesh& mesh = NavMesh::Get();
     mesh.AddAgent(*this);
-    Place(GetTransform().Position(), true);
+    if (mesh.IsCurrent()) {
+        Place(GetTransform().Position(), true);
+        return;
+    }
+    // The rest of the city may still be coming (a scene being activated): building the mesh now would build it
+    // from part of it, and again for every agent after.
+    placed = false;
+    waiting = true;
+    mesh.ScheduleSettle();
 }
 
 void NavMeshAgent::OnDisable() {
     ResetPath();
     placed = false;
+    waiting = false;
     velocity = Vector3::Zero;
     NavMesh::Get().RemoveAgent(*this);
 }
@@ -94,7 +108,13 @@ void NavMeshAgent::ResetPath() {
 bool NavMeshAgent::Warp(const Vector3& target) {
     if (!IsActiveAndEnabled()) return false;
     ResetPath();
+    waiting = false;
     return Place(target, false);
+}
+
+bool NavMeshAgent::IsOnNavMesh() {
+    if (waiting) Sync(NavMesh::Get());
+    return placed;
 }
 
 float NavMeshAgent::RemainingDistance() const {
@@ -118,6 +138,11 @@ void NavMeshAgent::WriteTransform(const Vector3& facing) {
 
 void NavMeshAgent::Sync(NavMesh& mesh) {
     mesh.Refresh();
+    if (waiting) {
+        waiting = false;
+        Place(GetTransform().Position(), true);
+        return;
+    }
     bool rebuilt = meshBuild != mesh.BuildCount();
     Vector3 here = GetTransform().Position();
     bool movedByOthers = placed && (here - written).SqrMagnitude() > ForeignMove * ForeignMove;

@@ -1,6 +1,8 @@
 #pragma once
 // A walker on the navigation mesh. Enabled, it stands on the mesh at the point nearest its object (one that
-// cannot be placed logs a warning and refuses destinations until it is enabled again near the mesh). A
+// cannot be placed logs a warning and refuses destinations until it is enabled again near the mesh). Enabled
+// while the mesh is out of date with its sources (its city being loaded, say), it takes that place once the
+// mesh is built: when the mesh settles, at its first use, or at the latest in the frame's navigation step. A
 // destination is taken to the nearest point of the mesh and the path to it is computed at once, so a path is
 // never pending. Each frame the agent walks the path's corners at its speed, turns its object toward where it
 // goes, and stops within its stopping distance of the end. Disabling it drops its path. Its object is a
@@ -45,7 +47,8 @@ public:
     float RemainingDistance() const;
     // The walk of the last frame per second; zero while standing.
     Vector3 Velocity() const { return velocity; }
-    bool IsOnNavMesh() const { return placed; }
+    // Takes the agent's place first if it waits for the mesh.
+    bool IsOnNavMesh();
     // Stands the agent on the mesh point nearest the position, without a path.
     bool Warp(const Vector3& position);
     void ResetPath();
@@ -74,6 +77,7 @@ private:
     bool stopped = false;
 
     bool placed = false;
+    bool waiting = false;  // enabled while the mesh was out of date: it takes its place when the mesh is built
     Vector3 position;  // on the mesh
     Vector3 written;   // where the agent last put its object, to notice moves made by others
     std::vector<Vector3> corners;

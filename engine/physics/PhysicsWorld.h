@@ -9,6 +9,7 @@
 // inside a trigger enters it at the next step. Pairs of two triggers, or of two colliders of the same object,
 // report nothing.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -50,6 +51,8 @@ public:
 
     // Changes whenever a collider that shapes the navigation mesh comes, goes or changes its shape or role.
     std::uint64_t NavigationVersion() const { return navigationVersion; }
+    // Called at each such change (the navigation mesh listens, to build itself once a change is complete).
+    void SetNavigationListener(std::function<void()> listener) { navigationListener = std::move(listener); }
 
     std::size_t RegisteredCount() const { return entries.size(); }
     // Overlapping trigger-body pairs as of the last step.
@@ -87,7 +90,10 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    void NavigationChanged() { ++navigationVersion; }
+    void NavigationChanged() {
+        ++navigationVersion;
+        if (navigationListener) navigationListener();
+    }
     void DropInvalidEntries();
     void RebuildStaticGrid(bool fromStepOutlines);
     bool StaticBodiesMoved() const;
@@ -105,6 +111,7 @@ private:
     std::vector<int> triggerEntries;
     std::uint32_t nextRegistration = 1;
     std::uint64_t navigationVersion = 1;
+    std::function<void()> navigationListener;
     Vector3 gravity{0, -9.81f, 0};
     float groundHeight = 0;
 };

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "NavigationFixture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/DocumentLoader.h"
 
 using namespace engine;
 
@@ -136,4 +138,64 @@ TEST_F(NavigationTest, AFrameOfNoTimeMovesNoAgent) {
     EXPECT_NEAR(agent->GetTransform().Position().x, -10, 1e-4f);
     EXPECT_EQ(agent->Velocity(), Vector3::Zero);
     EXPECT_FALSE(std::isnan(agent->RemainingDistance()));
+}
+
+TEST_F(NavigationTest, ASceneLoadBuildsTheMeshOnceAndThenStandsItsAgentsOnIt) {
+    // Agents come before the ground they stand on: the city is not whole until its activation is over.
+    static const char* city = R"({"objects": [
+        {"name": "walker 1", "transform": {"localPosition": [5, 3, 5]}, "components": [{"type": "NavMeshAgent"}]},
+        {"name": "ground", "components": [
+            {"type": "BoxCollider", "center": [0, -0.5, 0], "size": [40, 1, 40], "navigation": 1}]},
+        {"name": "walker 2", "transform": {"localPosition": [-5, 3, 5]}, "components": [{"type": "NavMeshAgent"}]},
+        {"name": "block", "components": [
+            {"type": "BoxCollider", "center": [0, 1, 0], "size": [4, 2, 4], "navigation": 2}]},
+        {"name": "walker 3", "transform": {"localPosition": [35, 3, 0]}, "components": [{"type": "NavMeshAgent"}]},
+        {"name": "east", "transform": {"localPosition": [35, 0, 0]},
+         "components": [{"type": "Renderer", "shape": 5, "size": [40, 0, 40], "navigationGround": true}]},
+        {"name": "surface", "components": [{"type": "NavMeshSurface", "settings": {"agentRadius": 0.5}}]}
+    ]})";
+    SceneManager::SetLoadFrames(1);
+    SceneManager::SetBuildScenes({"City"}, [](const std::string&, Scene& into) {
+        DocumentLoader::LoadObjects(nlohmann::json::parse(city), "City.json", &into);
+    });
+    ASSERT_TRUE(Mesh().IsBuilt()) << "the mesh of the scene before";
+    std::uint64_t builds = Mesh().BuildCount();
+
+    auto load = SceneManager::LoadSceneAsync("City");
+    Frames(1);
+    ASSERT_TRUE(load->IsDone());
+    EXPECT_EQ(Mesh().BuildCount(), builds + 1) << "built once, when the scene was whole";
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "not near enough"));
+    const Vector3 standing[] = {{5, 0, 5}, {-5, 0, 5}, {35, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* walker = GameObject::Find("walker " + std::to_string(i + 1));
+        ASSERT_NE(walker, nullptr);
+        Vector3 p = walker->GetTransform().Position();
+        EXPECT_NEAR(p.x, standing[i].x, 0.05f) << walker->Name();
+        EXPECT_NEAR(p.y, standing[i].y, 0.25f) << walker->Name() << " stands on the mesh by the end of the load";
+        EXPECT_NEAR(p.z, standing[i].z, 0.05f) << walker->Name();
+        EXPECT_TRUE(walker->GetComponent<NavMeshAgent>()->IsOnNavMesh()) << walker->Name();
+    }
+    Frames(5);
+    EXPECT_EQ(Mesh().BuildCount(), builds + 1);
+}
+
+TEST_F(NavigationTest, ASceneLoadBuildsTheMeshEvenWhenNoAgentWalksYet) {
+    // People whose agents are off until they are sent somewhere: the first destination finds the mesh built.
+    static const char* city = R"({"objects": [
+        {"name": "person", "components": [{"type": "NavMeshAgent", "enabled": false}]},
+        {"name": "ground", "components": [
+            {"type": "BoxCollider", "center": [0, -0.5, 0], "size": [40, 1, 40], "navigation": 1}]}
+    ]})";
+    World::Reset();
+    SceneManager::SetLoadFrames(1);
+    SceneManager::SetBuildScenes({"City"}, [](const std::string&, Scene& into) {
+        DocumentLoader::LoadObjects(nlohmann::json::parse(city), "City.json", &into);
+    });
+    auto load = SceneManager::LoadSceneAsync("City");
+    Frames(1);
+    ASSERT_TRUE(load->IsDone());
+    ASSERT_NE(World::Get().FindModule<NavMesh>(), nullptr);
+    EXPECT_EQ(Mesh().BuildCount(), 1u);
+    EXPECT_TRUE(Mesh().IsCurrent());
 }

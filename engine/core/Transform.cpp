@@ -106,6 +106,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion worldRotation = Rotation();
     Vector3 worldScale = LossyScale();
     bool wasActive = self.ActiveInHierarchy();
+    Transform* oldParent = parent;
 
     World& world = World::Get();
     if (parent) {
@@ -138,6 +139,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScale = worldScale;
         }
     }
+    ParentChanged(oldParent, worldPositionStays);
     world.OnParentChanged(self, wasActive);
 }
 

@@ -77,6 +77,10 @@ public:
 protected:
     // A Transform subclass taking this one's place on the object (see GameObject::Attach).
     void TakePlaceOf(Transform& old);
+    // Runs at the end of SetParent, once the object hangs under its new parent with its pose settled and
+    // before activation follows the new parent: a subclass whose placement is relative to its parent (a UI
+    // rect) settles it here.
+    virtual void ParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
 
 private:
     friend class GameObject;

@@ -49,7 +49,7 @@ Canvas& Canvas::RootCanvas() {
 
 bool Canvas::IsRootCanvas() const { return &const_cast<Canvas*>(this)->RootCanvas() == this; }
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* Canvas::GetRectTransform() const { return RectTransform::Of(&GetTransform()); }
 
 Ray Canvas::ScreenPointToRay(Vector2 screenPoint) const { return CanvasCamera::ScreenPointToRay(*this, screenPoint); }
 

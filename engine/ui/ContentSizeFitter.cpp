@@ -18,7 +18,7 @@ void ContentSizeFitter::SetVerticalFit(FitMode value) {
 }
 
 void ContentSizeFitter::Fit(int axis) {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = RectTransform::Of(&GetTransform());
     if (!rect) return;
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;
@@ -28,7 +28,7 @@ void ContentSizeFitter::Fit(int axis) {
 }
 
 void ContentSizeFitter::SetDirty() {
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform()); rect && IsActiveAndEnabled()) {
+    if (auto* rect = RectTransform::Of(&GetTransform()); rect && IsActiveAndEnabled()) {
         LayoutRebuilder::MarkLayoutForRebuild(*rect);
     }
 }

@@ -22,7 +22,7 @@ Material* Graphic::GetMaterial() const {
     return &UISystem::Get().DefaultMaterial();
 }
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(&GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const {
     for (Transform* t = &GetTransform(); t; t = t->Parent()) {

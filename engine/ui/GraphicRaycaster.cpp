@@ -61,7 +61,7 @@ struct GraphicRaycaster::Walk {
             onPlane = distance >= 0.0f;
             point = {ray.origin.x + ray.direction.x * distance, ray.origin.y + ray.direction.y * distance};
         }
-        auto* rect = dynamic_cast<RectTransform*>(&node);
+        auto* rect = RectTransform::Of(&node);
         Rect own = rect ? rect->RectIn(parentRect) : Rect::Zero;
         bool inside = rect && onPlane && own.Contains(point);
 
@@ -117,7 +117,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     Matrix4x4 toLocal = root.WorldToLocalMatrix();
     Walk::LocalRay local{toLocal.MultiplyPoint3x4(walk.worldRay.origin), toLocal.MultiplyVector(walk.worldRay.direction)};
     Rect parentRect = Rect::Zero;
-    if (auto* rect = dynamic_cast<RectTransform*>(&root)) parentRect = rect->ParentRect();
+    if (auto* rect = RectTransform::Of(&root)) parentRect = rect->ParentRect();
     // Groups above the canvas (a world-space canvas under a character) count as well.
     bool blockedAbove = root.Parent() && !CanvasGroup::AllowsRaycasts(root.Parent()->GetGameObject());
     walk.Visit(root, local, parentRect, blockedAbove, false, true);

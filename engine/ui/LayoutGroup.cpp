@@ -18,7 +18,7 @@ void LayoutGroup::SetChildAlignment(TextAnchor value) {
 }
 
 RectTransform& LayoutGroup::Rect() const {
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rt = RectTransform::Of(&GetTransform());
     if (!rt) throw InvalidOperationException("The layout group on '" + Name() + "' needs a RectTransform.");
     return *rt;
 }
@@ -26,7 +26,7 @@ RectTransform& LayoutGroup::Rect() const {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren.clear();
     for (Transform* child : GetTransform().Children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = RectTransform::Of(child);
         if (rt && rt->GetGameObject().ActiveInHierarchy()) rectChildren.push_back(rt);
     }
 }
@@ -58,7 +58,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
 }
 
 void LayoutGroup::SetDirty() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&GetTransform()); rt && IsActiveAndEnabled()) {
+    if (auto* rt = RectTransform::Of(&GetTransform()); rt && IsActiveAndEnabled()) {
         LayoutRebuilder::MarkLayoutForRebuild(*rt);
     }
 }
@@ -67,7 +67,7 @@ void LayoutGroup::OnEnable() { SetDirty(); }
 
 void LayoutGroup::OnDisable() {
     // The parent's layout loses this group's sizes.
-    if (auto* parent = dynamic_cast<RectTransform*>(GetTransform().Parent())) LayoutRebuilder::MarkLayoutForRebuild(*parent);
+    if (auto* parent = RectTransform::Of(GetTransform().Parent())) LayoutRebuilder::MarkLayoutForRebuild(*parent);
 }
 
 void LayoutGroup::VisitFields(FieldVisitor& v) {

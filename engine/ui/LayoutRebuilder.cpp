@@ -59,7 +59,7 @@ struct LayoutTree {
         bool isGroup = !node.groups.empty();
         nodes.push_back(std::move(node));
         for (Transform* child : rect.Children()) {
-            if (auto* rt = dynamic_cast<RectTransform*>(child)) Add(*rt, givesInput && isGroup);
+            if (auto* rt = RectTransform::Of(child)) Add(*rt, givesInput && isGroup);
         }
     }
 
@@ -100,7 +100,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     RectTransform* root = &rect;
     for (Transform* t = rect.Parent(); t; t = t->Parent()) {
-        auto* parent = dynamic_cast<RectTransform*>(t);
+        auto* parent = RectTransform::Of(t);
         if (!parent || !HasGroup(parent->GetGameObject())) break;
         root = parent;
     }

@@ -1,6 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
@@ -8,50 +7,59 @@
 namespace engine {
 
 template <class F>
-void RectTransform::ChangeRect(F&& change) {
-    Rect parent = ParentRect();
+void RectTransform::ChangeRect(const Rect& parent, F&& change) {
     Rect before = RectIn(parent);
     Vector3 local = LocalPosition();
     Vector2 anchored = Vector2{local.x, local.y} - AnchorReferenceIn(parent);
     change();
     SetAnchoredPosition(anchored, parent);
-    Rect after = RectIn(parent);
-    if (after == before) return;
-    for (Transform* child : Children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged(before, after);
-    }
+    OwnRectChanged(before, RectIn(parent));
 }
 
 void RectTransform::ParentRectChanged(const Rect& before, const Rect& after) {
     Vector3 local = LocalPosition();
     Vector2 anchored = Vector2{local.x, local.y} - AnchorReferenceIn(before);
     SetAnchoredPosition(anchored, after);
-    Rect mineBefore = RectIn(before);
-    Rect mineAfter = RectIn(after);
-    if (mineAfter == mineBefore) return;
+    OwnRectChanged(RectIn(before), RectIn(after));
+}
+
+void RectTransform::OwnRectChanged(const Rect& before, const Rect& after) {
+    if (after == before) return;
     for (Transform* child : Children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged(mineBefore, mineAfter);
+        if (auto* rt = Of(child)) rt->ParentRectChanged(before, after);
+    }
+}
+
+void RectTransform::ParentChanged(Transform* oldParent, bool worldPositionStays) {
+    const RectTransform* oldRect = Of(oldParent);
+    Rect before = oldRect ? oldRect->GetRect() : Rect::Zero;
+    Rect after = ParentRect();
+    if (worldPositionStays) {
+        // The world pose is already back where it was; only the rectangle follows the new parent.
+        OwnRectChanged(RectIn(before), RectIn(after));
+    } else {
+        ParentRectChanged(before, after);
     }
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
-    ChangeRect([&] { anchorMin = value; });
+    ChangeRect(ParentRect(), [&] { anchorMin = value; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
-    ChangeRect([&] { anchorMax = value; });
+    ChangeRect(ParentRect(), [&] { anchorMax = value; });
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-    ChangeRect([&] { pivot = value; });
+    ChangeRect(ParentRect(), [&] { pivot = value; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
-    ChangeRect([&] { sizeDelta = value; });
+    ChangeRect(ParentRect(), [&] { sizeDelta = value; });
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* parentRect = dynamic_cast<const RectTransform*>(Parent())) return parentRect->GetRect();
+    if (const RectTransform* parentRect = Of(Parent())) return parentRect->GetRect();
     return Rect::Zero;
 }
 
@@ -124,8 +132,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     bool fromMax = edge == Edge::Top || edge == Edge::Right;
     float anchor = fromMax ? 1.0f : 0.0f;
     Rect parent = ParentRect();
-    Vector2 anchored = AnchoredPosition();
-    ChangeRect([&] {
+    Vector3 local = LocalPosition();
+    Vector2 anchored = Vector2{local.x, local.y} - AnchorReferenceIn(parent);
+    ChangeRect(parent, [&] {
         anchorMin[axis] = anchor;
         anchorMax[axis] = anchor;
         sizeDelta[axis] = size;

@@ -5,8 +5,11 @@
 //
 // The local position (the Transform's) stays the truth for world placement, so moving the element through
 // the Transform moves its anchored position too. Changing a rectangle keeps the anchored positions of the
-// element and of everything beneath it, as a designer expects when resizing a panel.
+// element and of everything beneath it, as a designer expects when resizing a panel. Re-parenting does the
+// same: the element keeps its anchored position in the new parent (or its world pose when that is asked
+// to stay), and everything beneath keeps its anchored positions and offsets in the rectangles that follow.
 #include <array>
+#include <typeinfo>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -15,12 +18,21 @@
 
 namespace engine {
 
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform() = default;
+
+    // The transform as a RectTransform, or none. Walks of the UI ask this of every element, so it compares
+    // the exact type (the class is final) instead of casting.
+    static RectTransform* Of(Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     Vector2 AnchorMin() const { return anchorMin; }
     void SetAnchorMin(Vector2 value);
@@ -62,15 +74,20 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
 
+protected:
+    void ParentChanged(Transform* oldParent, bool worldPositionStays) override;
+
 private:
     // The point of the parent's space that an anchored position of zero puts the pivot on.
     Vector2 AnchorReferenceIn(const Rect& parentRect) const;
-    // Runs a change of this rectangle while keeping the anchored positions of the element and, where
-    // rectangles change, of everything beneath it.
+    // Runs a change of this rectangle, in a parent of that rectangle, while keeping the anchored positions
+    // of the element and, where rectangles change, of everything beneath it.
     template <class F>
-    void ChangeRect(F&& change);
+    void ChangeRect(const Rect& parentRect, F&& change);
     // The parent's rectangle went from one to the other: the element keeps its anchored position.
     void ParentRectChanged(const Rect& before, const Rect& after);
+    // This rectangle went from one to the other: the children keep their anchored positions.
+    void OwnRectChanged(const Rect& before, const Rect& after);
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

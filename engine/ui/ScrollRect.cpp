@@ -16,7 +16,7 @@ namespace engine {
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return RectTransform::Of(&GetTransform());
 }
 
 void ScrollRect::SetViewport(RectTransform* value) {

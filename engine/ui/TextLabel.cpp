@@ -54,13 +54,13 @@ void TextLabel::SetColor(const Color& value) {
 
 void TextLabel::Changed() {
     dirty = true;
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform()); rect && IsActiveAndEnabled()) {
+    if (auto* rect = RectTransform::Of(&GetTransform()); rect && IsActiveAndEnabled()) {
         LayoutRebuilder::MarkLayoutForRebuild(*rect);
     }
 }
 
 float TextLabel::InnerWidth() const {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = RectTransform::Of(&GetTransform());
     if (!rect) return 0.0f;
     return rect->GetRect().width - margin.x - margin.z;
 }
@@ -141,7 +141,7 @@ int TextLabel::LineCount() {
 
 Rect TextLabel::TextBounds() {
     if (dirty || measuredWidth != InnerWidth()) ForceMeshUpdate();
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = RectTransform::Of(&GetTransform());
     Rect area = rect ? rect->GetRect() : Rect::Zero;
     // Inside the margins: left, top, right, bottom.
     float xMin = area.XMin() + margin.x;

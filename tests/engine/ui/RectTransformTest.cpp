@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "engine/data/Cloning.h"
 
 using namespace engine;
 
@@ -106,6 +107,75 @@ TEST_F(RectTransformTest, MovingThroughTheTransformMovesTheAnchoredPosition) {
     RectTransform* child = MakeRect("Child", *parent, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {40, 20});
     child->SetLocalPosition({0, 0, 0});
     EXPECT_EQ(child->AnchoredPosition(), Vector2(200, 100));
+}
+
+// An overlay as the UI authors it: a panel filling its parent, a badge in the panel's upper-right corner,
+// a body inset by offsets, and an icon in the body's lower-right corner. Whichever way the overlay comes to
+// its new parent, what is beneath it keeps its anchored positions and offsets.
+TEST_F(RectTransformTest, ReParentingKeepsAnchoredPositionsAndOffsetsBeneath) {
+    enum class Made { WithoutParent, ClonedWithoutParent, UnderAnotherParent };
+    struct Case {
+        const char* what;
+        Made made;
+        bool worldPositionStays;
+        Vector2 overlayAnchored;  // expected in the new parent
+    };
+    const std::vector<Case> cases = {
+        {"built without a parent", Made::WithoutParent, false, {0, 0}},
+        // A clone without a parent takes its source's world pose: the canvas centre.
+        {"cloned without a parent", Made::ClonedWithoutParent, false, {540, 960}},
+        {"moved keeping local values", Made::UnderAnotherParent, false, {0, 0}},
+        {"moved keeping the world pose", Made::UnderAnotherParent, true, {-50, 0}},
+        {"built without a parent, world pose kept", Made::WithoutParent, true, {-590, -960}},
+    };
+    auto build = [](Transform* under) {
+        auto* go = GameObject::Create("Overlay", under);
+        auto* overlay = go->AddComponent<RectTransform>();
+        overlay->SetAnchorMin({0, 0});
+        overlay->SetAnchorMax({1, 1});
+        overlay->SetSizeDelta({0, 0});
+        overlay->SetAnchoredPosition({0, 0});
+        MakeRect("Badge", *overlay, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -20}, {40, 40});
+        RectTransform* body = MakeRect("Body", *overlay, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        body->SetOffsetMin({10, 30});
+        body->SetOffsetMax({-20, -40});
+        MakeRect("Icon", *body, {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {10, 10});
+        return overlay;
+    };
+    for (const auto& c : cases) {
+        World::Reset();
+        SetUp();
+        // The new parent: 600 x 300, 50 to the right of the canvas centre.
+        RectTransform* target = MakeRect("Target", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {600, 300});
+        RectTransform* overlay = nullptr;
+        switch (c.made) {
+            case Made::WithoutParent:
+                overlay = build(nullptr);
+                break;
+            case Made::ClonedWithoutParent:
+                overlay = RectTransform::Of(&Instantiate(build(parent)->GetGameObject())->GetTransform());
+                break;
+            case Made::UnderAnotherParent:
+                overlay = build(parent);
+                break;
+        }
+        ASSERT_NE(overlay, nullptr) << c.what;
+        overlay->SetParent(target, c.worldPositionStays);
+
+        EXPECT_EQ(overlay->AnchoredPosition(), c.overlayAnchored) << c.what;
+        ExpectRect(overlay->GetRect(), {-300, -150, 600, 300}, c.what);
+        auto* badge = RectTransform::Of(overlay->Find("Badge"));
+        auto* body = RectTransform::Of(overlay->Find("Body"));
+        auto* icon = RectTransform::Of(overlay->Find("Body/Icon"));
+        ASSERT_TRUE(badge && body && icon) << c.what;
+        EXPECT_EQ(badge->AnchoredPosition(), Vector2(-10, -20)) << c.what;
+        EXPECT_EQ(Vector2(badge->LocalPosition()), Vector2(290, 130)) << c.what << ": near the corner";
+        EXPECT_EQ(body->OffsetMin(), Vector2(10, 30)) << c.what;
+        EXPECT_EQ(body->OffsetMax(), Vector2(-20, -40)) << c.what;
+        ExpectRect(body->GetRect(), {-285, -115, 570, 230}, c.what);
+        EXPECT_EQ(icon->AnchoredPosition(), Vector2(-5, 5)) << c.what;
+        EXPECT_EQ(Vector2(icon->LocalPosition()), Vector2(280, -110)) << c.what;
+    }
 }
 
 TEST_F(RectTransformTest, ScreenCanvasCoversTheScreenInReferenceUnits) {

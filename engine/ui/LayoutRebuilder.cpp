@@ -36,15 +36,17 @@ struct LayoutTree {
         std::vector<ILayoutElement*> elements;
         std::vector<ILayoutController*> selfControllers;
         std::vector<ILayoutController*> groups;
-        // Only the children of groups (and the root) give input: anything else keeps its own sizes.
+        // The root, the children of groups and the groups themselves give input: a group's set pass places
+        // what its own input pass collected, so every group that is set has had its input computed in this
+        // rebuild. Anything else keeps its own sizes.
         bool givesInput;
     };
     std::vector<Node> nodes;  // pre-order: parents before children
 
-    void Add(RectTransform& rect, bool givesInput) {
+    void Add(RectTransform& rect, bool childOfGroup) {
         GameObject& o = rect.GetGameObject();
         if (!o.ActiveInHierarchy()) return;
-        Node node{&rect, {}, {}, {}, givesInput};
+        Node node{&rect, {}, {}, {}, childOfGroup};
         const auto& components = o.Components();
         for (std::size_t i = 1; i < components.size(); ++i) {
             Component* c = components[i].get();
@@ -57,9 +59,10 @@ struct LayoutTree {
             }
         }
         bool isGroup = !node.groups.empty();
+        node.givesInput = childOfGroup || isGroup;
         nodes.push_back(std::move(node));
         for (Transform* child : rect.Children()) {
-            if (auto* rt = RectTransform::Of(child)) Add(*rt, givesInput && isGroup);
+            if (auto* rt = RectTransform::Of(child)) Add(*rt, isGroup);
         }
     }
 

@@ -169,4 +169,24 @@ TEST_F(LayoutTest, WordWrappingBreaksAtSpacesInsideTheMargins) {
     EXPECT_EQ(label->LineCount(), 0);
 }
 
+// A row inside a cell of a column: a group under a child that is not one. The row is laid out once on its
+// own, then one of its children is destroyed and the column is rebuilt: the row places what it has now,
+// never what it collected in the earlier rebuild (a freed child, which the sanitizer would catch).
+TEST_F(LayoutTest, GroupUnderAPlainChildOfAGroupPlacesItsCurrentChildren) {
+    RectTransform* column = MakeGroupRect({300, 400});
+    column->GetGameObject().AddComponent<VerticalLayoutGroup>();
+    RectTransform* cell = MakeChild(*column, "Cell", {10, 10});
+    RectTransform* row = MakeRect("Row", *cell, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    row->GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    RectTransform* a = MakeChild(*row, "A", {10, 10});
+    RectTransform* b = MakeChild(*row, "B", {10, 10});
+    Frames(1);
+    ExpectPlacement(PlacementIn(*row, *a), {0, 0, 150, 400}, "A beside B");
+
+    Object::Destroy(&b->GetGameObject());
+    Frames(1);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*column);
+    ExpectPlacement(PlacementIn(*row, *a), {0, 0, 300, 400}, "A alone");
+}
+
 }  // namespace

@@ -85,7 +85,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         sizes.clear();
         for (const RectTransform* child : children) sizes.push_back(GetChildSizes(*child, axis, controlSize, forceExpand));
     }
-    float size = Rect().GetRect().Size()[axis];
+    float size = SizeForLayout(axis);
     float alignment = GetAlignmentOnAxis(axis);
     bool alongOtherAxis = isVertical != (axis == 1);
     float combinedPadding = static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());

@@ -4,6 +4,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -25,10 +26,36 @@ RectTransform& LayoutGroup::Rect() const {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren.clear();
+    laidOutChildren.clear();
     for (Transform* child : GetTransform().Children()) {
         auto* rt = RectTransform::Of(child);
-        if (rt && rt->GetGameObject().ActiveInHierarchy()) rectChildren.push_back(rt);
+        if (rt && rt->GetGameObject().ActiveInHierarchy()) {
+            rectChildren.push_back(rt);
+            laidOutChildren.push_back(rt->GetInstanceID());
+        }
     }
+}
+
+bool LayoutGroup::LayoutChanged() const {
+    const RectTransform* rect = RectTransform::Of(&GetTransform());
+    if (!rect) return false;
+    Vector2 size = rect->GetRect().Size();
+    // Exact comparisons: the same inputs give the same size, and a NaN (never laid out) differs from all.
+    if (!(size.x == laidOutSize[0]) || !(size.y == laidOutSize[1])) return true;
+    std::size_t i = 0;
+    for (Transform* child : GetTransform().Children()) {
+        const RectTransform* rt = RectTransform::Of(child);
+        if (!rt || !rt->GetGameObject().ActiveInHierarchy()) continue;
+        if (i == laidOutChildren.size() || laidOutChildren[i] != rt->GetInstanceID()) return true;
+        ++i;
+    }
+    return i != laidOutChildren.size();
+}
+
+float LayoutGroup::SizeForLayout(int axis) {
+    float size = Rect().GetRect().Size()[axis];
+    laidOutSize[axis] = size;
+    return size;
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
@@ -63,9 +90,13 @@ void LayoutGroup::SetDirty() {
     }
 }
 
-void LayoutGroup::OnEnable() { SetDirty(); }
+void LayoutGroup::OnEnable() {
+    UISystem::Get().AddLayoutGroup(*this);
+    SetDirty();
+}
 
 void LayoutGroup::OnDisable() {
+    if (auto* ui = World::Get().FindModule<UISystem>()) ui->RemoveLayoutGroup(*this);
     // The parent's layout loses this group's sizes.
     if (auto* parent = RectTransform::Of(GetTransform().Parent())) LayoutRebuilder::MarkLayoutForRebuild(*parent);
 }

@@ -3,6 +3,12 @@
 // the group's rectangle, and placing a child along an axis (horizontally from the group's left edge,
 // vertically from its top edge downwards). A group is a layout element too: it asks for the sizes its
 // children need, so groups nest and fitters can wrap them.
+//
+// A group remembers what its last rebuild laid out: its active child rectangles, in order, and its own size.
+// The UI compares that with the present in every layout pass and rebuilds a group whose children were
+// added, removed, reordered, activated, deactivated or destroyed, or whose rectangle was resized (a canvas
+// resize, an anchor tween), whatever made the change.
+#include <limits>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -35,6 +41,8 @@ public:
 
     // Asks for a rebuild in the next layout pass.
     void SetDirty();
+    // Whether the active child rectangles or the group's size differ from what the last rebuild laid out.
+    bool LayoutChanged() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -49,6 +57,8 @@ protected:
     float GetAlignmentOnAxis(int axis) const;
     // Where the children begin along the axis when together they need that space (padding excluded).
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // The group's size along the axis, as a set pass places the children in it; remembered for LayoutChanged.
+    float SizeForLayout(int axis);
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     float TotalMinSize(int axis) const { return totalMin[axis]; }
     float TotalPreferredSize(int axis) const { return totalPreferred[axis]; }
@@ -63,6 +73,10 @@ protected:
 
 private:
     std::vector<RectTransform*> rectChildren;
+    // What the last rebuild laid out: the instance ids of rectChildren (never reused, unlike addresses) and
+    // the size along each axis (none before the first set pass).
+    std::vector<int> laidOutChildren;
+    float laidOutSize[2] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
     float totalMin[2] = {0, 0};
     float totalPreferred[2] = {0, 0};
     float totalFlexible[2] = {0, 0};

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FixedFontMetrics.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -47,6 +48,7 @@ UISystem::UISystem() : fontMetrics(std::make_shared<FixedFontMetrics>()) {
     });
     World::Get().AddHook(FramePhase::Layout, [this] {
         PlaceCanvases();
+        MarkChangedLayouts();
         RebuildMarked();
     });
 }
@@ -88,6 +90,15 @@ EventSystem* UISystem::CurrentEventSystem() const {
         if (EventSystem* e = r.Get(); e && e->IsActiveAndEnabled()) return e;
     }
     return nullptr;
+}
+
+void UISystem::AddLayoutGroup(LayoutGroup& group) { AddOnce(layoutGroups, group); }
+void UISystem::RemoveLayoutGroup(LayoutGroup& group) { RemoveItem(layoutGroups, group); }
+
+void UISystem::MarkChangedLayouts() {
+    for (const auto& r : layoutGroups) {
+        if (LayoutGroup* g = r.Get(); g && g->IsActiveAndEnabled() && g->LayoutChanged()) g->SetDirty();
+    }
 }
 
 void UISystem::MarkForRebuild(RectTransform& layoutRoot) { AddOnce(marked, layoutRoot); }

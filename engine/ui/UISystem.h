@@ -1,8 +1,9 @@
 #pragma once
-// The UI's share of the frame: the enabled canvases, ray casters and event systems, and the layouts marked
-// for rebuild. At the start of each frame (after input sampling) it places the screen-space canvases and
-// lets the current event system deliver pointer events; in the layout phase (after LateUpdate) it places
-// the canvases again and rebuilds the layouts marked for rebuild.
+// The UI's share of the frame: the enabled canvases, ray casters and event systems, the live layout groups,
+// and the layouts marked for rebuild. At the start of each frame (after input sampling) it places the
+// screen-space canvases and lets the current event system deliver pointer events; in the layout phase
+// (after LateUpdate) it places the canvases again, marks the layout groups whose children or size changed
+// since they were laid out, and rebuilds the layouts marked for rebuild.
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Canvas;
 class EventSystem;
 class GraphicRaycaster;
 class IFontMetrics;
+class LayoutGroup;
 class Material;
 class RectTransform;
 class SpriteSheet;
@@ -40,6 +42,12 @@ public:
     // The first enabled event system; none when every one is disabled.
     EventSystem* CurrentEventSystem() const;
 
+    // For LayoutGroup, from OnEnable and OnDisable.
+    void AddLayoutGroup(LayoutGroup& group);
+    void RemoveLayoutGroup(LayoutGroup& group);
+    // Marks every live layout group whose children or size changed since it was laid out.
+    void MarkChangedLayouts();
+
     // Layout roots to rebuild in the next layout pass, each once.
     void MarkForRebuild(RectTransform& layoutRoot);
     bool IsMarkedForRebuild(const RectTransform& layoutRoot) const;
@@ -63,6 +71,7 @@ private:
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<GraphicRaycaster>> raycasters;
     std::vector<Ref<EventSystem>> eventSystems;
+    std::vector<Ref<LayoutGroup>> layoutGroups;
     std::vector<Ref<RectTransform>> marked;
     std::shared_ptr<const IFontMetrics> fontMetrics;
     std::unique_ptr<Material> defaultMaterial;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "UIFixture.h"
@@ -187,6 +188,62 @@ TEST_F(LayoutTest, GroupUnderAPlainChildOfAGroupPlacesItsCurrentChildren) {
     Frames(1);
     LayoutRebuilder::ForceRebuildLayoutImmediate(*column);
     ExpectPlacement(PlacementIn(*row, *a), {0, 0, 300, 400}, "A alone");
+}
+
+// A row of A and B (and a hidden C) sharing a 300 x 100 group: whatever changes what the group lays out is
+// laid out in the next layout pass, without anyone asking for it.
+TEST_F(LayoutTest, GroupIsLaidOutAgainWhenItsChildrenOrItsSizeChange) {
+    struct Row {
+        RectTransform* group;
+        RectTransform* a;
+        RectTransform* b;
+        RectTransform* c;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Row&)> change;
+        int frames;
+        Placement a;
+    };
+    const std::vector<Case> cases = {
+        {"a child added", [this](Row& r) { MakeChild(*r.group, "D", {10, 10}); }, 1, {0, 0, 100, 100}},
+        {"a child moved away", [this](Row& r) { r.b->SetParent(&Root(), false); }, 1, {0, 0, 300, 100}},
+        {"a hidden child activated", [](Row& r) { r.c->GetGameObject().SetActive(true); }, 1,
+         {0, 0, 100, 100}},
+        {"a child deactivated", [](Row& r) { r.b->GetGameObject().SetActive(false); }, 1,
+         {0, 0, 300, 100}},
+        // Freed at the end of the frame, so gone from the layout in the next one.
+        {"a child destroyed", [](Row& r) { Object::Destroy(&r.b->GetGameObject()); }, 2, {0, 0, 300, 100}},
+        {"children reordered", [](Row& r) { r.b->SetAsFirstSibling(); }, 1, {150, 0, 150, 100}},
+        {"the group resized", [](Row& r) { r.group->SetSizeDelta({600, 100}); }, 1, {0, 0, 300, 100}},
+        {"the canvas resized under a group anchored to it",
+         [this](Row& r) {
+             // A quarter of the canvas height from the middle either way, less 860: 100 high on 1920.
+             r.group->SetAnchorMin({0.5f, 0.25f});
+             r.group->SetAnchorMax({0.5f, 0.75f});
+             r.group->SetSizeDelta({300, -860});
+             Frames(1);
+             Inject().SetScreenSize(1080, 3840);
+         },
+         1, {0, 0, 150, 1060}},
+    };
+    for (const auto& c : cases) {
+        World::Reset();
+        SetUp();
+        Row row{MakeGroupRect({300, 100}), nullptr, nullptr, nullptr};
+        row.group->GetGameObject().AddComponent<HorizontalLayoutGroup>();
+        row.a = MakeChild(*row.group, "A", {10, 10});
+        row.b = MakeChild(*row.group, "B", {10, 10});
+        row.c = MakeChild(*row.group, "C", {10, 10});
+        row.c->GetGameObject().SetActive(false);
+        Frames(1);
+        ExpectPlacement(PlacementIn(*row.group, *row.a), {0, 0, 150, 100}, std::string(c.what) + ", before");
+
+        c.change(row);
+        Frames(c.frames);
+        ExpectPlacement(PlacementIn(*row.group, *row.a), c.a, c.what);
+        EXPECT_FALSE(UISystem::Get().IsMarkedForRebuild(*row.group)) << c.what << ": laid out once, then settled";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The UI's hot paths on a canvas of 500 elements: a full layout rebuild and a ray cast through the canvas.
-// Targets: layout pass at most 0.5 ms, ray cast at most 50 us.
+// Targets: layout pass at most 0.5 ms, ray cast at most 50 us. Also a whole frame in which nothing changes,
+// which still looks at every layout group for changes to its children or size.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -80,5 +81,12 @@ void RaycastThroughFiveHundredElements(benchmark::State& state) {
     }
 }
 BENCHMARK(RaycastThroughFiveHundredElements)->Unit(benchmark::kMicrosecond);
+
+void FrameOfAnUnchangedCanvas(benchmark::State& state) {
+    ListCanvas canvas;
+    World& world = World::Get();
+    for (auto _ : state) world.Frame(1.0f / 60);
+}
+BENCHMARK(FrameOfAnUnchangedCanvas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

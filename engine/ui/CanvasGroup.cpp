@@ -4,6 +4,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/math/Math.h"
+#include "engine/ui/UIComponentTraits.h"
 
 namespace engine {
 
@@ -15,8 +16,9 @@ template <class F>
 void ForEachGroupUp(const GameObject& object, F&& f) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
         for (const auto& c : t->GetGameObject().Components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!group || c->IsDestroying() || !group->IsActiveAndEnabled()) continue;
+            if (!UIComponentTraits::Of(*c).canvasGroup) continue;
+            auto* group = static_cast<const CanvasGroup*>(c.get());
+            if (c->IsDestroying() || !group->IsActiveAndEnabled()) continue;
             if (!f(*group)) return;
             if (group->IgnoreParentGroups()) return;
         }

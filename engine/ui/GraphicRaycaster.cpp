@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponentTraits.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -76,16 +77,19 @@ struct GraphicRaycaster::Walk {
         for (std::size_t i = 1; i < components.size(); ++i) {
             Component* component = components[i].get();
             if (component->IsDestroying()) continue;
-            if (auto* g = dynamic_cast<const Graphic*>(component)) {
+            const UIComponentTraits& kind = UIComponentTraits::Of(*component);
+            if (kind.graphic) {
+                auto* g = static_cast<const Graphic*>(component);
                 if (!graphic && g->IsActiveAndEnabled() && g->RaycastTarget()) graphic = g;
-            } else if (auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+            } else if (kind.canvasGroup) {
+                auto* group = static_cast<const CanvasGroup*>(component);
                 if (!group->IsActiveAndEnabled()) continue;
                 blocked = group->IgnoreParentGroups() ? !group->BlocksRaycasts() : blocked || !group->BlocksRaycasts();
-            } else if (auto* mask = dynamic_cast<const RectMask2D*>(component)) {
-                if (mask->IsActiveAndEnabled() && !inside) clipped = true;
-            } else if (!isRoot) {
+            } else if (kind.rectMask) {
+                if (static_cast<const RectMask2D*>(component)->IsActiveAndEnabled() && !inside) clipped = true;
+            } else if (!isRoot && kind.raycaster) {
                 // A nested canvas with its own ray caster answers for its own elements.
-                if (auto* nested = dynamic_cast<const GraphicRaycaster*>(component); nested && nested->Enabled()) return;
+                if (static_cast<const GraphicRaycaster*>(component)->Enabled()) return;
             }
         }
         if (graphic && inside && !blocked && !clipped) {

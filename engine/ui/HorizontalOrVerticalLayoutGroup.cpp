@@ -96,7 +96,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             RectTransform* child = children[i];
             auto [min, preferred, flexible] = sizes[i];
             float required = Math::Clamp(innerSize, min, flexible > 0.0f ? size : preferred);
-            float start = GetStartOffset(axis, required);
+            float start = GetStartOffset(axis, required, size);
             if (controlSize) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
@@ -112,7 +112,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float surplus = size - TotalPreferredSize(axis);
     if (surplus > 0.0f) {
         if (TotalFlexibleSize(axis) == 0.0f) {
-            pos = GetStartOffset(axis, TotalPreferredSize(axis) - combinedPadding);
+            pos = GetStartOffset(axis, TotalPreferredSize(axis) - combinedPadding, size);
         } else {
             flexibleMultiplier = surplus / TotalFlexibleSize(axis);
         }

@@ -64,8 +64,11 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    return GetStartOffset(axis, requiredSpaceWithoutPadding, Rect().GetRect().Size()[axis]);
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
     float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
-    float available = Rect().GetRect().Size()[axis];
     float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding.Left : padding.Top) + surplus * GetAlignmentOnAxis(axis);
 }

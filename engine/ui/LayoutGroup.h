@@ -57,6 +57,8 @@ protected:
     float GetAlignmentOnAxis(int axis) const;
     // Where the children begin along the axis when together they need that space (padding excluded).
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // The same in a group of that size along the axis (a set pass knows it already).
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const;
     // The group's size along the axis, as a set pass places the children in it; remembered for LayoutChanged.
     float SizeForLayout(int axis);
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);

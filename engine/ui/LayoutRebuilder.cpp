@@ -8,22 +8,23 @@
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponentTraits.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
 
 namespace {
 
-bool IsLive(const Component& c) {
+bool IsLive(const Component& c, const UIComponentTraits& kind) {
     if (c.IsDestroying()) return false;
-    auto* b = dynamic_cast<const Behaviour*>(&c);
-    return !b || b->IsActiveAndEnabled();
+    return !kind.behaviour || static_cast<const Behaviour&>(c).IsActiveAndEnabled();
 }
 
 bool HasGroup(const GameObject& o) {
     const auto& components = o.Components();
     for (std::size_t i = 1; i < components.size(); ++i) {
-        if (dynamic_cast<ILayoutGroup*>(components[i].get()) && IsLive(*components[i])) return true;
+        const UIComponentTraits& kind = UIComponentTraits::Of(*components[i]);
+        if (kind.layoutGroup && IsLive(*components[i], kind)) return true;
     }
     return false;
 }
@@ -50,12 +51,13 @@ struct LayoutTree {
         const auto& components = o.Components();
         for (std::size_t i = 1; i < components.size(); ++i) {
             Component* c = components[i].get();
-            if (!IsLive(*c)) continue;
-            if (auto* e = dynamic_cast<ILayoutElement*>(c)) node.elements.push_back(e);
-            if (auto* g = dynamic_cast<ILayoutGroup*>(c)) {
-                node.groups.push_back(g);
-            } else if (auto* s = dynamic_cast<ILayoutSelfController*>(c)) {
-                node.selfControllers.push_back(s);
+            const UIComponentTraits& kind = UIComponentTraits::Of(*c);
+            if (!IsLive(*c, kind)) continue;
+            if (kind.layoutElement) node.elements.push_back(dynamic_cast<ILayoutElement*>(c));
+            if (kind.layoutGroup) {
+                node.groups.push_back(dynamic_cast<ILayoutGroup*>(c));
+            } else if (kind.layoutSelfController) {
+                node.selfControllers.push_back(dynamic_cast<ILayoutSelfController*>(c));
             }
         }
         bool isGroup = !node.groups.empty();

@@ -6,6 +6,7 @@
 
 #include <limits>
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/UIComponentTraits.h"
 
 namespace engine {
 
@@ -33,9 +34,10 @@ LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis
     // The first component is the transform.
     for (std::size_t i = 1; i < components.size(); ++i) {
         const Component* c = components[i].get();
+        const UIComponentTraits& kind = UIComponentTraits::Of(*c);
+        if (!kind.layoutElement || c->IsDestroying()) continue;
+        if (kind.behaviour && !static_cast<const Behaviour*>(c)->IsActiveAndEnabled()) continue;
         auto* element = dynamic_cast<const ILayoutElement*>(c);
-        if (!element || c->IsDestroying()) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c); b && !b->IsActiveAndEnabled()) continue;
         int p = element->LayoutPriority();
         if (axis == 0) {
             min.Offer(element->MinWidth(), p);

@@ -129,6 +129,7 @@ void Camera::VisitFields(FieldVisitor& v) {
     Field(v, "farClipPlane", farClipPlane);
     Field(v, "pixelWidth", pixelWidth);
     Field(v, "pixelHeight", pixelHeight);
+    Field(v, "depth", depth);
     Field(v, "depthTextureMode", depthTextureMode);
     if (v.IsReading()) {
         SetFieldOfView(fieldOfView);

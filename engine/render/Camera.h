@@ -42,6 +42,10 @@ public:
     void SetPixelSize(int width, int height);
     // Follows the screen again.
     void ResetPixelSize() { pixelWidth = pixelHeight = 0; }
+    // Cameras draw in order of depth: a camera of higher depth draws over one of lower depth (a UI camera
+    // over the world camera), and what it draws is in front for pointers too.
+    float Depth() const { return depth; }
+    void SetDepth(float value) { depth = value; }
     DepthTextureMode GetDepthTextureMode() const { return depthTextureMode; }
     void SetDepthTextureMode(DepthTextureMode mode) { depthTextureMode = mode; }
 
@@ -79,6 +83,7 @@ private:
     // 0: the screen's size; documents may give a size of its own.
     int pixelWidth = 0;
     int pixelHeight = 0;
+    float depth = 0;
     DepthTextureMode depthTextureMode = DepthTextureMode::None;
 };
 

@@ -31,7 +31,8 @@ public:
     // main camera when none is set).
     Camera* WorldCamera() const { return worldCamera.Get(); }
     void SetWorldCamera(Camera* camera);
-    // Higher orders are in front; among equal orders the canvas enabled last is in front.
+    // Among canvases drawn by cameras of equal depth, higher orders are in front; among equal orders the
+    // canvas nearer its camera (see EventSystem::RaycastAll).
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasCamera.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/input/Screen.h"
 #include "engine/math/Math.h"
@@ -26,6 +27,13 @@ Camera* CanvasCamera::ViewingCamera(const Canvas& canvas) {
             return canvas.WorldCamera() ? canvas.WorldCamera() : Camera::Main();
     }
     return nullptr;
+}
+
+float CanvasCamera::DrawDepth(const Canvas& canvas) {
+    Camera* camera = ViewingCamera(const_cast<Canvas&>(canvas).RootCanvas());
+    if (!camera || !camera->IsActiveAndEnabled()) return std::numeric_limits<float>::infinity();
+    float depth = camera->Depth();
+    return std::isnan(depth) ? 0.0f : depth;  // orders must compare
 }
 
 CanvasCamera::Pose CanvasCamera::ScreenPose(const Canvas& canvas, float screenWidth, float screenHeight,

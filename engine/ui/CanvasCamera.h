@@ -22,6 +22,9 @@ public:
 
     // The camera through which the canvas is seen, or none.
     static Camera* ViewingCamera(const Canvas& canvas);
+    // Where the canvas is drawn among the cameras: the depth of the camera that shows its root canvas, or
+    // above every camera (infinity) when none does (overlay canvases, canvases whose camera is missing).
+    static float DrawDepth(const Canvas& canvas);
     // The world pose of a screen-space root canvas on a screen of that size, at that scale factor.
     static Pose ScreenPose(const Canvas& canvas, float screenWidth, float screenHeight, float scaleFactor);
     static Ray ScreenPointToRay(const Canvas& canvas, Vector2 screenPoint);

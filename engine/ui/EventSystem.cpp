@@ -7,6 +7,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasCamera.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IBeginDragHandler.h"
@@ -47,7 +48,36 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
     results.clear();
     auto* ui = World::Get().FindModule<UISystem>();
     if (!ui) return;
-    for (GraphicRaycaster* raycaster : ui->Raycasters()) raycaster->Raycast(screenPoint, results);
+    // The ray casters come in the order their canvases are drawn, by camera and sorting order; among
+    // canvases equal in both, the one the ray meets first is in front. Each canvas keeps its own order.
+    struct Batch {
+        float depth;
+        int order;
+        float distance;
+        std::size_t begin, end;
+    };
+    std::vector<Batch> batches;
+    for (GraphicRaycaster* raycaster : ui->Raycasters()) {
+        std::size_t begin = results.size();
+        raycaster->Raycast(screenPoint, results);
+        if (results.size() == begin) continue;
+        const Canvas& canvas = *raycaster->GetCanvas();
+        batches.push_back({CanvasCamera::DrawDepth(canvas), canvas.SortingOrder(), results[begin].Distance, begin,
+                           results.size()});
+    }
+    auto inFront = [](const Batch& a, const Batch& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.order != b.order) return a.order > b.order;
+        return a.distance < b.distance;
+    };
+    if (std::is_sorted(batches.begin(), batches.end(), inFront)) return;
+    std::stable_sort(batches.begin(), batches.end(), inFront);
+    std::vector<RaycastResult> sorted;
+    sorted.reserve(results.size());
+    for (const Batch& b : batches) {
+        for (std::size_t i = b.begin; i < b.end; ++i) sorted.push_back(std::move(results[i]));
+    }
+    results = std::move(sorted);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -26,7 +26,9 @@ class EventSystem : public Behaviour {
 public:
     static EventSystem* Current();
 
-    // Every hit under the screen point through every enabled canvas ray caster, front to back.
+    // Every hit under the screen point through every enabled canvas ray caster, front to back as drawn:
+    // canvases shown by a camera of higher depth first (canvases that no camera shows over all of them),
+    // then higher sorting orders, then the canvas nearer its camera; within a canvas, the drawing order.
     void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
     void RaycastAll(const PointerEventData& pointer, std::vector<RaycastResult>& results) const {
         RaycastAll(pointer.Position, results);

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasCamera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FixedFontMetrics.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -32,9 +33,28 @@ void RemoveItem(std::vector<Ref<T>>& list, T& item) {
     std::erase_if(list, [&](const Ref<T>& r) { return !r || r.Get() == &item; });
 }
 
-bool InFront(const Canvas& a, const Canvas& b) {
-    if (a.SortingOrder() != b.SortingOrder()) return a.SortingOrder() > b.SortingOrder();
-    return a.EnableOrder() > b.EnableOrder();
+// Sorts front to back: canvases drawn by a later camera first, then higher sorting orders, then the canvas
+// enabled last. Each item's canvas is looked at once.
+template <class T, class CanvasOf>
+void SortFrontToBack(std::vector<T*>& items, CanvasOf&& canvasOf) {
+    struct Keyed {
+        float depth;
+        int order;
+        int enabled;
+        T* item;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(items.size());
+    for (T* item : items) {
+        const Canvas& c = canvasOf(*item);
+        keyed.push_back({CanvasCamera::DrawDepth(c), c.SortingOrder(), c.EnableOrder(), item});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.order != b.order) return a.order > b.order;
+        return a.enabled > b.enabled;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) items[i] = keyed[i].item;
 }
 
 }  // namespace
@@ -61,7 +81,7 @@ std::vector<Canvas*> UISystem::Canvases() const {
     for (const auto& r : canvases) {
         if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return InFront(*a, *b); });
+    SortFrontToBack(out, [](const Canvas& c) -> const Canvas& { return c; });
     return out;
 }
 
@@ -76,9 +96,7 @@ std::vector<GraphicRaycaster*> UISystem::Raycasters() const {
         Canvas* c = g->GetCanvas();
         if (c && c->IsActiveAndEnabled()) out.push_back(g);
     }
-    std::stable_sort(out.begin(), out.end(), [](GraphicRaycaster* a, GraphicRaycaster* b) {
-        return InFront(*a->GetCanvas(), *b->GetCanvas());
-    });
+    SortFrontToBack(out, [](const GraphicRaycaster& g) -> const Canvas& { return *g.GetCanvas(); });
     return out;
 }
 

@@ -29,7 +29,8 @@ public:
 
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
-    // Front to back: higher sorting orders first, then the canvas enabled last.
+    // Front to back: canvases drawn by a later camera first (CanvasCamera::DrawDepth), then higher sorting
+    // orders, then the canvas enabled last.
     std::vector<Canvas*> Canvases() const;
 
     void AddRaycaster(GraphicRaycaster& raycaster);

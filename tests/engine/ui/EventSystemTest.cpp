@@ -334,4 +334,59 @@ TEST_F(EventSystemTest, EachFingerIsItsOwnPointer) {
     EXPECT_EQ(eventSystem->GetPointer(2), nullptr);
 }
 
+// A canvas A, enabled first, and a world-space canvas B seen by the main camera, enabled last, each with an
+// image in the middle of the screen. Hits come as the canvases are drawn, not as they were enabled.
+TEST_F(EventSystemTest, HitsFollowTheCamerasDrawingOrderThenSortingOrderThenDistance) {
+    struct Case {
+        const char* what;
+        Canvas::RenderMode aMode;
+        float aDistance;  // a world-space A, in front of the main camera
+        float uiCameraDepth;
+        int aOrder, bOrder;
+        const char* first;
+    };
+    const std::vector<Case> cases = {
+        {"the UI camera draws over the world camera", Canvas::RenderMode::ScreenSpaceCamera, 0, 1, 0, 0, "OnA"},
+        {"an overlay is over every camera", Canvas::RenderMode::ScreenSpaceOverlay, 0, 0, 0, 0, "OnA"},
+        {"a camera of lower depth draws under", Canvas::RenderMode::ScreenSpaceCamera, 0, -1, 5, 0, "OnB"},
+        {"one camera: the higher sorting order", Canvas::RenderMode::WorldSpace, 10, 0, 0, 1, "OnB"},
+        {"one camera and order: the nearer canvas", Canvas::RenderMode::WorldSpace, 10, 0, 0, 0, "OnA"},
+    };
+    auto placeInWorld = [](Canvas& c, float distance) {
+        c.SetRenderMode(Canvas::RenderMode::WorldSpace);
+        RectTransform* rt = c.GetRectTransform();
+        rt->SetPosition({0, 0, distance});
+        rt->SetRotation(Quaternion::Identity);
+        rt->SetLocalScale(Vector3::One);
+        rt->SetSizeDelta({10, 10});
+    };
+    for (const auto& c : cases) {
+        World::Reset();
+        SetUp();
+        auto* worldCameraObject = GameObject::Create("Main Camera");
+        worldCameraObject->SetTag("MainCamera");
+        worldCameraObject->AddComponent<Camera>();
+        auto* uiCamera = GameObject::Create("UI Camera")->AddComponent<Camera>();
+        uiCamera->SetDepth(c.uiCameraDepth);
+
+        canvas->SetRenderMode(c.aMode);
+        canvas->SetWorldCamera(uiCamera);
+        canvas->SetSortingOrder(c.aOrder);
+        if (c.aMode == Canvas::RenderMode::WorldSpace) {
+            canvas->SetWorldCamera(nullptr);
+            placeInWorld(*canvas, c.aDistance);
+        }
+        Canvas* b = MakeCanvas("B");
+        placeInWorld(*b, 20);
+        b->SetSortingOrder(c.bOrder);
+        MakeImage("OnA", Root(), {0, 0}, {10, 10});
+        MakeImage("OnB", b->GetTransform(), {0, 0}, {10, 10});
+
+        std::vector<RaycastResult> hits;
+        eventSystem->RaycastAll({540, 960}, hits);
+        ASSERT_EQ(hits.size(), 2u) << c.what;
+        EXPECT_EQ(hits[0].Target->Name(), c.first) << c.what;
+    }
+}
+
 }  // namespace

@@ -7,33 +7,40 @@
 
 namespace engine {
 
-void InputInjector::BeginTouch(int id, Vector2 position) {
+InputInjector::Finger* InputInjector::Down(int id) {
     auto it = fingers.find(id);
-    if (it != fingers.end() && !it->second.lifting) {
+    if (it == fingers.end() || it->second.empty() || it->second.back().lifting) return nullptr;
+    return &it->second.back();
+}
+
+void InputInjector::BeginTouch(int id, Vector2 position) {
+    if (Finger* down = Down(id)) {
         Log::Warning("InputInjector::BeginTouch: finger {} is already down; it is moved instead", id);
-        it->second.position = position;
+        down->position = position;
         return;
     }
-    fingers[id] = Finger{position};
-    fingerOrder[id] = nextOrder++;
+    Finger finger;
+    finger.position = position;
+    finger.order = nextOrder++;
+    fingers[id].push_back(finger);
 }
 
 void InputInjector::MoveTouch(int id, Vector2 position) {
-    auto it = fingers.find(id);
-    if (it == fingers.end() || it->second.lifting) {
+    Finger* down = Down(id);
+    if (!down) {
         Log::Warning("InputInjector::MoveTouch: finger {} is not down", id);
         return;
     }
-    it->second.position = position;
+    down->position = position;
 }
 
 void InputInjector::EndTouch(int id) {
-    auto it = fingers.find(id);
-    if (it == fingers.end() || it->second.lifting) {
+    Finger* down = Down(id);
+    if (!down) {
         Log::Warning("InputInjector::EndTouch: finger {} is not down", id);
         return;
     }
-    it->second.lifting = true;
+    down->lifting = true;
 }
 
 void InputInjector::EndTouch(int id, Vector2 position) {
@@ -42,18 +49,18 @@ void InputInjector::EndTouch(int id, Vector2 position) {
 }
 
 void InputInjector::CancelTouch(int id) {
-    auto it = fingers.find(id);
-    if (it == fingers.end() || it->second.lifting) {
+    Finger* down = Down(id);
+    if (!down) {
         Log::Warning("InputInjector::CancelTouch: finger {} is not down", id);
         return;
     }
-    it->second.lifting = true;
-    it->second.canceled = true;
+    down->lifting = true;
+    down->canceled = true;
 }
 
 bool InputInjector::IsTouchDown(int id) const {
     auto it = fingers.find(id);
-    return it != fingers.end() && !it->second.lifting;
+    return it != fingers.end() && !it->second.empty() && !it->second.back().lifting;
 }
 
 void InputInjector::SetMousePosition(Vector2 position) { mousePosition = position; }
@@ -96,7 +103,6 @@ void InputInjector::SetScreenSize(int width, int height) {
 
 void InputInjector::Clear() {
     fingers.clear();
-    fingerOrder.clear();
     for (auto& s : mouse) s = Switch{};
     for (auto& s : keys) s = Switch{};
 }
@@ -131,16 +137,18 @@ bool InputInjector::SampleSwitch(Switch& s) {
 void InputInjector::Sample(InputFrame& frame) {
     frame.contacts.clear();
     frame.lifted.clear();
-    std::vector<std::pair<int, int>> order;  // (order, id)
+    std::vector<std::pair<int, int>> order;  // (order, id) of the touch each finger's samples follow
     order.reserve(fingers.size());
-    for (const auto& [id, finger] : fingers) order.emplace_back(fingerOrder[id], id);
+    for (const auto& [id, touches] : fingers) order.emplace_back(touches.front().order, id);
     std::sort(order.begin(), order.end());
     for (const auto& [rank, id] : order) {
-        Finger& f = fingers[id];
+        std::deque<Finger>& touches = fingers[id];
+        Finger& f = touches.front();
         if (f.lifting && !f.unsampled) {
             frame.lifted.push_back({id, f.position, f.canceled});
-            fingers.erase(id);
-            fingerOrder.erase(id);
+            // A touch of the same finger that waits goes down in the next sample, after this end is seen.
+            touches.pop_front();
+            if (touches.empty()) fingers.erase(id);
             continue;
         }
         f.unsampled = false;

@@ -3,7 +3,10 @@
 // frames, and the next frame's input phase samples the result.
 //
 // A press and a release given between two samples are both seen: the press in the next frame, the release
-// in the one after, so that no tap is lost however quickly a driver gives it.
+// in the one after, so that no tap is lost however quickly a driver gives it. A finger put down again before
+// its lift was sampled waits its turn: the sample that reports the lift (ended) leaves it out, and the next
+// one reports it going down (began). Every tap of a finger is reported, in order, one phase per frame.
+#include <deque>
 #include <map>
 
 #include "engine/input/IInputDevice.h"
@@ -37,6 +40,7 @@ public:
 private:
     struct Finger {
         Vector2 position;
+        int order = 0;          // when it went down, among all fingers
         bool unsampled = true;  // went down after the last sample
         bool lifting = false;
         bool canceled = false;
@@ -51,9 +55,12 @@ private:
     static void Release(Switch& s);
     static bool SampleSwitch(Switch& s);
 
-    std::map<int, Finger> fingers;
-    std::map<int, int> fingerOrder;  // id -> order in which it went down
+    // Per finger id: the touch the samples follow first, then touches of the same finger that went down
+    // after it was lifted and before that lift was sampled. The last is the one a driver acts on.
+    std::map<int, std::deque<Finger>> fingers;
     int nextOrder = 0;
+    // The finger a driver moves or lifts: the last touch of the id, when it is down.
+    Finger* Down(int id);
     Vector2 mousePosition;
     Switch mouse[InputFrame::MouseButtonCount];
     Switch keys[KeyCodeCount];

@@ -61,6 +61,71 @@ TEST_F(InputTest, TapGivenBetweenTwoFramesIsSeenOverTwoFrames) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(InputTest, FingerPutDownAgainBeforeItsLiftWasSampledReportsEveryTap) {
+    struct Step {
+        void (*give)(InputInjector&);  // before the frame
+        TouchPhase phase;              // finger 1 in that frame
+        Vector2 position;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool heldAfter;
+    };
+    auto nothing = [](InputInjector&) {};
+    const std::vector<Case> cases = {
+        {"lifted and put down elsewhere once it was seen down",
+         {{[](InputInjector& i) { i.BeginTouch(1, {10, 10}); }, TouchPhase::Began, {10, 10}},
+          {[](InputInjector& i) {
+               i.EndTouch(1);
+               i.BeginTouch(1, {50, 50});
+               i.EndTouch(1);
+           },
+           TouchPhase::Ended, {10, 10}},
+          {nothing, TouchPhase::Began, {50, 50}},
+          {nothing, TouchPhase::Ended, {50, 50}}},
+         false},
+        {"two whole taps between two frames",
+         {{[](InputInjector& i) {
+               i.BeginTouch(1, {10, 10});
+               i.EndTouch(1);
+               i.BeginTouch(1, {50, 50});
+               i.EndTouch(1);
+           },
+           TouchPhase::Began, {10, 10}},
+          {nothing, TouchPhase::Ended, {10, 10}},
+          {nothing, TouchPhase::Began, {50, 50}},
+          {nothing, TouchPhase::Ended, {50, 50}}},
+         false},
+        {"cancelled and put down again, then held",
+         {{[](InputInjector& i) {
+               i.BeginTouch(1, {10, 10});
+               i.CancelTouch(1);
+               i.BeginTouch(1, {50, 50});
+           },
+           TouchPhase::Began, {10, 10}},
+          {nothing, TouchPhase::Canceled, {10, 10}},
+          {nothing, TouchPhase::Began, {50, 50}},
+          {nothing, TouchPhase::Stationary, {50, 50}}},
+         true},
+    };
+    for (const auto& c : cases) {
+        World::Reset();
+        SetUp();
+        for (std::size_t f = 0; f < c.steps.size(); ++f) {
+            c.steps[f].give(inject());
+            Frames(1);
+            ASSERT_EQ(Input::TouchCount(), 1) << c.what << ", frame " << f;
+            EXPECT_EQ(Input::GetTouch(0).phase, c.steps[f].phase) << c.what << ", frame " << f;
+            EXPECT_EQ(Input::GetTouch(0).position, c.steps[f].position) << c.what << ", frame " << f;
+        }
+        Frames(1);
+        EXPECT_EQ(Input::TouchCount(), c.heldAfter ? 1 : 0) << c.what;
+        EXPECT_EQ(inject().IsTouchDown(1), c.heldAfter) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0) << c.what;
+    }
+}
+
 TEST_F(InputTest, CanceledTouchReportsCanceledAndLeaves) {
     inject().BeginTouch(1, {5, 5});
     Frames(1);

@@ -75,6 +75,18 @@ TEST_F(EventSystemTest, TapOnAButtonGoesDownUpClickAndExits) {
     EXPECT_EQ(Take(), (Events{"Play:up", "Play:click", "Play:exit"}));
 }
 
+TEST_F(EventSystemTest, TapRepeatedBeforeTheLiftWasSampledClicksEachTime) {
+    MakeButton("Play", {0, 0});
+    Inject().BeginTouch(1, Screen({0, 0}));
+    Frames(1);
+    Inject().EndTouch(1);
+    Inject().BeginTouch(1, Screen({10, 10}));
+    Inject().EndTouch(1);
+    Frames(3);
+    EXPECT_EQ(Take(), (Events{"Play:down", "Play:up", "Play:click", "Play:exit", "Play:down", "Play:up", "Play:click",
+                              "Play:exit"}));
+}
+
 TEST_F(EventSystemTest, PressThatEndsOnAnotherButtonClicksNeither) {
     MakeButton("A", {-300, 0});
     MakeButton("B", {300, 0});

@@ -114,10 +114,14 @@ void EventSystem::Process() {
         ProcessMouse();
         return;
     }
-    // Touches and the mouse are not followed together: the mouse pointer ends when fingers arrive.
+    // Touches and the mouse are not followed together: the mouse pointer ends when fingers arrive. A press
+    // is released over nothing (up and end-drag, no click), then the pointer exits what it was over.
     if (auto it = pointers.find(PointerEventData::MousePointerId); it != pointers.end()) {
-        HandleExitAndEnter(it->second, nullptr);
+        PointerEventData& mouse = it->second;
+        if (mouse.IsPressed) Release(mouse, nullptr);
+        HandleExitAndEnter(mouse, nullptr);
         pointers.erase(PointerEventData::MousePointerId);
+        if (!IsActiveAndEnabled()) return;
     }
     for (int i = 0; i < count; ++i) {
         ProcessTouch(Input::GetTouch(i));

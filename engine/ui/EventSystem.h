@@ -11,7 +11,9 @@
 //   went down begins a drag; then drag on every move. A drag taken by another object than the press target
 //   releases the press target without a click;
 // - on release: up to the press target wherever the pointer is, click when released over the press target,
-//   end-drag, then (for a finger) exit.
+//   end-drag, then (for a finger) exit;
+// - when fingers arrive the mouse pointer ends: a press is released without a click (up, end-drag), then it
+//   exits.
 #include <map>
 #include <vector>
 

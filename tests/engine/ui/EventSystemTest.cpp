@@ -174,6 +174,22 @@ TEST_F(EventSystemTest, MouseExitsWhenItLeavesAndNotOnRelease) {
     EXPECT_EQ(Take(), (Events{"Play:exit"}));
 }
 
+TEST_F(EventSystemTest, FingersArrivingReleaseAMouseDragWithoutAClick) {
+    MakeButton("Knob", {0, 0}, {400, 400});
+    MakeButton("Other", {0, 600});
+    Inject().SetMousePosition(Screen({0, 0}));
+    Inject().PressMouse();
+    Frames(1);
+    Inject().SetMousePosition(Screen({40, 0}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"Knob:down", "Knob:begin-drag", "Knob:drag"}));
+
+    Inject().BeginTouch(1, Screen({0, 600}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"Knob:up", "Knob:end-drag", "Knob:exit", "Other:down"}));
+    EXPECT_EQ(eventSystem->GetPointer(PointerEventData::MousePointerId), nullptr);
+}
+
 TEST_F(EventSystemTest, PanelInFrontTakesTheHit) {
     MakeButton("Behind", {0, 0});
     MakeImage("Panel", Root(), {0, 0}, {600, 600});

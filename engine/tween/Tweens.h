@@ -45,8 +45,9 @@ public:
     }
     // A float that exists only in the tween: each step hands the current value to onUpdate.
     static Tween Float(float from, float to, float duration, std::function<void(float)> onUpdate);
-    // Calls back once after the delay; by default on unscaled time, so it also fires while the game is paused.
-    static Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
+    // Calls back once after the delay: on scaled time like every tween, or with ignoreTimeScale on unscaled
+    // time, so that it also fires while the game is paused.
+    static Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);
     static Sequence NewSequence();
 
     // --- transforms (the transform is the target) ---

@@ -283,10 +283,10 @@ TEST_F(TweenTest, StaleHandlesDoNothing) {
 TEST_F(TweenTest, DelayedCallsAndFloats) {
     int calls = 0;
     Tweens::DelayedCall(0.5f, [&] { ++calls; });
-    Tweens::DelayedCall(0.5f, [&] { ++calls; }, false);
+    Tweens::DelayedCall(0.5f, [&] { ++calls; }, true);
     Time::SetTimeScale(0);
     Seconds(0.5f);
-    EXPECT_EQ(calls, 1);  // the default ignores the time scale
+    EXPECT_EQ(calls, 1);  // only the one that ignores the time scale: the default is scaled time
     Time::SetTimeScale(1);
     Seconds(0.5f);
     EXPECT_EQ(calls, 2);

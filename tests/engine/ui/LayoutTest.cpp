@@ -83,6 +83,45 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithPaddingSpacingAndAlignment) 
     }
 }
 
+TEST_F(LayoutTest, VerticalGroupPlacesChildrenWithPaddingSpacingAndAlignment) {
+    struct Case {
+        TextAnchor alignment;
+        Placement a, b;
+    };
+    // A 200 x 400 group, padding left 10, right 20, top 30, bottom 40, spacing 5, children 50 x 20 and
+    // 60 x 40 that keep their sizes: the column is 65 high in a 330 high inner area, 170 wide.
+    const std::vector<Case> cases = {
+        {TextAnchor::UpperLeft, {10, 30, 50, 20}, {10, 55, 60, 40}},
+        {TextAnchor::UpperCenter, {70, 30, 50, 20}, {65, 55, 60, 40}},
+        {TextAnchor::UpperRight, {130, 30, 50, 20}, {120, 55, 60, 40}},
+        {TextAnchor::MiddleLeft, {10, 162.5f, 50, 20}, {10, 187.5f, 60, 40}},
+        {TextAnchor::MiddleCenter, {70, 162.5f, 50, 20}, {65, 187.5f, 60, 40}},
+        {TextAnchor::MiddleRight, {130, 162.5f, 50, 20}, {120, 187.5f, 60, 40}},
+        {TextAnchor::LowerLeft, {10, 295, 50, 20}, {10, 320, 60, 40}},
+        {TextAnchor::LowerCenter, {70, 295, 50, 20}, {65, 320, 60, 40}},
+        {TextAnchor::LowerRight, {130, 295, 50, 20}, {120, 320, 60, 40}},
+    };
+    RectTransform* group = MakeGroupRect({200, 400});
+    auto* layout = group->GetGameObject().AddComponent<VerticalLayoutGroup>();
+    layout->SetPadding({10, 20, 30, 40});
+    layout->SetSpacing(5);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    RectTransform* a = MakeChild(*group, "A", {50, 20});
+    RectTransform* b = MakeChild(*group, "B", {60, 40});
+    for (const auto& c : cases) {
+        layout->SetChildAlignment(c.alignment);
+        Frames(1);
+        std::string what = "alignment " + std::to_string(static_cast<int>(c.alignment));
+        ExpectPlacement(PlacementIn(*group, *a), c.a, what + " A");
+        ExpectPlacement(PlacementIn(*group, *b), c.b, what + " B");
+    }
+    EXPECT_NEAR(layout->PreferredWidth(), 10 + 60 + 20, Tolerance);
+    EXPECT_NEAR(layout->PreferredHeight(), 30 + 20 + 5 + 40 + 40, Tolerance);
+}
+
 TEST_F(LayoutTest, VerticalGroupControllingSizesSharesTheSurplusAmongExpandingChildren) {
     RectTransform* group = MakeGroupRect({300, 400});
     auto* layout = group->GetGameObject().AddComponent<VerticalLayoutGroup>();

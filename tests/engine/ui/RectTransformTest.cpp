@@ -49,6 +49,35 @@ TEST_F(RectTransformTest, AnchorsAndPivotPlaceTheRectInAFixedParent) {
     }
 }
 
+TEST_F(RectTransformTest, AnchorsAndPivotPlaceTheRectInAStretchedParent) {
+    // Stretched over the 400 x 200 parent less 40 x 20, 10 to the right: 360 x 180 around its pivot.
+    RectTransform* stretched = MakeRect("Stretched", *parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 0}, {-40, -20});
+    ExpectRect(stretched->GetRect(), {-180, -90, 360, 180}, "stretched parent");
+    EXPECT_EQ(Vector2(stretched->LocalPosition()), Vector2(10, 0));
+    struct Case {
+        const char* what;
+        Vector2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+        Rect rect;
+        Vector2 localPosition;
+    };
+    const std::vector<Case> cases = {
+        {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-170, -70, 340, 140}, {0, 0}},
+        {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 30}, {0, -30, 50, 30}, {-170, 80}},
+        {"right half", {0.5f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {0, -90, 180, 180}, {0, 0}},
+        {"along the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {-10, 30}, {-175, 0, 350, 30}, {0, -85}},
+        {"bottom-right anchors", {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {20, 20}, {-20, 0, 20, 20}, {175, -85}},
+    };
+    for (const auto& c : cases) {
+        RectTransform* child = MakeRect(c.what, *stretched, c.anchorMin, c.anchorMax, c.pivot, c.anchored, c.sizeDelta);
+        ExpectRect(child->GetRect(), c.rect, c.what);
+        EXPECT_EQ(Vector2(child->LocalPosition()), c.localPosition) << c.what;
+        EXPECT_EQ(child->AnchoredPosition(), c.anchored) << c.what;
+        auto world = child->GetWorldCorners();
+        // The stretched parent's pivot is at canvas (10, 0), screen (550, 960).
+        EXPECT_EQ(world[0], Vector3(550 + c.localPosition.x + c.rect.x, 960 + c.localPosition.y + c.rect.y, 0)) << c.what;
+    }
+}
+
 TEST_F(RectTransformTest, ResizingAParentKeepsAnchoredPositionsAndStretchesChildren) {
     RectTransform* stretched = MakeRect("Stretched", *parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
     RectTransform* corner = MakeRect("Corner", *parent, {0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 30});

@@ -7,6 +7,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UITweens.h"
 
 using namespace engine;
@@ -48,6 +49,32 @@ TEST_F(UITweensTest, UIValuesReachTheirEndsLinearly) {
         Frames(31);
         EXPECT_NEAR(c.read(*image, *group, rect), c.end, 1e-4f) << c.what;
     }
+}
+
+// A label's colour tweens like any graphic's, and the text drawn in the label's colour follows it; text
+// coloured by a tag keeps its own colour.
+TEST_F(UITweensTest, TextLabelColourAndAlphaReachTheText) {
+    RectTransform* rect = MakeRect("Label", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 50});
+    auto* label = rect->GetGameObject().AddComponent<TextLabel>();
+    label->SetText("ab<color=#FF0000>c</color>");
+    UITweens::DoColor(*label, Color(0, 0, 1, 1), 1).SetEase(Ease::Linear);
+    Frames(30);
+    EXPECT_NEAR(label->GetColor().r, 0.5f, 1e-3f);
+    ASSERT_EQ(label->Runs().size(), 2u);
+    EXPECT_NEAR(label->Runs()[0].color.g, 0.5f, 1e-3f);
+    EXPECT_EQ(label->Runs()[1].color.r, 1.0f);
+    EXPECT_EQ(label->Runs()[1].color.g, 0.0f);
+    Frames(31);
+    EXPECT_EQ(label->GetColor(), Color(0, 0, 1, 1));
+    EXPECT_EQ(label->Runs()[0].color, Color(0, 0, 1, 1));
+
+    UITweens::DoFade(*label, 0.0f, 1).SetEase(Ease::Linear);
+    Frames(30);
+    EXPECT_NEAR(label->GetColor().a, 0.5f, 1e-3f);
+    EXPECT_NEAR(label->Runs()[0].color.a, 0.5f, 1e-3f);
+    EXPECT_EQ(label->GetColor().b, 1.0f) << "a fade keeps the colour";
+    Frames(31);
+    EXPECT_EQ(label->Runs()[0].color.a, 0.0f);
 }
 
 TEST_F(UITweensTest, DestroyedGraphicEndsItsTweenSilently) {

@@ -3,6 +3,8 @@
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/GameScripts/Utilities/Extensions/TweenExtensions.h"
 
@@ -56,4 +58,57 @@ TEST_F(TweenExtensionsTest, BlinkReturnsToTheColourOfTheCall) {
     TweenExtensions::BlinkColor(*image, engine::Color::White, 0.3f, engine::Color::Red);
     Seconds(0.3f);
     EXPECT_EQ(image->GetColor(), engine::Color::Red);
+}
+
+// Colour and alpha tweens of a sprite (and of an image, which has its own pair) reach their ends; a fade moves
+// only the alpha, so a colour set meanwhile stays; the graphic is the target.
+TEST_F(TweenExtensionsTest, SpriteAndImageColourAndAlphaTweens) {
+    using engine::Color;
+    struct Case {
+        const char* name;
+        bool sprite;
+        bool fade;
+        Color half;  // from white, after half the time (a fade's colour set to red meanwhile)
+        Color end;
+    };
+    const std::vector<Case> cases = {
+        {"sprite colour", true, false, Color(0.5f, 0.75f, 1.0f, 0.75f), Color(0, 0.5f, 1, 0.5f)},
+        {"sprite alpha", true, true, Color(1, 0, 0, 0.5f), Color(1, 0, 0, 0)},
+        {"image colour", false, false, Color(0.5f, 0.75f, 1.0f, 0.75f), Color(0, 0.5f, 1, 0.5f)},
+        {"image alpha", false, true, Color(1, 0, 0, 0.5f), Color(1, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* object = engine::GameObject::Create(c.name);
+        engine::SpriteRenderer* sprite = c.sprite ? object->AddComponent<engine::SpriteRenderer>() : nullptr;
+        engine::Image* image = c.sprite ? nullptr : object->AddComponent<engine::Image>();
+        const engine::Object* target = sprite ? static_cast<const engine::Object*>(sprite) : image;
+        auto read = [&] { return sprite ? sprite->Color() : image->GetColor(); };
+        auto write = [&](const Color& v) { sprite ? sprite->SetColor(v) : image->SetColor(v); };
+        auto start = [&](float duration) {
+            if (c.fade) {
+                return sprite ? TweenExtensions::DoFade(*sprite, 0.0f, duration)
+                              : TweenExtensions::DoFade(*image, 0.0f, duration);
+            }
+            return sprite ? TweenExtensions::DoColor(*sprite, c.end, duration)
+                          : TweenExtensions::DoColor(*image, c.end, duration);
+        };
+
+        start(0.2f).SetEase(engine::Ease::Linear);
+        Seconds(0.1f);
+        if (c.fade) write(Color(1, 0, 0, read().a));
+        Color half = read();
+        EXPECT_NEAR(half.r, c.half.r, 1e-3f);
+        EXPECT_NEAR(half.g, c.half.g, 1e-3f);
+        EXPECT_NEAR(half.b, c.half.b, 1e-3f);
+        EXPECT_NEAR(half.a, c.half.a, 1e-3f);
+        Seconds(0.1f);
+        EXPECT_EQ(read(), c.end);
+
+        write(Color::White);
+        start(1.0f);
+        EXPECT_EQ(engine::Tweens::KillTarget(target), 1);
+        Seconds(0.1f);
+        EXPECT_EQ(read(), Color::White);
+    }
 }

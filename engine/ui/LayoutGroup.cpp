@@ -25,6 +25,12 @@ RectTransform& LayoutGroup::Rect() const {
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
+    // The size as the rebuild begins, until a set pass tells the size it placed the children in.
+    if (const RectTransform* rect = RectTransform::Of(&GetTransform())) {
+        Vector2 size = rect->GetRect().Size();
+        laidOutSize[0] = size.x;
+        laidOutSize[1] = size.y;
+    }
     rectChildren.clear();
     laidOutChildren.clear();
     for (Transform* child : GetTransform().Children()) {

@@ -54,13 +54,13 @@ private:
     static void Press(Switch& s);
     static void Release(Switch& s);
     static bool SampleSwitch(Switch& s);
+    // The finger a driver moves or lifts: the last touch of the id, when it is down.
+    Finger* Down(int id);
 
     // Per finger id: the touch the samples follow first, then touches of the same finger that went down
     // after it was lifted and before that lift was sampled. The last is the one a driver acts on.
     std::map<int, std::deque<Finger>> fingers;
     int nextOrder = 0;
-    // The finger a driver moves or lifts: the last touch of the id, when it is down.
-    Finger* Down(int id);
     Vector2 mousePosition;
     Switch mouse[InputFrame::MouseButtonCount];
     Switch keys[KeyCodeCount];

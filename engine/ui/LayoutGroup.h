@@ -76,7 +76,7 @@ protected:
 private:
     std::vector<RectTransform*> rectChildren;
     // What the last rebuild laid out: the instance ids of rectChildren (never reused, unlike addresses) and
-    // the size along each axis (none before the first set pass).
+    // the size along each axis (none before the first rebuild).
     std::vector<int> laidOutChildren;
     float laidOutSize[2] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
     float totalMin[2] = {0, 0};

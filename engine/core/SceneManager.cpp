@@ -77,6 +77,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
     if (!Build().builder || std::find(names.begin(), names.end(), name) == names.end()) {
         // The operation stays pending for ever, as the caller's done callback must never run.
         Log::Error("Scene '{}' couldn't be loaded because it is not in the build's scene list.", name);
+        op->failed = true;
         return op;
     }
     op->requestedFrame = Time::FrameCount();

@@ -18,6 +18,8 @@ public:
     const std::string& SceneName() const { return sceneName; }
     float Progress() const { return progress; }
     bool IsDone() const { return isDone; }
+    // Refused (not in the build) or failed to build: it will never be done; the error is logged.
+    bool IsFailed() const { return failed; }
     // Raised once, when the new scene is active and its objects have run their creation callbacks.
     Event<> Completed;
 

@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/events/Exceptions.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
@@ -35,8 +36,9 @@ protected:
         injected.clear();
         builds = std::make_shared<int>(0);
         engine::SceneManager::SetLoadFrames(1);
-        engine::SceneManager::SetBuildScenes({"Initial", "Main"}, [count = builds](const std::string& name,
-                                                                                   engine::Scene& into) {
+        engine::SceneManager::SetBuildScenes({"Initial", "Main", "Broken"}, [count = builds](const std::string& name,
+                                                                                             engine::Scene& into) {
+            if (name == "Broken") throw engine::DocumentException("scenes/Broken.json: object 'Gate': unknown type 'Gat'");
             std::string root = name + " " + std::to_string(++*count);
             engine::World::Get().CreateObject(root, nullptr, &into, false)->AddComponent<SceneProbe>();
         });
@@ -109,14 +111,23 @@ TEST_F(SceneLoading, ProgressComesOnceAFrameFromTheFrameAfterTheStart) {
     EXPECT_EQ(progress.back(), 1.0f);
 }
 
-TEST_F(SceneLoading, ASceneOutsideTheBuildEndsTheRoutineWithOneErrorAndNoCallback) {
-    int progress = 0;
-    int done = 0;
-    loader->LoadSceneAsync("Nowhere", [&](float) { ++progress; }, [&] { ++done; });
-    Frames(5);
-    EXPECT_EQ(progress, 0);
-    EXPECT_EQ(done, 0);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Nowhere'"));
+TEST_F(SceneLoading, ASceneRefusedOrFailingToBuildEndsTheRoutineWithOneErrorAndNoCallback) {
+    struct Case {
+        const char* name;
+        const char* logged;
+    };
+    const std::string before = engine::SceneManager::GetActiveScene().Name();
+    for (const Case& c : {Case{"Nowhere", "'Nowhere'"}, Case{"Broken", "unknown type 'Gat'"}}) {
+        log.Clear();
+        int progress = 0;
+        int done = 0;
+        loader->LoadSceneAsync(c.name, [&](float) { ++progress; }, [&] { ++done; });
+        Frames(5);
+        EXPECT_EQ(progress, 0) << c.name;
+        EXPECT_EQ(done, 0) << c.name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << c.name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged)) << c.name;
+    }
     EXPECT_EQ(*builds, 0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), before) << "the scene before stays";
 }

@@ -1,7 +1,5 @@
 #include "game/GameScripts/Services/SceneLoader/SceneLoader.h"
 
-#include <algorithm>
-
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/events/Exceptions.h"
@@ -36,13 +34,6 @@ engine::Routine SceneLoader::LoadScene(std::string name, ProgressCallback progre
         if (done) done();
         co_return;
     }
-    // Only scenes of the build can be loaded; another name would never finish, so the routine ends here and
-    // calls neither callback.
-    const auto& build = engine::SceneManager::BuildScenes();
-    if (std::find(build.begin(), build.end(), name) == build.end()) {
-        engine::Log::Error("SceneLoader: the scene '{}' is not in the build; it is not loaded.", name);
-        co_return;
-    }
     auto operation = engine::SceneManager::LoadSceneAsync(name);
     // Injected as soon as the scene is active, before any of its behaviours starts: a behaviour that uses its
     // services at its first frame (a virtual camera registering itself) must already have them.
@@ -55,9 +46,12 @@ engine::Routine SceneLoader::LoadScene(std::string name, ProgressCallback progre
             if (guard) ServicesInjector::Inject(root, InjectionMethod::ObjectHierarchy);
         }
     });
-    // Progress is reported from the frame after the start on, once a frame, before each test.
+    // Progress is reported from the frame after the start on, once a frame, before each test. A load that is
+    // refused or fails to build (the engine logs why) is never done: the routine ends and calls neither callback.
     while (!operation->IsDone()) {
+        if (operation->IsFailed()) co_return;
         co_await engine::NextFrame{};
+        if (operation->IsFailed()) co_return;
         if (progress) progress(operation->Progress());
     }
     if (done) done();

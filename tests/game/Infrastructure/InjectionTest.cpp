@@ -68,6 +68,14 @@ struct UnregisteredCounted : Counted {
     using Counted::Counted;
 };
 struct TwoRegisteredBases : Base, PublicBase {};
+// A registered class whose named base registered no level of its own, and a class below it that registered none.
+struct BetweenTwo : Base {};
+struct AboveAGap : BetweenTwo {
+    INJECTION_ACCESS
+private:
+    void Construct(BetaService*) { calls.push_back("AboveAGap"); }
+};
+struct BelowAGap : AboveAGap {};
 
 struct NeedsMissing : IInjectable {
 private:
@@ -85,6 +93,7 @@ REGISTER_INJECTION(DeclaresNone, Base)
 REGISTER_INJECTION(PublicBase, void)
 REGISTER_INJECTION(InheritsPublic, PublicBase)
 REGISTER_INJECTION(NeedsMissing, void)
+REGISTER_INJECTION(AboveAGap, BetweenTwo)
 
 class Injection : public EngineTest {
 protected:
@@ -164,6 +173,8 @@ TEST_F(Injection, AClassWithoutAConstructOrALevelOfItsOwnGetsItsBasesLevelsOnlyI
     DeclaresNone declaresNone;
     UnregisteredDerived derived;
     UnregisteredPublic inheritsPublic;
+    AboveAGap aboveAGap;
+    BelowAGap belowAGap;
     auto* holder = engine::GameObject::Create("holder");
     holder->AddComponent<UnregisteredCounted>("u");
     struct Case {
@@ -184,6 +195,10 @@ TEST_F(Injection, AClassWithoutAConstructOrALevelOfItsOwnGetsItsBasesLevelsOnlyI
         {"object hierarchy, a behaviour", [&] { ServicesInjector::Inject(holder, InjectionMethod::ObjectHierarchy); },
          {"u", "u base"}},
         {"object, a behaviour", [&] { ServicesInjector::Inject(holder, InjectionMethod::Object); }, {}},
+        {"class hierarchy, over a base without a level",
+         [&] { ServicesInjector::Inject(&aboveAGap, InjectionMethod::ClassHierarchy); }, {"AboveAGap", "Base"}},
+        {"class hierarchy, unregistered, over a base without a level",
+         [&] { ServicesInjector::Inject(&belowAGap, InjectionMethod::ClassHierarchy); }, {"AboveAGap", "Base"}},
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -198,8 +213,9 @@ TEST_F(Injection, AClassWithoutAConstructOrALevelOfItsOwnGetsItsBasesLevelsOnlyI
     } catch (const engine::InvalidOperationException& e) {
         const std::string message = e.what();
         EXPECT_NE(message.find("TwoRegisteredBases"), std::string::npos) << message;
-        EXPECT_NE(message.find("Base"), std::string::npos) << message;
-        EXPECT_NE(message.find("PublicBase"), std::string::npos) << message;
+        const bool baseNamed = message.find("::Base,") != std::string::npos || message.find("::Base)") != std::string::npos;
+        EXPECT_TRUE(baseNamed) << message;
+        EXPECT_NE(message.find("::PublicBase"), std::string::npos) << message;
     }
 }
 

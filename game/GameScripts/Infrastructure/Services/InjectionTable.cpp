@@ -1,5 +1,6 @@
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -17,12 +18,21 @@ std::unordered_map<std::type_index, const InjectionTable::Level*>& Inherited() {
     return inherited;
 }
 
-// Whether the level's registered bases include the class.
-bool DerivesFrom(const InjectionTable::Level& level, std::type_index type) {
-    for (const auto* base = InjectionTable::Find(level.base); base; base = InjectionTable::Find(base->base)) {
-        if (base->type == type) return true;
+// Of the levels, the ones no other of them derives from: the nearest classes.
+std::vector<const InjectionTable::Level*> Nearest(const std::vector<const InjectionTable::Level*>& levels) {
+    std::vector<const InjectionTable::Level*> nearest;
+    for (const auto* candidate : levels) {
+        bool further = false;
+        for (const auto* other : levels) further = further || other->DerivesFrom(*candidate);
+        if (!further) nearest.push_back(candidate);
     }
-    return false;
+    return nearest;
+}
+
+std::string Names(const std::vector<const InjectionTable::Level*>& levels) {
+    std::string names;
+    for (const auto* level : levels) names += (names.empty() ? "" : ", ") + level->name;
+    return names;
 }
 
 const InjectionTable::Level* NearestRegisteredBase(const IInjectable& object) {
@@ -31,18 +41,11 @@ const InjectionTable::Level* NearestRegisteredBase(const IInjectable& object) {
         if (level.holds && level.holds(object)) holding.push_back(&level);
     }
     // Of the registered classes the object is of, the one no other of them derives from.
-    std::vector<const InjectionTable::Level*> nearest;
-    for (const auto* candidate : holding) {
-        bool further = false;
-        for (const auto* other : holding) further = further || (other != candidate && DerivesFrom(*other, candidate->type));
-        if (!further) nearest.push_back(candidate);
-    }
+    std::vector<const InjectionTable::Level*> nearest = Nearest(holding);
     if (nearest.size() > 1) {
-        std::string names;
-        for (const auto* level : nearest) names += (names.empty() ? "" : ", ") + level->name;
         throw engine::InvalidOperationException("The injectable class " + engine::TypeNameOf(typeid(object)) +
                                                 " registered no level of its own and derives from several registered"
-                                                " classes (" + names + "); register its level naming its base.");
+                                                " classes (" + Names(nearest) + "); register its level naming its base.");
     }
     return nearest.empty() ? nullptr : nearest.front();
 }
@@ -68,4 +71,22 @@ const InjectionTable::Level* InjectionTable::FindNearest(const IInjectable& obje
     if (it == Inherited().end()) it = Inherited().emplace(type, NearestRegisteredBase(object)).first;
     inherited = it->second != nullptr;
     return it->second;
+}
+
+const InjectionTable::Level* InjectionTable::Next(const Level& level, const IInjectable& object) {
+    if (level.base == typeid(void)) return nullptr;
+    if (const Level* named = Find(level.base)) return named;
+    // The named base registered no level (a class between two registered ones): go on at the nearest registered
+    // class above this one, so no level further up is skipped.
+    std::vector<const Level*> above;
+    for (const auto& [type, other] : Levels()) {
+        if (other.holds && other.holds(object) && level.DerivesFrom(other)) above.push_back(&other);
+    }
+    std::vector<const Level*> nearest = Nearest(above);
+    if (nearest.size() > 1) {
+        throw engine::InvalidOperationException("The injectable class " + level.name + " names a base that registered no"
+                                                " level and derives from several registered classes (" +
+                                                Names(nearest) + "); register it naming its nearest registered base.");
+    }
+    return nearest.empty() ? nullptr : nearest.front();
 }

@@ -51,6 +51,15 @@ public:
         bool isPublic = false;
         // Whether the object is of this class (or of a class derived from it).
         std::function<bool(const IInjectable&)> holds;
+        // Class relations without an object: throwing a pointer of this class, and whether a pointer thrown by
+        // another level converts to this class (that class derives from this one, or is it).
+        void (*throwPointer)() = nullptr;
+        bool (*catchesPointer)(void (*thrower)()) = nullptr;
+
+        // Whether this level's class is derived from the other level's class (and is not that class).
+        bool DerivesFrom(const Level& other) const {
+            return type != other.type && other.catchesPointer && throwPointer && other.catchesPointer(throwPointer);
+        }
     };
 
     static void Add(Level level);
@@ -61,6 +70,9 @@ public:
     // whose nearest registered bases are several (unrelated through their registered bases) raises the
     // invalid-operation error naming them.
     static const Level* FindNearest(const IInjectable& object, bool& inherited);
+    // The level above this one for the object: its named base's level; when the named base registered none, the
+    // nearest registered class of the object that this level's class derives from; none at the top.
+    static const Level* Next(const Level& level, const IInjectable& object);
 };
 
 // The registry's entry under the type (defined with ServicesLocator): none for an empty entry; an unregistered
@@ -97,6 +109,16 @@ struct InjectionAccess {
         level.base = typeid(Base);
         level.name = engine::TypeNameOf<C>();
         level.holds = [](const IInjectable& object) { return dynamic_cast<const C*>(&object) != nullptr; };
+        level.throwPointer = [] { throw static_cast<C*>(nullptr); };
+        level.catchesPointer = [](void (*thrower)()) {
+            try {
+                thrower();
+            } catch (C*) {
+                return true;
+            } catch (...) {
+            }
+            return false;
+        };
         if constexpr (requires { &C::Construct; }) {
             using Owner = typename injection_detail::MemberClass<decltype(&C::Construct)>::type;
             // A Construct inherited from a base is seen at this level only when it is public.

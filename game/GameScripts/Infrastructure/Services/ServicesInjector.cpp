@@ -23,7 +23,7 @@ void InjectEveryLevel(IInjectable& object) {
     // there up still run (a public Construct it inherits runs once, at that base's level).
     while (level) {
         if (level->construct) level->construct(object);
-        level = level->base == typeid(void) ? nullptr : InjectionTable::Find(level->base);
+        level = InjectionTable::Next(*level, object);
     }
 }
 

@@ -76,6 +76,7 @@ engine::DateTime Now() { return engine::DateTime::UtcNow(); }
 // is cancelled and nothing is handed on.
 void FetchInBackground(std::function<void(const WebDateRequest::Response&)> onMainThread) {
     WebTarget target = CurrentTarget();
+    WebDateRequest::Initialise();
     BackgroundJobs::Shared().Start([target, onMainThread = std::move(onMainThread)](std::stop_token stop) mutable {
         auto response =
             std::make_shared<WebDateRequest::Response>(WebDateRequest::Get(target.url, target.timeoutSeconds, stop));

@@ -60,7 +60,7 @@ WebDateRequest::Response WebDateRequest::Get(const std::string& url, float timeo
         response.error = Cancelled;
         return response;
     }
-    InitialiseOnce();
+    Initialise();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
         response.error = "the HTTP client could not be created";
@@ -89,3 +89,5 @@ WebDateRequest::Response WebDateRequest::Get(const std::string& url, float timeo
     response.succeeded = true;
     return response;
 }
+
+void WebDateRequest::Initialise() { InitialiseOnce(); }

@@ -17,6 +17,9 @@ public:
     // A stop requested before the request or while it waits (noticed within about a second) ends it as a web
     // error.
     static Response Get(const std::string& url, float timeoutSeconds, std::stop_token stop = {});
+    // The HTTP library's one-time set-up, which Get does too. Called on the main thread before the first
+    // background request, so the library's own exit-time clean-up runs after the background jobs are joined.
+    static void Initialise();
     // The time-out in whole milliseconds, at least 1: any float is taken, a huge or infinite one saturates.
     static long TimeoutMilliseconds(float timeoutSeconds);
 };

@@ -77,10 +77,12 @@ void PhysicsWorld::RebuildStaticGrid(bool fromStepOutlines) {
     staticGrid.Clear();
     staticBodies.clear();
     staticOutlines.clear();
+    const bool classAgain = charactersDirty;
+    charactersDirty = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Collider& c = *entries[i].collider;
-        // Characters come and go around their colliders, so each rebuild classes every body again.
-        entries[i].character = IsCharacterBody(c);
+        // Characters come and go around their colliders: once one did, every body is classed again.
+        if (classAgain) entries[i].character = IsCharacterBody(c);
         if (!c.IsBody() || entries[i].character) continue;
         Footprint f = fromStepOutlines ? outlines[i] : c.WorldFootprint();
         int item = static_cast<int>(staticBodies.size());

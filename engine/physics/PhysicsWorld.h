@@ -47,7 +47,10 @@ public:
     static bool IsCharacterBody(const Collider& collider);
     // A character controller or navigation agent came or went: the bodies are classed again before the next
     // use of the static ones.
-    void CharactersChanged() { staticDirty = true; }
+    void CharactersChanged() {
+        charactersDirty = true;
+        staticDirty = true;
+    }
 
     // Changes whenever a collider that shapes the navigation mesh comes, goes or changes its shape or role.
     std::uint64_t NavigationVersion() const { return navigationVersion; }
@@ -108,6 +111,8 @@ private:
     std::vector<Ref<Collider>> staticBodies;  // the static grid's items index this
     std::vector<Footprint> staticOutlines;
     bool staticDirty = true;
+    // Whether a character came or went since the bodies were last classed (moving bodies alone do not class again).
+    bool charactersDirty = false;
     std::vector<int> triggerEntries;
     std::uint32_t nextRegistration = 1;
     std::uint64_t navigationVersion = 1;

@@ -167,6 +167,7 @@ TEST_F(ControllerTest, TheBodiesOfOtherCharactersDoNotBlockItButTriggersStillSee
         {"a body that came before the agent that walks it",
          [&](GameObject& person) {
              Collider* c = body(person);
+             Step();  // classed as a wall first
              person.AddComponent<NavMeshAgent>()->SetEnabled(false);
              return c;
          },

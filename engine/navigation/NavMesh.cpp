@@ -19,8 +19,10 @@
 namespace engine {
 namespace {
 
-// A search takes one node per polygon it reaches and a path at most one step per polygon, so a query sized to
-// the mesh never runs out on the way to a reachable point. Detour's node pool holds at most 65535.
+// A search takes a node per polygon it reaches and per tile side it enters it from (up to four on a tile's
+// border), and a path at most one step per polygon: twice the polygons leaves room for the border ones. Detour's
+// node pool holds at most 65535.
+constexpr int NodesPerPolygon = 2;
 constexpr int MinNodes = 4096;
 constexpr int MaxNodes = 65535;
 
@@ -163,10 +165,10 @@ bool NavMesh::Build() {
         Log::Warning("The navigation mesh could not be built from {} shapes: {}.", sources.size(), result.error);
         return false;
     }
-    int nodes = Math::Clamp(result.polygons, MinNodes, MaxNodes);
-    if (result.polygons > MaxNodes) {
+    int nodes = Math::Clamp(result.polygons * NodesPerPolygon, MinNodes, MaxNodes);
+    if (result.polygons * NodesPerPolygon > MaxNodes) {
         Log::Warning("The navigation mesh has {} polygons; a path over more than {} of them comes back partial.",
-                     result.polygons, MaxNodes);
+                     result.polygons, MaxNodes / NodesPerPolygon);
     }
     query.reset(dtAllocNavMeshQuery());
     if (!query || dtStatusFailed(query->init(result.mesh.get(), nodes))) {

@@ -108,28 +108,19 @@ void InputInjector::Clear() {
 }
 
 void InputInjector::Press(Switch& s) {
-    if (s.held && !s.releasePending) return;
-    if (s.held && s.releasePending) {
-        // Released and pressed again before a sample: the release is dropped, the button stays held.
-        s.releasePending = false;
-        return;
-    }
-    s.held = true;
-    s.pressUnsampled = true;
+    bool will = s.changes.empty() ? s.held : s.changes.back();
+    if (!will) s.changes.push_back(true);
 }
 
 void InputInjector::Release(Switch& s) {
-    if (s.held) s.releasePending = true;
+    bool will = s.changes.empty() ? s.held : s.changes.back();
+    if (will) s.changes.push_back(false);
 }
 
 bool InputInjector::SampleSwitch(Switch& s) {
-    if (s.pressUnsampled) {
-        s.pressUnsampled = false;
-        return true;
-    }
-    if (s.releasePending) {
-        s.held = false;
-        s.releasePending = false;
+    if (!s.changes.empty()) {
+        s.held = s.changes.front();
+        s.changes.pop_front();
     }
     return s.held;
 }

@@ -2,8 +2,9 @@
 // The input device that tests and the headless bot drive: they set fingers, the mouse and keys between
 // frames, and the next frame's input phase samples the result.
 //
-// A press and a release given between two samples are both seen: the press in the next frame, the release
-// in the one after, so that no tap is lost however quickly a driver gives it. A finger put down again before
+// Presses and releases of buttons and keys given between two samples are all seen, in order, one change per
+// frame (a press and a release: the press in the next frame, the release in the one after), so that no tap is
+// lost however quickly a driver gives it. A finger put down again before
 // its lift was sampled waits its turn: the sample that reports the lift (ended) leaves it out, and the next
 // one reports it going down (began). Every tap of a finger is reported, in order, one phase per frame.
 #include <deque>
@@ -45,11 +46,10 @@ private:
         bool lifting = false;
         bool canceled = false;
     };
-    // A button or key: held now, and whether a press or a release waits for the next sample.
+    // A button or key: held as last sampled, and the changes that wait for the samples to come, one each.
     struct Switch {
         bool held = false;
-        bool pressUnsampled = false;
-        bool releasePending = false;
+        std::deque<bool> changes;
     };
     static void Press(Switch& s);
     static void Release(Switch& s);

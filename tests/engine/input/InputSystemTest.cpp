@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -194,13 +196,43 @@ TEST_F(InputTest, MouseButtonEdgesLastOneFrame) {
     EXPECT_FALSE(Input::GetMouseButton(7));
 }
 
-TEST_F(InputTest, ClickGivenBetweenTwoFramesIsSeenOverTwoFrames) {
+TEST_F(InputTest, PressesAndReleasesGivenBetweenTwoFramesAreEachSeenInOrder) {
+    struct Case {
+        const char* what;
+        std::function<void()> give;
+        std::vector<std::string> seen;  // one frame each: "down", "held", "up" or "-"
+    };
+    auto press = [this] { inject().PressMouse(); };
+    auto release = [this] { inject().ReleaseMouse(); };
+    const Case cases[] = {
+        {"a click", [&] { press(); release(); }, {"down", "up", "-"}},
+        {"two clicks", [&] { press(); release(); press(); release(); }, {"down", "up", "down", "up", "-"}},
+        {"a press twice", [&] { press(); press(); }, {"down", "held", "held"}},
+        {"a release while up", [&] { release(); }, {"-"}},
+    };
+    for (const Case& c : cases) {
+        inject().Clear();
+        Frames(2);
+        c.give();
+        std::vector<std::string> seen;
+        for (std::size_t i = 0; i < c.seen.size(); ++i) {
+            Frames(1);
+            seen.push_back(Input::GetMouseButtonDown(0) ? "down"
+                           : Input::GetMouseButtonUp(0) ? "up"
+                           : Input::GetMouseButton(0)   ? "held"
+                                                        : "-");
+        }
+        EXPECT_EQ(seen, c.seen) << c.what;
+    }
+
     inject().PressMouse();
+    Frames(1);
     inject().ReleaseMouse();
+    inject().PressMouse();
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "released and pressed again while held: the release comes first";
     Frames(1);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    Frames(1);
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
 }
 
 TEST_F(InputTest, KeysHeldAndPressedThisFrame) {

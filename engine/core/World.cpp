@@ -423,9 +423,12 @@ void World::DestroyNow(GameObject& object) {
             if (b && b->awoken) awoken.emplace_back(b);
         }
     }
+    // Still live when destroyed from inside a deactivation that has not reached it yet: every OnDisable comes
+    // before any OnDestroy, as in the end-of-frame destruction.
     for (auto& ref : awoken) {
-        // Still live when destroyed from inside a deactivation that has not reached it yet.
         if (Behaviour* b = ref.Get(); b && b->live) SetLive(*b, false);
+    }
+    for (auto& ref : awoken) {
         if (Behaviour* b = ref.Get()) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
     }
     if (!guard) return;

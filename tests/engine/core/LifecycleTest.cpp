@@ -222,12 +222,14 @@ TEST_F(Lifecycle, ACallbackThatDestroysALaterObjectOfTheSubtreeAtOnceEndsOnlyTha
     destroyer->victim = second;
     Add(second, "b");
     Add(third, "c");
+    Add(third, "d");
 
     parent->SetActive(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable", "d.Awake", "d.OnEnable"}));
 
     calls.clear();
     destroyer->victim2 = third;
     parent->SetActive(false);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "c.OnDisable", "d.OnDisable", "c.OnDestroy", "d.OnDestroy"}));
 }

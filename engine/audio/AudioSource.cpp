@@ -79,6 +79,13 @@ void AudioSource::SetTimeSamples(int samples) {
     SetTime(static_cast<float>(static_cast<double>(samples) / clip->Frequency()));
 }
 
+namespace {
+
+// Forwards a clip ends at its length; backwards (from its length) it ends below 0.
+bool PastTheEnd(float time, float length, bool backwards) { return backwards ? time < 0 : time >= length; }
+
+}  // namespace
+
 void AudioSource::Advance(float seconds) {
     float step = seconds * pitch;
     if (playing) {
@@ -88,7 +95,7 @@ void AudioSource::Advance(float seconds) {
         if (!c || length <= 0) {
             playing = false;
             time = 0;
-        } else if (time >= length || time < 0) {
+        } else if (PastTheEnd(time, length, pitch < 0)) {
             if (loop) {
                 time = std::fmod(time, length);
                 if (time < 0) time += length;
@@ -98,10 +105,10 @@ void AudioSource::Advance(float seconds) {
             }
         }
     }
-    std::erase_if(oneShots, [step](Voice& v) {
+    std::erase_if(oneShots, [step, backwards = pitch < 0](Voice& v) {
         v.time += step;
         AudioClip* c = v.clip.Get();
-        return !c || v.time >= c->Length() || v.time < 0;
+        return !c || PastTheEnd(v.time, c->Length(), backwards);
     });
 }
 
@@ -122,7 +129,10 @@ void AudioSource::VisitFields(FieldVisitor& v) {
     Field(v, "pitch", pitch);
     Field(v, "loop", loop);
     Field(v, "playOnAwake", playOnAwake);
-    if (v.IsReading()) SetVolume(volume);
+    if (v.IsReading()) {
+        SetVolume(volume);
+        SetPitch(std::isnan(pitch) ? 1.0f : pitch);
+    }
 }
 
 }  // namespace engine

@@ -145,6 +145,13 @@ TEST_F(AudioSourceTest, ANegativePitchPlaysBackwardsFromTheEndAndEnds) {
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(source->Time(), 0);
 
+    source->Play();
+    source->PlayOneShot(shortClip.get());
+    World::Get().Frame(0);
+    EXPECT_TRUE(source->IsPlaying()) << "a frame of no time ends nothing, backwards either";
+    EXPECT_EQ(source->OneShots().size(), 1u);
+    source->Stop();
+
     source->SetLoop(true);
     source->Play();
     Frames(36);  // 0.6 s backwards at double speed from the end: 1.2 s back wraps to 0.8

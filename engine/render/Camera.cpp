@@ -135,7 +135,9 @@ void Camera::VisitFields(FieldVisitor& v) {
         SetFieldOfView(fieldOfView);
         SetAspect(aspect);
         SetNearClipPlane(nearClipPlane);
-        if (pixelWidth != 0 || pixelHeight != 0) SetPixelSize(pixelWidth, pixelHeight);
+        // Each axis not given (or not positive) follows the screen.
+        pixelWidth = Math::Max(0, pixelWidth);
+        pixelHeight = Math::Max(0, pixelHeight);
     }
 }
 

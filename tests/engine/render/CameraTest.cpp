@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
+#include "engine/data/DocumentLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/MathAssertions.h"
 #include "engine/render/Camera.h"
@@ -129,4 +132,14 @@ TEST_F(CameraTest, WithoutASizeOfItsOwnACameraFollowsTheScreen) {
     EXPECT_EQ(camera->PixelWidth(), 100);
     camera->ResetPixelSize();
     EXPECT_EQ(camera->PixelHeight(), 1080);
+}
+
+TEST_F(CameraTest, ADocumentGivingOneAxisOfItsOwnLeavesTheOtherToTheScreen) {
+    auto objects = DocumentLoader::LoadObjects(
+        nlohmann::json::parse(R"({"objects": [{"name": "Shot", "components": [{"type": "Camera", "pixelWidth": 800}]}]})"),
+        "templates/Shot.json", nullptr);
+    ASSERT_EQ(objects.size(), 1u);
+    auto* camera = objects[0]->GetComponent<Camera>();
+    EXPECT_EQ(camera->PixelWidth(), 800);
+    EXPECT_EQ(camera->PixelHeight(), 1920);
 }

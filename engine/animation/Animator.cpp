@@ -177,9 +177,9 @@ void Animator::UpdateAnimator(float scaledDeltaTime, float unscaledDeltaTime) {
     bool inclusive = justEntered;
     justEntered = false;
     // A state held on its last frame moves the root no further; the frame it ends in moves it up to its end.
-    float moved = s->loop ? dt : Math::Max(0.0f, Math::Min(to, s->length) - from);
+    float moved = s->loop ? dt : Math::Clamp(to, 0.0f, s->length) - from;
     deltaPosition = GetTransform().Rotation() * (s->rootMotion * moved);
-    stateTime = s->loop ? to : Math::Min(to, s->length);
+    stateTime = s->loop ? to : Math::Clamp(to, 0.0f, s->length);
 
     Ref<Animator> self(this);
     if (dt > 0 || inclusive) {

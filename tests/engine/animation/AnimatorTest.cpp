@@ -188,4 +188,9 @@ TEST_F(AnimatorTest, AStateMachineFromATemplateDocumentPlaysAndAOneShotStopsMovi
     EXPECT_TRUE(guard->IsInState("Jump")) << "a state without a next one holds its last frame";
     EXPECT_TRUE(ApproxEqual(clone->GetTransform().Position(), {0, 0, 1}, 1e-3f)) << "2 per second for 0.5 s";
     EXPECT_EQ(guard->DeltaPosition(), Vector3::Zero);
+
+    guard->SetSpeed(-1);
+    Frames(45);
+    EXPECT_TRUE(ApproxEqual(clone->GetTransform().Position(), Vector3::Zero, 1e-3f)) << "played back to its start";
+    EXPECT_EQ(guard->StateTime(), 0);
 }

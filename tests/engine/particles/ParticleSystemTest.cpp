@@ -171,3 +171,21 @@ TEST_F(ParticleSystemTest, AnEndlessFrameTimeMovesNothingAndALoopingSystemKeepsR
     EXPECT_TRUE(ps->IsPlaying());
     EXPECT_TRUE(std::isfinite(ps->Time()));
 }
+
+TEST_F(ParticleSystemTest, AStepOfManyCyclesPassesTheEndOnceAndABadStepMovesNothing) {
+    ParticleSystem* ps = MakePuff();
+    ps->SetLooping(true);
+    ps->SetStartLifetime(100);
+    ps->SetBursts({{0, 1, 1}});
+    ps->Play();
+    Frames(1);
+    ASSERT_EQ(ps->ParticleCount(), 1);
+    float before = ps->Time();
+    ps->Simulate(10.5f);
+    EXPECT_EQ(ps->ParticleCount(), 2) << "the next cycle's burst once, not the ten skipped ones";
+    EXPECT_NEAR(ps->Time(), before + 0.5f, 1e-4f);
+    ps->Simulate(std::numeric_limits<float>::quiet_NaN());
+    ps->Simulate(std::numeric_limits<float>::infinity());
+    EXPECT_NEAR(ps->Time(), before + 0.5f, 1e-4f);
+    EXPECT_EQ(ps->ParticleCount(), 2);
+}

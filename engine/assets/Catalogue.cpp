@@ -12,7 +12,6 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Exceptions.h"
 #include "engine/events/Log.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -40,7 +39,6 @@ public:
         op->id = nextId++;
         op->key = key;
         op->perAsset = std::move(each);
-        op->requestedFrame = Time::FrameCount();
         op->framesLeft = DelayFor(key);
         World::Get().AddPendingCompletion([this, op] { return Advance(op); });
         return op;
@@ -161,7 +159,7 @@ private:
     // True once the load has finished: completed now, earlier by a blocking wait, or released.
     bool Advance(const std::shared_ptr<CatalogueOperation>& op) {
         if (op->IsDone() || op->released) return true;
-        if (op->requestedFrame >= Time::FrameCount() || --op->framesLeft > 0) return false;
+        if (--op->framesLeft > 0) return false;
         Complete(op);
         return true;
     }

@@ -45,7 +45,6 @@ private:
     std::vector<ResourceLocation> locations;
     std::function<void(Object*)> perAsset;
     Event<> completed;
-    std::uint64_t requestedFrame = 0;
     int framesLeft = 1;
     bool released = false;
 };

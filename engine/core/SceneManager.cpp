@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "engine/events/Exceptions.h"
 #include "engine/events/Log.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -28,7 +27,6 @@ class SceneLoading {
 public:
     // True once the scene is active (or failed to build).
     static bool Advance(SceneLoadOperation& op) {
-        if (op.requestedFrame >= Time::FrameCount()) return false;
         if (--op.framesLeft > 0) {
             op.progress = 0.9f * static_cast<float>(op.totalFrames - op.framesLeft) / op.totalFrames;
             return false;
@@ -80,7 +78,6 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
         op->failed = true;
         return op;
     }
-    op->requestedFrame = Time::FrameCount();
     op->framesLeft = op->totalFrames = std::max(1, Build().loadFrames);
     World::Get().AddPendingCompletion([op] { return SceneLoading::Advance(*op); });
     return op;

@@ -30,7 +30,6 @@ private:
     float progress = 0;
     bool isDone = false;
     bool failed = false;
-    std::uint64_t requestedFrame = 0;
     int framesLeft = 1;
     int totalFrames = 1;
 };

@@ -223,20 +223,24 @@ void World::RunHooks(FramePhase phase) {
 }
 
 void World::AddPendingCompletion(std::function<bool()> poll) {
-    if (poll) pendingCompletions.push_back(std::move(poll));
+    if (poll) pendingCompletions.push_back({Time::FrameCount(), std::move(poll)});
 }
 
 void World::RunPendingCompletions() {
-    std::vector<std::function<bool()>> waiting;
+    std::vector<PendingCompletion> waiting;
     waiting.swap(pendingCompletions);
-    std::vector<std::function<bool()>> kept;
-    for (auto& poll : waiting) {
-        bool finished = true;  // a poll that throws is dropped rather than failing again every frame
-        CallGuarded("asynchronous completion", [&] { finished = poll(); });
-        if (!finished) kept.push_back(std::move(poll));
+    std::vector<PendingCompletion> kept;
+    const std::uint64_t frame = Time::FrameCount();
+    for (auto& pending : waiting) {
+        bool finished = false;
+        if (pending.requestedFrame < frame) {
+            finished = true;  // a poll that throws is dropped rather than failing again every frame
+            CallGuarded("asynchronous completion", [&] { finished = pending.poll(); });
+        }
+        if (!finished) kept.push_back(std::move(pending));
     }
     // Operations requested by the completions that just ran come after those that were already waiting.
-    for (auto& poll : pendingCompletions) kept.push_back(std::move(poll));
+    for (auto& pending : pendingCompletions) kept.push_back(std::move(pending));
     pendingCompletions = std::move(kept);
 }
 

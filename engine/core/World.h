@@ -67,7 +67,8 @@ public:
 
     // An asynchronous operation (a catalogue load, a scene load) waiting for the frame it completes in. The
     // frame's completion step polls the waiting operations of every kind in the order they were requested;
-    // the poll completes the operation when it is due and returns true once it is finished (or dropped).
+    // the poll completes the operation when it is due and returns true once it is finished (or dropped). It
+    // is first polled in the frame after the one it was requested in: never done in the frame it starts.
     void AddPendingCompletion(std::function<bool()> poll);
 
     // --- objects ---
@@ -138,7 +139,11 @@ private:
     std::vector<Ref<Behaviour>> pendingStart;
     std::vector<Ref<Object>> pendingDestroy;
 
-    std::vector<std::function<bool()>> pendingCompletions;  // in request order
+    struct PendingCompletion {
+        std::uint64_t requestedFrame;
+        std::function<bool()> poll;
+    };
+    std::vector<PendingCompletion> pendingCompletions;  // in request order
     std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
     int nextHookId = 1;
     double fixedAccumulator = 0;

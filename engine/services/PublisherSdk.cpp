@@ -5,9 +5,7 @@
 
 namespace engine {
 
-PublisherSdk::PublisherSdk() : journal("publisher-sdk", "publisher-sdk.jsonl") {
-    World::Get().AddHook(FramePhase::AsyncCompletions, [this] { RunCompletions(); });
-}
+PublisherSdk::PublisherSdk() : journal("publisher-sdk", "publisher-sdk.jsonl") {}
 
 const char* PublisherSdk::LevelTypeName(LevelType type) {
     switch (type) {
@@ -78,13 +76,13 @@ void PublisherSdk::Notify(const char* call, LevelType type, std::int64_t level, 
                           {"level", level},
                           {"customText", customText},
                           {"completionAction", static_cast<bool>(onComplete)}});
-    if (onComplete) pendingCompletions.push_back(std::move(onComplete));
-}
-
-void PublisherSdk::RunCompletions() {
-    auto due = std::move(pendingCompletions);
-    pendingCompletions.clear();
-    for (auto& action : due) CallGuarded("a publisher SDK completion action", action);
+    // The action completes in a later frame's completion step, however the notification was asked.
+    if (onComplete) {
+        World::Get().AddPendingCompletion([action = std::move(onComplete)] {
+            CallGuarded("a publisher SDK completion action", action);
+            return true;
+        });
+    }
 }
 
 }  // namespace engine

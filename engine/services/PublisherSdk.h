@@ -43,12 +43,10 @@ private:
     void BecomeReady();
     void Notify(const char* call, LevelType type, std::int64_t level, std::function<void()> onComplete,
                 const std::string& customText);
-    void RunCompletions();
 
     ReadinessDelay delay;
     ServiceJournal journal;
     std::vector<std::function<void()>> readyListeners;
-    std::vector<std::function<void()>> pendingCompletions;
     bool starting = false;
     bool ready = false;
 };

@@ -172,12 +172,19 @@ TEST_F(StandInServices, AJournalThatCannotBeWrittenIsLoggedOnceAndStillRecords) 
     EXPECT_EQ(reports, 1);
 }
 
-TEST_F(StandInServices, AStartAskedFromTheMainThreadQueueIsReadyNoEarlierThanTheNextFrame) {
+TEST_F(StandInServices, WhatIsAskedFromTheMainThreadQueueCompletesNoEarlierThanTheNextFrame) {
     auto& analytics = AnalyticsService::Get();
     analytics.Delay().SetFrames(0);
-    MainThreadQueue::Main().Post([&] { analytics.InitializeAsync(); });
+    auto& sdk = PublisherSdk::Get();
+    int completed = 0;
+    MainThreadQueue::Main().Post([&] {
+        analytics.InitializeAsync();
+        sdk.NotifyLevelCompleted(PublisherSdk::LevelType::Regular, 1, [&] { ++completed; });
+    });
     Frames(1);
     EXPECT_FALSE(analytics.IsInitialized()) << "the queue runs just before the completion step of the same frame";
+    EXPECT_EQ(completed, 0);
     Frames(1);
     EXPECT_TRUE(analytics.IsInitialized());
+    EXPECT_EQ(completed, 1);
 }

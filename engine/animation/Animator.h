@@ -103,8 +103,6 @@ private:
 };
 
 template <>
-struct EnumTraits<Animator::UpdateMode> {
-    static bool IsValid(std::int64_t v) { return v == 0 || v == 1; }
-};
+struct EnumTraits<Animator::UpdateMode> : EnumRange<0, 1> {};
 
 }  // namespace engine

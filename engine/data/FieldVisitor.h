@@ -53,6 +53,13 @@ public:
 template <class E>
 struct EnumTraits;
 
+// The rule of an enumeration whose values run from First to Last without gaps:
+// `template <> struct EnumTraits<E> : EnumRange<0, 3> {};`.
+template <std::int64_t First, std::int64_t Last>
+struct EnumRange {
+    static bool IsValid(std::int64_t v) { return v >= First && v <= Last; }
+};
+
 template <class E>
 concept HasEnumTraits = requires(std::int64_t raw) {
     { EnumTraits<E>::IsValid(raw) } -> std::convertible_to<bool>;

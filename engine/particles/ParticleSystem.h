@@ -151,12 +151,8 @@ private:
 };
 
 template <>
-struct EnumTraits<ParticleSystem::MinMaxCurve::Mode> {
-    static bool IsValid(std::int64_t v) { return v == 0 || v == 1; }
-};
+struct EnumTraits<ParticleSystem::MinMaxCurve::Mode> : EnumRange<0, 1> {};
 template <>
-struct EnumTraits<ParticleSystem::MinMaxGradient::Mode> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 3; }
-};
+struct EnumTraits<ParticleSystem::MinMaxGradient::Mode> : EnumRange<0, 3> {};
 
 }  // namespace engine

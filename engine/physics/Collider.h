@@ -54,8 +54,6 @@ private:
 };
 
 template <>
-struct EnumTraits<Collider::NavigationRole> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 3; }
-};
+struct EnumTraits<Collider::NavigationRole> : EnumRange<0, 3> {};
 
 }  // namespace engine

@@ -88,8 +88,6 @@ private:
 };
 
 template <>
-struct EnumTraits<Camera::DepthTextureMode> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 7; }
-};
+struct EnumTraits<Camera::DepthTextureMode> : EnumRange<0, 7> {};
 
 }  // namespace engine

@@ -55,8 +55,6 @@ private:
 };
 
 template <>
-struct EnumTraits<Gradient::Mode> {
-    static bool IsValid(std::int64_t v) { return v == 0 || v == 1; }
-};
+struct EnumTraits<Gradient::Mode> : EnumRange<0, 1> {};
 
 }  // namespace engine

@@ -81,8 +81,6 @@ private:
 };
 
 template <>
-struct EnumTraits<Renderer::Shape> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 6; }
-};
+struct EnumTraits<Renderer::Shape> : EnumRange<0, 6> {};
 
 }  // namespace engine

@@ -22,8 +22,6 @@ struct CameraBlendDefinition {
 };
 
 template <>
-struct EnumTraits<CameraBlendDefinition::Style> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 2; }
-};
+struct EnumTraits<CameraBlendDefinition::Style> : EnumRange<0, 2> {};
 
 }  // namespace engine

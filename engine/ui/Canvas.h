@@ -67,8 +67,6 @@ private:
 };
 
 template <>
-struct EnumTraits<Canvas::RenderMode> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 2; }
-};
+struct EnumTraits<Canvas::RenderMode> : EnumRange<0, 2> {};
 
 }  // namespace engine

@@ -36,8 +36,6 @@ private:
 };
 
 template <>
-struct EnumTraits<CanvasScaler::ScaleMode> {
-    static bool IsValid(std::int64_t v) { return v == 0 || v == 1; }
-};
+struct EnumTraits<CanvasScaler::ScaleMode> : EnumRange<0, 1> {};
 
 }  // namespace engine

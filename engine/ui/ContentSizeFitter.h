@@ -31,8 +31,6 @@ private:
 };
 
 template <>
-struct EnumTraits<ContentSizeFitter::FitMode> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 2; }
-};
+struct EnumTraits<ContentSizeFitter::FitMode> : EnumRange<0, 2> {};
 
 }  // namespace engine

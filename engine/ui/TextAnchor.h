@@ -19,8 +19,6 @@ enum class TextAnchor {
 };
 
 template <>
-struct EnumTraits<TextAnchor> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 8; }
-};
+struct EnumTraits<TextAnchor> : EnumRange<0, 8> {};
 
 }  // namespace engine

@@ -16,6 +16,4 @@ enum class VirtualCameraId : std::int32_t {
 std::string ToString(VirtualCameraId id);
 
 template <>
-struct engine::EnumTraits<VirtualCameraId> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 3; }
-};
+struct engine::EnumTraits<VirtualCameraId> : engine::EnumRange<0, 3> {};

@@ -27,6 +27,4 @@ inline constexpr std::int32_t ChoiceIdCount = 13;
 std::string ToString(ChoiceId id);
 
 template <>
-struct engine::EnumTraits<ChoiceId> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v < ChoiceIdCount; }
-};
+struct engine::EnumTraits<ChoiceId> : engine::EnumRange<0, ChoiceIdCount - 1> {};

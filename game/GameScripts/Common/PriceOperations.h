@@ -71,11 +71,7 @@ public:
 };
 
 template <>
-struct engine::EnumTraits<PriceOperations::PriceOperation::OperationType> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 3; }
-};
+struct engine::EnumTraits<PriceOperations::PriceOperation::OperationType> : engine::EnumRange<0, 3> {};
 
 template <>
-struct engine::EnumTraits<PriceOperations::PriceOperation::OperationAmountType> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 4; }
-};
+struct engine::EnumTraits<PriceOperations::PriceOperation::OperationAmountType> : engine::EnumRange<0, 4> {};

@@ -15,6 +15,4 @@ enum class CurrencyId : std::int32_t {
 std::string ToString(CurrencyId id);
 
 template <>
-struct engine::EnumTraits<CurrencyId> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 3; }
-};
+struct engine::EnumTraits<CurrencyId> : engine::EnumRange<0, 3> {};

@@ -19,6 +19,4 @@ public:
 std::string ToString(Area::AreaState state);
 
 template <>
-struct engine::EnumTraits<Area::AreaState> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v < Area::AreaStateCount; }
-};
+struct engine::EnumTraits<Area::AreaState> : engine::EnumRange<0, Area::AreaStateCount - 1> {};

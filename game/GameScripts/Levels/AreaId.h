@@ -22,6 +22,4 @@ inline constexpr std::int32_t AreaIdCount = 8;
 std::string ToString(AreaId id);
 
 template <>
-struct engine::EnumTraits<AreaId> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v < AreaIdCount; }
-};
+struct engine::EnumTraits<AreaId> : engine::EnumRange<0, AreaIdCount - 1> {};

@@ -21,6 +21,4 @@ inline constexpr std::int32_t UpgradeIdCount = 7;
 std::string ToString(UpgradeId id);
 
 template <>
-struct engine::EnumTraits<UpgradeId> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v < UpgradeIdCount; }
-};
+struct engine::EnumTraits<UpgradeId> : engine::EnumRange<0, UpgradeIdCount - 1> {};

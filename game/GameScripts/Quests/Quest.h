@@ -21,6 +21,4 @@ public:
 std::string ToString(Quest::State state);
 
 template <>
-struct engine::EnumTraits<Quest::State> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v < Quest::StateCount; }
-};
+struct engine::EnumTraits<Quest::State> : engine::EnumRange<0, Quest::StateCount - 1> {};

@@ -27,6 +27,4 @@ inline constexpr std::int32_t QuestIdCount = 13;
 std::string ToString(QuestId id);
 
 template <>
-struct engine::EnumTraits<QuestId> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v < QuestIdCount; }
-};
+struct engine::EnumTraits<QuestId> : engine::EnumRange<0, QuestIdCount - 1> {};

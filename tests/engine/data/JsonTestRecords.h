@@ -21,9 +21,7 @@
 enum class Suit { Hearts, Spades, Clubs };
 
 template <>
-struct engine::EnumTraits<Suit> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 2; }
-};
+struct engine::EnumTraits<Suit> : engine::EnumRange<0, 2> {};
 
 struct Item {
     std::string Name;

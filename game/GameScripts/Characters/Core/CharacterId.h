@@ -31,6 +31,4 @@ inline constexpr std::int32_t CharacterIdCount = 17;
 std::string ToString(CharacterId id);
 
 template <>
-struct engine::EnumTraits<CharacterId> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v < CharacterIdCount; }
-};
+struct engine::EnumTraits<CharacterId> : engine::EnumRange<0, CharacterIdCount - 1> {};

@@ -84,6 +84,4 @@ inline constexpr std::int32_t MissionIdCount = 70;
 std::string ToString(MissionId id);
 
 template <>
-struct engine::EnumTraits<MissionId> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v < MissionIdCount; }
-};
+struct engine::EnumTraits<MissionId> : engine::EnumRange<0, MissionIdCount - 1> {};

@@ -11,9 +11,7 @@
 #include "game/GameScripts/Utilities/Easing/EasingFunction.h"
 
 template <>
-struct engine::EnumTraits<EasingFunction::Ease> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v < EasingFunction::EaseCount; }
-};
+struct engine::EnumTraits<EasingFunction::Ease> : engine::EnumRange<0, EasingFunction::EaseCount - 1> {};
 
 // RuleValue<T>::CalculationType; one enumeration for every value type, so documents store the same numbers.
 enum class RuleCalculationType : std::int32_t {
@@ -27,9 +25,7 @@ enum class RuleCalculationType : std::int32_t {
 };
 
 template <>
-struct engine::EnumTraits<RuleCalculationType> {
-    static bool IsValid(std::int64_t v) { return v >= 0 && v <= 6; }
-};
+struct engine::EnumTraits<RuleCalculationType> : engine::EnumRange<0, 6> {};
 
 template <class T>
 class RuleValue {

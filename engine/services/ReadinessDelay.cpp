@@ -1,7 +1,6 @@
 #include "engine/services/ReadinessDelay.h"
 
 #include "engine/core/World.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -9,23 +8,17 @@ void ReadinessDelay::Start(std::function<void()> callback) {
     if (Pending()) return;
     onReady = std::move(callback);
     left = frames;
-    startFrame = Time::FrameCount();
-    hook = World::Get().AddHook(FramePhase::AsyncCompletions, [this] { Tick(); });
+    pending = true;
+    World::Get().AddPendingCompletion([this] { return Tick(); });
 }
 
-void ReadinessDelay::Tick() {
-    if (Time::FrameCount() == startFrame) return;
-    if (left-- > 0) return;
-    StopCounting();
+bool ReadinessDelay::Tick() {
+    if (left-- > 0) return false;
+    pending = false;
     auto callback = std::move(onReady);
     onReady = nullptr;
     if (callback) callback();
-}
-
-void ReadinessDelay::StopCounting() {
-    if (hook == 0) return;
-    World::Get().RemoveHook(hook);
-    hook = 0;
+    return true;
 }
 
 }  // namespace engine

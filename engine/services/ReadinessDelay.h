@@ -1,8 +1,7 @@
 #pragma once
-// How a stand-in service becomes ready: a number of frames after it was asked to start, in the frame's step of
-// due asynchronous completions, on the main thread, as the real services' callbacks arrive. Owned by a world
-// module: its frame hook lives in the same world and goes with it.
-#include <cstdint>
+// How a stand-in service becomes ready: a number of frames after it was asked to start, in the world's step of
+// asynchronous completions, on the main thread, as the real services' callbacks arrive. Owned by a world
+// module: its waiting completion lives in the same world and goes with it.
 #include <functional>
 
 namespace engine {
@@ -21,17 +20,15 @@ public:
 
     // Counts down from now; a second start while one is pending keeps the first countdown and its callback.
     void Start(std::function<void()> onReady);
-    bool Pending() const { return hook != 0; }
+    bool Pending() const { return pending; }
 
 private:
-    void Tick();
-    void StopCounting();
+    // True once ready.
+    bool Tick();
 
     int frames = DefaultFrames;
     int left = 0;
-    int hook = 0;
-    // The frame the start was asked in: its own completion step, if still to come, does not count.
-    std::uint64_t startFrame = 0;
+    bool pending = false;
     std::function<void()> onReady;
 };
 

@@ -16,6 +16,7 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/events/Exceptions.h"
 #include "game/GameScripts/Infrastructure/Services/IService.h"
@@ -32,6 +33,18 @@ struct MemberClass<R (C::*)(A...)> {
 // Seen from outside the class: only a public Construct. A class template checks the access from its own
 // context; a concept asked from within InjectionAccess (a friend of the class) may be granted the friend's
 // access by the compiler, which would see private ones too.
+// The service type of a Construct parameter: a pointer to it, or a Ref to it (a behaviour service).
+template <class P>
+struct InjectedService;
+template <class S>
+struct InjectedService<S*> {
+    using type = S;
+};
+template <class S>
+struct InjectedService<engine::Ref<S>> {
+    using type = S;
+};
+
 template <class T, class = void>
 struct HasPublicConstruct : std::false_type {};
 template <class T>
@@ -100,6 +113,10 @@ Service& RequireService(Service* service) {
     }
     return *service;
 }
+template <class Service>
+Service& RequireService(const engine::Ref<Service>& service) {
+    return RequireService(service.Get());
+}
 
 struct InjectionAccess {
     template <class C, class Base>
@@ -136,7 +153,8 @@ private:
     template <class Owner, class C, class... Args>
     static void Call(C& object, void (Owner::*construct)(Args...)) {
         // Parameters are resolved in declaration order.
-        std::tuple<Args...> arguments{ResolveService<std::remove_pointer_t<Args>>()...};
+        std::tuple<std::remove_cvref_t<Args>...> arguments{
+            ResolveService<typename injection_detail::InjectedService<std::remove_cvref_t<Args>>::type>()...};
         std::apply([&](auto... a) { (object.*construct)(a...); }, arguments);
     }
 };

@@ -7,8 +7,7 @@
 #include "game/GameScripts/Services/SceneLoader/ISceneLoader.h"
 
 void BootstrapState::Enter() {
-    engine::Ref<GameStateMachine> machine(gameStateMachine);
-    RequireService(sceneLoader).LoadInitialSceneAsync(nullptr, [machine] {
+    RequireService(sceneLoader).LoadInitialSceneAsync(nullptr, [machine = gameStateMachine] {
         if (machine) machine->Enter<InitializationState>();
     });
 }

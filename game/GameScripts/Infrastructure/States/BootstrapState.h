@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
@@ -13,11 +14,11 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(GameStateMachine* machine, ISceneLoader* loader) {
+    void Construct(engine::Ref<GameStateMachine> machine, ISceneLoader* loader) {
         gameStateMachine = machine;
         sceneLoader = loader;
     }
 
-    GameStateMachine* gameStateMachine = nullptr;
+    engine::Ref<GameStateMachine> gameStateMachine;
     ISceneLoader* sceneLoader = nullptr;
 };

@@ -16,18 +16,19 @@
 #include "game/GameScripts/Services/SceneLoader/ISceneLoader.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
-void InitializationState::Construct(GameStateMachine* machine, IGraphicsManager* graphics, ISceneLoader* loader,
-                                    ServicesLocator* locator, IConfigsProvider* configs, ICameraManager* cameras,
-                                    ILoadingCurtainManager* curtain, IUIFactory* ui,
+void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras,
+                                    engine::Ref<IUIFactory> ui, engine::Ref<ILoadingCurtainManager> curtain,
+                                    IGraphicsManager* graphics, ISceneLoader* loader,
+                                    engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                                     IPlayerProgressManager* progress, PlayerUpgradesHelper* upgrades) {
     gameStateMachine = machine;
+    cameraManager = cameras;
+    uiFactory = ui;
+    loadingCurtainManager = curtain;
     graphicsManager = graphics;
     sceneLoader = loader;
     servicesLocator = locator;
     configsProvider = configs;
-    cameraManager = cameras;
-    loadingCurtainManager = curtain;
-    uiFactory = ui;
     playerProgressManager = progress;
     upgradesHelper = upgrades;
 }
@@ -55,15 +56,13 @@ void InitializationState::Enter() {
     // 9. input, with the UI event system off              (input controller: not built)
     // 10. the asynchronous starts, each with the same callback: the UI factory (effects, publisher SDK and
     //     analytics: not built, so the join does not wait for them).
-    engine::Ref<GameStateMachine> machine(gameStateMachine);
-    RequireService(uiFactory).Initialize([this, machine] {
+    RequireService(uiFactory).Initialize([this, machine = gameStateMachine] {
         if (machine) TryToLoadMainScene();
     });
 }
 
 void InitializationState::LoadMainScene() {
-    engine::Ref<GameStateMachine> machine(gameStateMachine);
-    RequireService(sceneLoader).LoadMainSceneAsync(nullptr, [this, machine] {
+    RequireService(sceneLoader).LoadMainSceneAsync(nullptr, [this, machine = gameStateMachine] {
         if (machine) OnMainSceneLoaded();
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/States/IState.h"
 #include "game/GameScripts/Infrastructure/States/ReadinessJoin.h"
@@ -24,10 +25,14 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(GameStateMachine* machine, IGraphicsManager* graphics, ISceneLoader* loader,
-                   ServicesLocator* locator, IConfigsProvider* configs, ICameraManager* cameras,
-                   ILoadingCurtainManager* curtain, IUIFactory* ui, IPlayerProgressManager* progress,
-                   PlayerUpgradesHelper* upgrades);
+    // The services not part of the game yet join in their places, named in the comments.
+    void Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras, /* IInputController */
+                   engine::Ref<IUIFactory> ui, /* IPlayerController, IEffectsFactory */
+                   engine::Ref<ILoadingCurtainManager> curtain, IGraphicsManager* graphics, /* ISDKManager */
+                   ISceneLoader* loader, engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
+                   /* IGameFactory, ICurrencyManager */ IPlayerProgressManager* progress,
+                   /* IQuestsManager, ITutorialsManager, IMissionsManager */ PlayerUpgradesHelper* upgrades
+                   /* IAnalyticsManager */);
 
     // The asynchronous starts share this callback; only the last one to report asks for "Main".
     void TryToLoadMainScene() { startUpJoin.Report(); }
@@ -35,14 +40,14 @@ private:
     void OnMainSceneLoaded();
     void OnGameFactoryInitialized();
 
-    GameStateMachine* gameStateMachine = nullptr;
+    engine::Ref<GameStateMachine> gameStateMachine;
+    ICameraManager* cameraManager = nullptr;
+    engine::Ref<IUIFactory> uiFactory;
+    engine::Ref<ILoadingCurtainManager> loadingCurtainManager;
     IGraphicsManager* graphicsManager = nullptr;
     ISceneLoader* sceneLoader = nullptr;
-    ServicesLocator* servicesLocator = nullptr;
+    engine::Ref<ServicesLocator> servicesLocator;
     IConfigsProvider* configsProvider = nullptr;
-    ICameraManager* cameraManager = nullptr;
-    ILoadingCurtainManager* loadingCurtainManager = nullptr;
-    IUIFactory* uiFactory = nullptr;
     IPlayerProgressManager* playerProgressManager = nullptr;
     PlayerUpgradesHelper* upgradesHelper = nullptr;
     ReadinessJoin startUpJoin;

@@ -11,14 +11,19 @@
 #include "game/GameScripts/Services/LoadingCurtainManager/ILoadingCurtainManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/RoutineRunner/IRoutineRunner.h"
+#include "game/GameScripts/Services/TimeController/ITimeController.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
-void IntroState::Construct(GameStateMachine* machine, ICameraManager* cameras, IRoutineRunner* runner,
-                           ILoadingCurtainManager* curtain, IPlayerProgressManager* progress) {
+void IntroState::Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras,
+                           engine::Ref<IRoutineRunner> runner, engine::Ref<ILoadingCurtainManager> curtain,
+                           engine::Ref<IUIFactory> ui, IPlayerProgressManager* progress, ITimeController* time) {
     gameStateMachine = machine;
     cameraManager = cameras;
     routineRunner = runner;
     loadingCurtainManager = curtain;
+    uiFactory = ui;
     playerProgressManager = progress;
+    timeController = time;
 }
 
 void IntroState::Enter() { RequireService(routineRunner).StartRoutine(Play()); }

@@ -9,6 +9,8 @@ class ICameraManager;
 class ILoadingCurtainManager;
 class IPlayerProgressManager;
 class IRoutineRunner;
+class ITimeController;
+class IUIFactory;
 namespace engine {
 class CameraBrain;
 }
@@ -25,13 +27,17 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(GameStateMachine* machine, ICameraManager* cameras, IRoutineRunner* runner,
-                   ILoadingCurtainManager* curtain, IPlayerProgressManager* progress);
+    // IGameFactory joins after the machine, with the game factory.
+    void Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras, engine::Ref<IRoutineRunner> runner,
+                   engine::Ref<ILoadingCurtainManager> curtain, engine::Ref<IUIFactory> ui,
+                   IPlayerProgressManager* progress, ITimeController* time);
     engine::Routine Play();
 
-    GameStateMachine* gameStateMachine = nullptr;
+    engine::Ref<GameStateMachine> gameStateMachine;
     ICameraManager* cameraManager = nullptr;
-    IRoutineRunner* routineRunner = nullptr;
-    ILoadingCurtainManager* loadingCurtainManager = nullptr;
+    engine::Ref<IRoutineRunner> routineRunner;
+    engine::Ref<ILoadingCurtainManager> loadingCurtainManager;
+    engine::Ref<IUIFactory> uiFactory;
     IPlayerProgressManager* playerProgressManager = nullptr;
+    ITimeController* timeController = nullptr;
 };

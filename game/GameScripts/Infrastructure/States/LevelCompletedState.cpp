@@ -1,6 +1,7 @@
 #include "game/GameScripts/Infrastructure/States/LevelCompletedState.h"
 
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
 void LevelCompletedState::Enter() {
     // Subscribes to the completed window's reward, opens it and disables player control (the completed

@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
+class IUIFactory;
 
 // Reached from the debug menu: the completed window's reward claim leads to LevelLoadingState.
 class LevelCompletedState : public IState {
@@ -12,7 +14,12 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(GameStateMachine* machine) { gameStateMachine = machine; }
+    // Then IPlayerController, ICurrencyManager, as they join the game.
+    void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui) {
+        gameStateMachine = machine;
+        uiFactory = ui;
+    }
 
-    GameStateMachine* gameStateMachine = nullptr;
+    engine::Ref<GameStateMachine> gameStateMachine;
+    engine::Ref<IUIFactory> uiFactory;
 };

@@ -1,6 +1,7 @@
 #include "game/GameScripts/Infrastructure/States/LevelFailedState.h"
 
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
 void LevelFailedState::Enter() {
     // Disables player control and listens to the game-over window's next button (the window and the player

@@ -2,6 +2,7 @@
 
 #include "engine/events/Log.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
 void LevelLoadingState::Enter() {
     // Subscribes to the levels generator and opens the level-loading window (neither is part of the game yet),

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
+class IUIFactory;
 
 // Spawns the next level or respawns the current one, then play goes on.
 class LevelLoadingState : public IState {
@@ -20,8 +22,13 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(GameStateMachine* machine) { gameStateMachine = machine; }
+    // ILevelsGenerator joins between the two, with the levels generator.
+    void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui) {
+        gameStateMachine = machine;
+        uiFactory = ui;
+    }
 
-    GameStateMachine* gameStateMachine = nullptr;
+    engine::Ref<GameStateMachine> gameStateMachine;
+    engine::Ref<IUIFactory> uiFactory;
     Action currentAction = Action::None;
 };

@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
+class IUIFactory;
 
 // The endless play state.
 class LevelLoopState : public IState {
@@ -12,7 +14,12 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(GameStateMachine* machine) { gameStateMachine = machine; }
+    // Then IPlayerController, IGameFactory, ITutorialsManager, IMissionsManager, as they join the game.
+    void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui) {
+        gameStateMachine = machine;
+        uiFactory = ui;
+    }
 
-    GameStateMachine* gameStateMachine = nullptr;
+    engine::Ref<GameStateMachine> gameStateMachine;
+    engine::Ref<IUIFactory> uiFactory;
 };

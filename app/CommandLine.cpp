@@ -21,6 +21,8 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR    where saves and preferences live (default: $SPYCITY_DATA_DIR,\n"
            "                    $XDG_DATA_HOME/spycity or ~/.local/share/spycity)\n"
            "  --content DIR     the content folder with manifest.json (default: the built-in one)\n"
+           "  --input FILE      a headless run replays this script of touches, mouse buttons and keys\n"
+           "  --summary FILE    a headless run writes a JSON summary of the game's state there at the end\n"
            "  --help            this text\n";
 }
 
@@ -63,6 +65,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             auto v = value(arg);
             if (!v) return std::nullopt;
             options.contentDir = *v;
+        } else if (arg == "--input") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            options.inputScript = *v;
+        } else if (arg == "--summary") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            options.summaryFile = *v;
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;

@@ -10,6 +10,8 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string contentDir;
+    std::string inputScript;  // a headless run replays it (app/InputScript.h)
+    std::string summaryFile;  // a headless run writes its summary there at the end
 
     // None when the arguments are wrong; error then says why.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

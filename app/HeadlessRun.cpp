@@ -3,14 +3,19 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/InputScript.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/events/Exceptions.h"
 #include "engine/events/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
+#include "engine/time/Time.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
 
 namespace {
 
@@ -22,9 +27,26 @@ std::string ContentFolder(const CommandLine& options) {
     return SPYCITY_CONTENT_DIR;
 }
 
+// The run's own figures, then every system's section. The error count is taken last, so that it includes a
+// section that failed.
+bool WriteSummary(const std::string& path, int frames) {
+    using namespace engine;
+    nlohmann::json summary = {{"frames", frames}, {"activeScene", SceneManager::GetActiveScene().Name()}};
+    const nlohmann::json sections = RunSummary::Collect();
+    for (const auto& [key, value] : sections.items()) {
+        if (summary.contains(key)) {
+            Log::Error("RunSummary: the section '{}' has the name of one of the run's own figures; it is left out.", key);
+            continue;
+        }
+        summary[key] = value;
+    }
+    summary["errors"] = Log::ErrorCount();
+    return AtomicFile::Write(path, summary.dump(2) + "\n");
+}
+
 }  // namespace
 
-int RunHeadless(const CommandLine& options) {
+int RunHeadless(const CommandLine& options, InputScript* script) {
     using namespace engine;
     if (!options.dataDir.empty()) DataDirectory::SetOverride(options.dataDir);
     if (options.seed) {
@@ -49,13 +71,27 @@ int RunHeadless(const CommandLine& options) {
     SceneManager::LoadSceneAsync(scenes.front());
 
     World& world = World::Get();
-    for (int i = 0; i < options.frames; ++i) world.Frame(FrameTime);
+    InputInjector& injector = InputSystem::Get().Injector();
+    if (script) {
+        script->Begin(injector);
+        if (script->LastFrame() > options.frames) {
+            Log::Warning("The input script gives events up to frame {}; the run ends after frame {}.",
+                         script->LastFrame(), options.frames);
+        }
+    }
+    for (int i = 0; i < options.frames; ++i) {
+        // The frame about to run is the next of the engine's frame count.
+        if (script) script->Apply(static_cast<int>(Time::FrameCount()) + 1, injector);
+        world.Frame(FrameTime);
+    }
     Log::Info("After {} frames the active scene is '{}'.", options.frames, SceneManager::GetActiveScene().Name());
     // A phone raises the loss of focus before it stops an app; the game saves then.
     world.RaiseApplicationFocus(false);
 
+    bool summaryWritten = options.summaryFile.empty() || WriteSummary(options.summaryFile, options.frames);
+
     int errors = Log::ErrorCount();
     if (errors > 0) Log::Warning("The run logged {} error{}.", errors, errors == 1 ? "" : "s");
     World::Reset();
-    return 0;
+    return summaryWritten ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/InputScript.h"
 #include "engine/events/Log.h"
 
 int main(int argc, char** argv) {
@@ -24,5 +25,14 @@ int main(int argc, char** argv) {
     if (!options->headless) {
         engine::Log::Warning("This build has no window front end yet; running headless instead.");
     }
-    return RunHeadless(*options);
+    // A script is checked whole before anything starts.
+    std::optional<InputScript> script;
+    if (!options->inputScript.empty()) {
+        script = InputScript::Load(options->inputScript, error);
+        if (!script) {
+            std::fprintf(stderr, "spycity: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    return RunHeadless(*options, script ? &*script : nullptr);
 }

@@ -116,3 +116,76 @@ TEST(HeadlessRun, TheFirstRunPlaysIntoMainSavesTheDefaultRecordAndASecondRunKeep
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(Read(data / "save.json"), saved);
 }
+
+namespace {
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path);
+    out << text;
+}
+
+}  // namespace
+
+TEST(HeadlessRun, AnInputScriptIsCheckedWholeBeforeTheRunStarts) {
+    struct Case {
+        std::string script;
+        std::string says;  // after the file's name
+    };
+    const Case cases[] = {
+        {"{\"events\": [", ": the input script is not valid JSON"},
+        {"[]", ": field 'events' is missing"},
+        {"{\"events\": {}}", ": field 'events' is a list of events"},
+        {"{\"screen\": [0, 1920], \"events\": []}", ": field 'screen'"},
+        {"{\"scren\": [1080, 1920], \"events\": []}", ": field 'scren' is not a field of an input script"},
+        {"{\"events\": [3]}", ": event 0: an event is an object"},
+        {"{\"events\": [{\"frame\": 1, \"touch\": \"begin\", \"at\": [1, 2]}, {\"frame\": 2, \"touch\": \"end\", "
+         "\"fnger\": 0}]}",
+         ": event 1, field 'fnger' is not a field of an event"},
+        {"{\"events\": [{\"frame\": 0, \"touch\": \"end\"}]}", ": event 0, field 'frame' is a whole number of 1 or more"},
+        {"{\"events\": [{\"frame\": 1.5, \"touch\": \"end\"}]}", ": event 0, field 'frame'"},
+        {"{\"events\": [{\"touch\": \"end\"}]}", ": event 0, field 'frame' is missing"},
+        {"{\"events\": [{\"frame\": 1, \"touch\": \"press\"}]}", ": event 0, field 'touch' is one of \"begin\""},
+        {"{\"events\": [{\"frame\": 1, \"touch\": \"begin\"}]}", ": event 0, field 'at' is missing"},
+        {"{\"events\": [{\"frame\": 1, \"touch\": \"move\", \"at\": [1]}]}", ": event 0, field 'at' is a screen point"},
+        {"{\"events\": [{\"frame\": 1, \"touch\": \"end\", \"finger\": -1}]}", ": event 0, field 'finger'"},
+        {"{\"events\": [{\"frame\": 1}]}", ": event 0, field 'touch' or 'mouse' or 'key': an event has exactly one"},
+        {"{\"events\": [{\"frame\": 1, \"touch\": \"end\", \"key\": \"press\"}]}", ": event 0, field 'touch' or 'mouse' or 'key'"},
+        {"{\"events\": [{\"frame\": 1, \"mouse\": \"press\", \"button\": 3}]}", ": event 0, field 'button' is a whole number of 0 to 2"},
+        {"{\"events\": [{\"frame\": 1, \"mouse\": \"move\"}]}", ": event 0, field 'at' is missing"},
+        {"{\"events\": [{\"frame\": 1, \"mouse\": \"press\", \"finger\": 0}]}", ": event 0, field 'finger' does not belong to the mouse"},
+        {"{\"events\": [{\"frame\": 1, \"key\": \"press\", \"code\": \"Banana\"}]}", ": event 0, field 'code' is not a key name"},
+        {"{\"events\": [{\"frame\": 1, \"key\": \"press\"}]}", ": event 0, field 'code' is missing"},
+        {"{\"events\": [{\"frame\": 1, \"key\": \"tap\", \"code\": \"T\"}]}", ": event 0, field 'key' is one of"},
+    };
+    TemporaryFolder folder;
+    const std::filesystem::path script = folder / "bad.json";
+    for (const Case& c : cases) {
+        WriteText(script, c.script);
+        ProcessResult run = Spycity("--headless --frames 5 --data-dir " + folder.Path().string() + " --input " +
+                                    script.string());
+        EXPECT_EQ(run.exitCode, 2) << c.script << "\n" << run.output;
+        EXPECT_NE(run.output.find(script.string() + c.says), std::string::npos) << c.script << "\n" << run.output;
+        EXPECT_EQ(run.output.find("Starting scene"), std::string::npos) << c.script << "\n" << run.output;
+    }
+    ProcessResult missing = Spycity("--headless --input " + (folder / "none.json").string());
+    EXPECT_EQ(missing.exitCode, 2) << missing.output;
+    EXPECT_NE(missing.output.find((folder / "none.json").string() + " cannot be read"), std::string::npos)
+        << missing.output;
+}
+
+TEST(HeadlessRun, AWalkOnAFreshDataDirectoryEndsInPlayWithASummary) {
+    TemporaryFolder data;
+    const std::filesystem::path summaryFile = data / "out.json";
+    ProcessResult run = Spycity("--headless --frames 600 --data-dir " + data.Path().string() +
+                                " --input " SPYCITY_TEST_DATA_DIR "/input/walk.json --summary " + summaryFile.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    const nlohmann::json summary = nlohmann::json::parse(Read(summaryFile), nullptr, false);
+    ASSERT_TRUE(summary.is_object()) << Read(summaryFile);
+    EXPECT_EQ(summary["frames"], 600);
+    EXPECT_EQ(summary["errors"], 0);
+    EXPECT_EQ(summary["activeScene"], "Main");
+    EXPECT_EQ(summary["gameState"], "LevelLoopState");
+    EXPECT_FALSE(std::filesystem::exists(data / "out.json.tmp")) << "written through a temporary file and renamed";
+    EXPECT_TRUE(std::filesystem::exists(data / "save.json")) << "the summary comes after the focus-loss save";
+}

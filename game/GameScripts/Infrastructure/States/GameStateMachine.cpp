@@ -2,6 +2,8 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Log.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStates.h"
 
 void GameStateMachine::Initialize() { AddGameStates(*this); }
@@ -31,3 +33,11 @@ void GameStateMachine::EnterState(IState* next) {
 }
 
 ENGINE_REGISTER_TYPE(GameStateMachine, "GameStateMachine", "Behaviour")
+
+// The current state's class, or null before the machine entered one (or once the run's services are gone).
+REGISTER_RUN_SUMMARY_SECTION("gameState", []() -> nlohmann::json {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    auto* machine = locator ? locator->GetService<GameStateMachine>() : nullptr;
+    if (!machine || !machine->CurrentState()) return nullptr;
+    return engine::Demangle(typeid(*machine->CurrentState()).name());
+});

@@ -45,8 +45,8 @@ public:
     }
 
     void Complete(const std::shared_ptr<CatalogueOperation>& op) {
-        // A released load never completes: it acquires nothing and its subscribers never run.
-        if (op->IsDone() || op->released) return;
+        // Done already: by a blocking wait, or released (cancelled) before it completed.
+        if (op->IsDone()) return;
         const Manifest& manifest = CurrentManifest();
         switch (op->kind) {
             case CatalogueOperation::Kind::Asset: {
@@ -103,8 +103,7 @@ public:
         if (op->status == AsyncStatus::Failed) {
             Log::Error("The catalogue could not load '{}': {}", op->key, op->error);
         }
-        CallGuarded("completion of loading '" + op->key + "'", [&] { op->completed.Raise(); });
-        op->completed.Clear();
+        RaiseCompleted(op);
     }
 
     void Release(const std::shared_ptr<CatalogueOperation>& op) {
@@ -113,8 +112,12 @@ public:
         for (const auto& guid : op->heldGuids) Drop(guid);
         op->heldGuids.clear();
         op->results.clear();
-        // Subscribers of a load that had not completed never run; a completed one finishes its raise.
-        if (!op->IsDone()) op->completed.Clear();
+        // A load that had not completed ends here, failed, so its subscribers and tasks learn it never will.
+        // A completed one finishes the raise it may be in.
+        if (op->IsDone()) return;
+        op->status = AsyncStatus::Failed;
+        op->error = "the load of '" + op->key + "' was cancelled: its handle was released before it completed";
+        RaiseCompleted(op);
     }
 
     std::string GuidOf(const Object* asset) const {
@@ -151,14 +154,19 @@ private:
         Object* Get() const { return data ? static_cast<Object*>(data.get()) : object; }
     };
 
+    static void RaiseCompleted(const std::shared_ptr<CatalogueOperation>& op) {
+        CallGuarded("completion of loading '" + op->key + "'", [&] { op->completed.Raise(); });
+        op->completed.Clear();
+    }
+
     int DelayFor(const std::string& key) const {
         auto it = delays.find(key);
         return std::max(1, it == delays.end() ? defaultDelay : it->second);
     }
 
-    // True once the load has finished: completed now, earlier by a blocking wait, or released.
+    // True once the load has finished: completed now, earlier by a blocking wait, or released (cancelled).
     bool Advance(const std::shared_ptr<CatalogueOperation>& op) {
-        if (op->IsDone() || op->released) return true;
+        if (op->IsDone()) return true;
         if (--op->framesLeft > 0) return false;
         Complete(op);
         return true;
@@ -310,8 +318,7 @@ void Catalogue::Attach(const std::shared_ptr<CatalogueOperation>& op, std::funct
         CallGuarded("completion callback of loading '" + op->Key() + "'", callback);
         return;
     }
-    // A load released before it completed never will: its subscribers are not kept.
-    if (!op->released) op->completed.Subscribe(std::move(callback));
+    op->completed.Subscribe(std::move(callback));
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // A load completes on a later frame (in the frame's asynchronous-completions step, in request order) unless
 // WaitForCompletion forces it at once. Completed subscribers run in the order they were attached; one attached
 // to a finished load runs at once. Each successful load holds the asset until its handle is released; a load
-// released before it completes never completes (its subscribers never run and it holds nothing).
+// released before it completes fails at once as cancelled (its subscribers run then, and it holds nothing), so
+// nothing that awaits it waits for ever.
 #include <functional>
 #include <memory>
 #include <string>
@@ -164,8 +165,12 @@ private:
 template <class T>
 void AssetHandle<T>::OnCompleted(std::function<void(const AssetHandle<T>&)> callback) const {
     if (!op || !callback) return;
-    AssetHandle<T> self = *this;
-    Catalogue::Attach(op, [self, callback] { callback(self); });
+    // The subscriber is kept by the operation, so it must not own the operation: a load that never completes
+    // (still running when the world ends) would keep itself alive.
+    std::weak_ptr<CatalogueOperation> weak = op;
+    Catalogue::Attach(op, [weak, callback] {
+        if (auto live = weak.lock()) callback(AssetHandle<T>(std::move(live)));
+    });
 }
 
 template <class T>

@@ -64,6 +64,17 @@ TEST(HeadlessRun, RunsTheFirstSceneForTheFramesAndExitsCleanly) {
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 }
 
+TEST(HeadlessRun, ARunThatQuitsWhileTheStartUpStillLoadsExitsCleanly) {
+    // Each count ends the run with a different start-up load in flight (the first scene, the initial scene,
+    // the UI's templates); under the sanitizers whatever such a load kept alive fails the run at exit.
+    for (int frames : {0, 1, 2, 3}) {
+        TemporaryFolder data;
+        ProcessResult run = Spycity("--headless --frames " + std::to_string(frames) + " --data-dir " + data.Path().string());
+        EXPECT_EQ(run.exitCode, 0) << frames << " frames\n" << run.output;
+        EXPECT_EQ(run.output.find("[error]"), std::string::npos) << frames << " frames\n" << run.output;
+    }
+}
+
 TEST(HeadlessRun, ArgumentsAreCheckedAndHelpListsTheFlags) {
     struct Case {
         std::string arguments;

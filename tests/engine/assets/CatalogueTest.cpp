@@ -8,6 +8,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Cloning.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/WaitUntil.h"
 
 using namespace engine;
@@ -148,7 +149,20 @@ TEST_F(CatalogueTest, TasksCompleteWithTheLoadOnTheFrameLoop) {
     EXPECT_EQ(seen, (std::vector<std::string>{"ok first", "failed"}));
 }
 
-TEST_F(CatalogueTest, AReleasedLoadNeverCompletesRunsNoSubscriberAndHoldsNothing) {
+namespace {
+
+// Awaits a task in a routine, as game code does, and notes how it ended.
+struct Awaiter : Behaviour {
+    std::string outcome = "waiting";
+    Routine Await(Task<TestConfig*> task) {
+        Task<TestConfig*> done = co_await task;
+        outcome = done.IsFailed() ? "failed: " + done.Error() : "loaded";
+    }
+};
+
+}  // namespace
+
+TEST_F(CatalogueTest, AReleasedLoadFailsAsCancelledSoItsSubscribersAndAwaitersEndAndItHoldsNothing) {
     using Handle = AssetHandle<TestConfig>;
     struct Case {
         const char* how;
@@ -158,6 +172,15 @@ TEST_F(CatalogueTest, AReleasedLoadNeverCompletesRunsNoSubscriberAndHoldsNothing
     const std::vector<Case> cases = {
         {"by the completion of a load requested earlier, in the same frame",
          [](std::vector<Handle>& others) {
+             others.push_back(Catalogue::LoadAssetAsync<TestConfig>("cfg-a"));
+             auto victim = Catalogue::LoadAssetAsync<TestConfig>("cfg-b");
+             others.back().OnCompleted([victim](const Handle&) { Catalogue::Release(victim); });
+             return victim;
+         }},
+        {"in a later frame, while it is still loading",
+         [](std::vector<Handle>& others) {
+             Catalogue::SetDelayFrames("cfg-a", 2);
+             Catalogue::SetDelayFrames("cfg-b", 3);
              others.push_back(Catalogue::LoadAssetAsync<TestConfig>("cfg-a"));
              auto victim = Catalogue::LoadAssetAsync<TestConfig>("cfg-b");
              others.back().OnCompleted([victim](const Handle&) { Catalogue::Release(victim); });
@@ -181,18 +204,44 @@ TEST_F(CatalogueTest, AReleasedLoadNeverCompletesRunsNoSubscriberAndHoldsNothing
          }},
     };
     for (const Case& c : cases) {
+        World::Reset();
         std::vector<Handle> others;
         Handle victim = c.start(others);
-        int runs = 0;
-        victim.OnCompleted([&](const Handle&) { ++runs; });
-        Frames(2);
+        std::vector<AsyncStatus> seen;
+        victim.OnCompleted([&](const Handle& h) { seen.push_back(h.Status()); });
+        auto* awaiter = GameObject::Create("awaiter")->AddComponent<Awaiter>();
+        awaiter->StartRoutine(awaiter->Await(victim.GetTask()), "await");
+        Frames(4);
         victim.WaitForCompletion();
-        EXPECT_FALSE(victim.IsDone()) << c.how;
-        EXPECT_EQ(runs, 0) << c.how;
+        EXPECT_EQ(victim.Status(), AsyncStatus::Failed) << c.how;
+        EXPECT_NE(victim.Error().find("cancelled"), std::string::npos) << c.how << ": " << victim.Error();
+        EXPECT_EQ(seen, std::vector<AsyncStatus>{AsyncStatus::Failed}) << c.how << ": subscribers run once";
+        EXPECT_EQ(awaiter->outcome.rfind("failed: ", 0), 0u) << c.how << ": " << awaiter->outcome;
+        EXPECT_NE(awaiter->outcome.find("cancelled"), std::string::npos) << c.how << ": " << awaiter->outcome;
         EXPECT_TRUE(victim.Results().empty()) << c.how;
         EXPECT_EQ(Catalogue::ReferenceCount("cfg-b"), 0) << c.how;
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "cfg-b")) << c.how << ": a cancel is the caller's choice";
         for (const Handle& h : others) Catalogue::Release(h);
+        Catalogue::ClearTestSettings();
     }
+}
+
+TEST_F(CatalogueTest, ALoadStillRunningWhenTheWorldEndsIsFreedWithItsSubscribers) {
+    auto probe = std::make_shared<int>(0);
+    std::weak_ptr<CatalogueOperation> operation;
+    {
+        Catalogue::SetDelayFrames("cfg-b", 5);
+        auto handle = Catalogue::LoadAssetAsync<TestConfig>("cfg-b");
+        operation = handle.Operation();
+        handle.OnCompleted([probe](const AssetHandle<TestConfig>&) { ++*probe; });
+        handle.GetTask().Then([probe](const Task<TestConfig*>&) { ++*probe; });
+        Frames(1);
+    }
+    ASSERT_FALSE(operation.expired()) << "the world still waits for it";
+    World::Reset();
+    EXPECT_TRUE(operation.expired()) << "a subscriber that holds its own load keeps it alive";
+    EXPECT_EQ(probe.use_count(), 1) << "the subscribers are freed with it";
+    EXPECT_EQ(*probe, 0);
 }
 
 TEST_F(CatalogueTest, ALabelLoadThatFailsHalfwayHandsOutNothingAndHoldsNothing) {

@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/GameScripts/Configs/Config.h"
 #include "game/GameScripts/Configs/IConfig.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
@@ -104,9 +105,47 @@ TEST_F(AssetsAndConfigs, AFailedLoadIsRememberedUntilReleased) {
     EXPECT_EQ(nulls, 2);
 }
 
+TEST_F(AssetsAndConfigs, TheTaskOfALoadGivesAnEmptyResultWhereTheLoadFailedButAFailedTemplateFailsTheClone) {
+    struct Case {
+        const char* guid;
+        bool fails;
+        const char* loaded;  // what the task of Load<SpeedConfig> gives
+    };
+    const Case cases[] = {
+        {"speed", false, "4"},
+        {"speed", true, "none"},
+        {"entry", false, "none"},  // loaded, but not a SpeedConfig
+        {"no-such-guid", false, "none"},
+    };
+    auto text = [](const engine::Task<SpeedConfig*>& t) -> std::string {
+        if (!t.IsDone()) return "pending";
+        if (t.IsFailed()) return "failed: " + t.Error();
+        return t.Result() ? std::to_string(t.Result()->speed) : "none";
+    };
+    for (const Case& c : cases) {
+        engine::Catalogue::SetFailure(c.guid, c.fails);
+        auto first = assets->Load<SpeedConfig>(AssetRef(c.guid));
+        Frames(1);
+        EXPECT_EQ(text(first), c.loaded) << c.guid << (c.fails ? " failing" : "");
+        auto again = assets->Load<SpeedConfig>(AssetRef(c.guid));
+        Frames(1);
+        EXPECT_EQ(text(again), c.loaded) << c.guid << ": answered from what the provider keeps";
+        assets->ReleaseAll();
+        engine::Catalogue::SetFailure(c.guid, false);
+    }
+
+    engine::Catalogue::SetFailure("probe", true);
+    auto clone = assets->InstantiateAsync<InjectedProbe>(AssetRef("probe"), InjectionMethod::ObjectHierarchy);
+    Frames(1);
+    ASSERT_TRUE(clone.IsDone());
+    EXPECT_TRUE(clone.IsFailed()) << "a template that failed to load yields no clone";
+    EXPECT_NE(clone.Error().find("probe"), std::string::npos) << clone.Error();
+}
+
 TEST_F(AssetsAndConfigs, LoadConfigsNowKeepsConfigsByClassAndRejectsDuplicates) {
     configs->LoadConfigsNow();
     EXPECT_EQ(configs->GetConfig<SpeedConfig>()->speed, 4);
+    EXPECT_EQ(configs->GetConfig<Config>()->Id, 7) << "the plain config with a number for its id";
     EXPECT_THROW(configs->GetConfig<EntryAsset>(), engine::KeyNotFoundException) << "not a config: not served";
     struct Unloaded : engine::DataAsset, IConfig {};
     EXPECT_THROW(configs->GetConfig<Unloaded>(), engine::KeyNotFoundException);

@@ -28,12 +28,17 @@ void AssetsProvider::LoadObject(const AssetRef& reference, ObjectCallback callba
 }
 
 engine::Task<engine::Object*> AssetsProvider::LoadObject(const AssetRef& reference) {
+    // A failed load gives its empty result, as the callback form does (the catalogue has logged the failure).
+    return LoadTask(reference, false);
+}
+
+engine::Task<engine::Object*> AssetsProvider::LoadTask(const AssetRef& reference, bool failWithTheLoad) {
     engine::TaskCompletionSource<engine::Object*> source;
-    Request(reference).OnCompleted([source](const engine::AssetHandle<engine::Object>& done) mutable {
-        if (done.Status() == engine::AsyncStatus::Succeeded) {
-            source.TrySetResult(done.Result());
-        } else {
+    Request(reference).OnCompleted([source, failWithTheLoad](const engine::AssetHandle<engine::Object>& done) mutable {
+        if (failWithTheLoad && done.Status() != engine::AsyncStatus::Succeeded) {
             source.TrySetFailed(done.Error());
+        } else {
+            source.TrySetResult(done.Result());
         }
     });
     return source.GetTask();
@@ -95,7 +100,8 @@ engine::Task<engine::Component*> AssetsProvider::InstantiateComponentAsync(const
                                                                            InjectionMethod mode) {
     engine::TaskCompletionSource<engine::Component*> source;
     std::string guid = reference.AssetGUID;
-    LoadObject(reference).Then([source, pick, typeName, mode, guid](const engine::Task<engine::Object*>& loaded) mutable {
+    // A template that failed to load ends the task with an error, where Load would give an empty result.
+    LoadTask(reference, true).Then([source, pick, typeName, mode, guid](const engine::Task<engine::Object*>& loaded) mutable {
         if (loaded.IsFailed()) {
             source.TrySetFailed("the template " + guid + " could not be loaded: " + loaded.Error());
             return;

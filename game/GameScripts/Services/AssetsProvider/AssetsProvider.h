@@ -43,6 +43,8 @@ public:
 
 private:
     engine::AssetHandle<engine::Object> Request(const AssetRef& reference);
+    // The load as a task; failWithTheLoad: a failed load fails the task instead of giving an empty result.
+    engine::Task<engine::Object*> LoadTask(const AssetRef& reference, bool failWithTheLoad);
 
     std::map<std::string, engine::AssetHandle<engine::Object>> loadedAssets;
     std::map<std::string, engine::AssetHandle<engine::Object>> currentlyLoadingAssets;

@@ -46,7 +46,14 @@ protected:
     void StartWithout(const std::string& object) {
         nlohmann::json boot = engine::DocumentLoader::ReadFile(SPYCITY_CONTENT_DIR "/scenes/Boot.json");
         ASSERT_TRUE(Deactivate(boot, object)) << object;
-        auto roots = engine::DocumentLoader::LoadObjects(boot, "Boot.json", &engine::World::Get().ActiveScene());
+        // The scene's asset references (the sound clips) are loaded at once, as a scene load does.
+        auto resolve = [](const std::string& guid) -> engine::Object* {
+            auto asset = engine::Catalogue::LoadAssetAsync<engine::Object>(guid);
+            asset.WaitForCompletion();
+            return asset.Result();
+        };
+        auto roots =
+            engine::DocumentLoader::LoadObjects(boot, "Boot.json", &engine::World::Get().ActiveScene(), resolve);
         for (engine::GameObject* root : roots) engine::World::Get().ActivateNew(*root);
         Frames(30);
     }

@@ -17,8 +17,6 @@
 //                          LevelCompletedState.cpp  the reward claimed from the completed window
 // 16 ILevelsGenerator      LevelLoadingState.cpp    Enter (OnLevelSpawned subscribed; spawn or respawn, now a
 //                                                   warning); its part of the saved record (load, save)
-// 17 IVibrationController  -                        none
-// 18 ISoundManager         -                        its part of the saved record (load, save)
 // 19 IEffectsFactory       InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
 // 21 ScoreTextSpawner      -                        none
 // 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
@@ -59,9 +57,11 @@
 #include "game/GameScripts/Services/RoutineRunner/RoutineRunner.h"
 #include "game/GameScripts/Services/SaveLoadManager/SaveLoadManager.h"
 #include "game/GameScripts/Services/SceneLoader/SceneLoader.h"
+#include "game/GameScripts/Services/SoundManager/SoundManager.h"
 #include "game/GameScripts/Services/TimeController/TimeController.h"
 #include "game/GameScripts/Services/UIFactory/UIFactory.h"
 #include "game/GameScripts/Services/UpdateProvider/UpdateProvider.h"
+#include "game/GameScripts/Services/VibrationController/VibrationController.h"
 
 void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterServiceBehaviour<ServicesLocator>();        //  1
@@ -80,8 +80,8 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     // 14 ICurrencyManager         CurrencyManager         not built
     locator.RegisterService<IAssetsProvider>(std::make_unique<AssetsProvider>());  // 15
     // 16 ILevelsGenerator         LevelsGeneratorCatalog  not built
-    // 17 IVibrationController     VibrationController     not built
-    // 18 ISoundManager            SoundManager            not built
+    locator.RegisterServiceBehaviour<IVibrationController>();   // 17 VibrationController
+    locator.RegisterServiceBehaviour<ISoundManager>();          // 18 SoundManager
     // 19 IEffectsFactory          EffectsFactory          not built
     locator.RegisterServiceBehaviour<IUIFactory>();             // 20 UIFactory
     // 21 ScoreTextSpawner         ScoreTextSpawner        not built

@@ -13,6 +13,7 @@
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+#include "GameScripts/Services/ProgressInMemory.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ struct OneConfigProvider : IConfigsProvider {
         }
         return dynamic_cast<IConfig*>(config.get());
     }
-};
-
-struct ProgressInMemory : IPlayerProgressManager {
-    ::PlayerProgress progress{1};
-    ::PlayerProgress& PlayerProgress() override { return progress; }
-    void Clear() override { progress = ::PlayerProgress(1); }
-    void Load() override {}
-    void Save() override {}
 };
 
 nlohmann::json Single(nlohmann::json value) { return {{"Type", 0}, {"ValueMin", value}, {"ToLevel", 1}}; }

@@ -48,8 +48,9 @@ void CharacterControllerMovement::LookAtNow(const engine::Vector3& direction) {
 }
 
 void CharacterControllerMovement::Teleport(const engine::Vector3& worldPosition) {
+    // The controller reads its object's position at each move, so it stays enabled: switching it off would drop
+    // its trigger pairs without exits, and areas it is taken out of would go on listing it.
     engine::CharacterController& controller = Require("Teleport");
-    controller.SetEnabled(false);
     controller.GetTransform().SetPosition(worldPosition);
     controller.SetEnabled(true);
 }

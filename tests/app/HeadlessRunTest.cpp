@@ -197,6 +197,8 @@ TEST(HeadlessRun, AWalkOnAFreshDataDirectoryEndsInPlayWithASummary) {
     EXPECT_EQ(summary["errors"], 0);
     EXPECT_EQ(summary["activeScene"], "Main");
     EXPECT_EQ(summary["gameState"], "LevelLoopState");
+    EXPECT_EQ(summary["input"], (nlohmann::json{{"initialised", true}, {"eventSystemOn", true}}))
+        << "leaving start-up switches the event system on again";
     EXPECT_FALSE(std::filesystem::exists(data / "out.json.tmp")) << "written through a temporary file and renamed";
     EXPECT_TRUE(std::filesystem::exists(data / "save.json")) << "the summary comes after the focus-loss save";
 }

@@ -6,9 +6,6 @@
 // keeps a short note in place):
 //
 //  # service               file                     steps
-// 10 IInputController      InitializationState.cpp  Enter 9 (input initialised, UI event system off); Exit (UI
-//                                                   event system on again)
-// 12 IInputJoyStick        -                        none in start-up or the states
 // 13 IPlayerController     InitializationState.cpp  Enter 5 (control off); factory done 1 (the spy handed over)
 //                          LevelLoopState.cpp       Enter (control on)
 //                          LevelCompletedState.cpp  Enter (control off)
@@ -52,6 +49,8 @@
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
 #include "game/GameScripts/Services/GameManager/GameManager.h"
 #include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
+#include "game/GameScripts/Services/InputController/InputController.h"
+#include "game/GameScripts/Services/InputJoystick/InputJoyStick.h"
 #include "game/GameScripts/Services/LoadingCurtainManager/LoadingCurtainManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "game/GameScripts/Services/RoutineRunner/RoutineRunner.h"
@@ -73,9 +72,9 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterService<IPlayerProgressManager>(std::make_unique<PlayerProgressManager>());  //  7
     locator.RegisterServiceBehaviour<IGameManager>();           //  8 GameManager
     locator.RegisterService<IGraphicsManager>(std::make_unique<GraphicsManager>());  //  9
-    // 10 IInputController         InputController         not built
+    locator.RegisterServiceBehaviour<IInputController>();       // 10 InputController
     locator.RegisterService<ICameraManager>(std::make_unique<CameraManager>());  // 11
-    // 12 IInputJoyStick           InputJoyStick           not built
+    locator.RegisterServiceBehaviour<IInputJoyStick>();         // 12 InputJoyStick
     // 13 IPlayerController        PlayerCharacterController not built
     // 14 ICurrencyManager         CurrencyManager         not built
     locator.RegisterService<IAssetsProvider>(std::make_unique<AssetsProvider>());  // 15

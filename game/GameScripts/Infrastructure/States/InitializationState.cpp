@@ -12,17 +12,19 @@
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/GraphicsManager/IGraphicsManager.h"
+#include "game/GameScripts/Services/InputController/IInputController.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/SceneLoader/ISceneLoader.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
 void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras,
-                                    engine::Ref<IUIFactory> ui, engine::Ref<ILoadingCurtainManager> curtain,
+                                    engine::Ref<IInputController> input, engine::Ref<IUIFactory> ui, engine::Ref<ILoadingCurtainManager> curtain,
                                     IGraphicsManager* graphics, ISceneLoader* loader,
                                     engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                                     IPlayerProgressManager* progress, PlayerUpgradesHelper* upgrades) {
     gameStateMachine = machine;
     cameraManager = cameras;
+    inputController = input;
     uiFactory = ui;
     loadingCurtainManager = curtain;
     graphicsManager = graphics;
@@ -53,7 +55,9 @@ void InitializationState::Enter() {
     // 7. tutorials                                        (tutorials: not built)
     // 8. the upgrades helper
     RequireService(upgradesHelper).Initialize();
-    // 9. input, with the UI event system off              (input controller: not built)
+    // 9. input, with the UI event system off: the UI takes no input during start-up
+    RequireService(inputController).Initialize();
+    RequireService(inputController).DisableEventSystem();
     // 10. the asynchronous starts, each with the same callback: the UI factory (effects, publisher SDK and
     //     analytics: not built, so the join does not wait for them).
     RequireService(uiFactory).Initialize([this, machine = gameStateMachine] {
@@ -84,7 +88,8 @@ void InitializationState::OnGameFactoryInitialized() {
 }
 
 void InitializationState::Exit() {
-    // The UI event system is switched on again here (input controller: not built).
+    // Leaving must not fail: a missing controller was logged when the services were registered.
+    if (inputController) inputController->EnableEventSystem();
 }
 
 REGISTER_INJECTION(InitializationState, void)

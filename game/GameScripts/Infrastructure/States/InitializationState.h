@@ -6,6 +6,7 @@
 
 class GameStateMachine;
 class ICameraManager;
+class IInputController;
 class ILoadingCurtainManager;
 class IUIFactory;
 class IConfigsProvider;
@@ -26,8 +27,8 @@ public:
 private:
     INJECTION_ACCESS
     // The services not part of the game yet join in their places, named in the comments.
-    void Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras, /* IInputController */
-                   engine::Ref<IUIFactory> ui, /* IPlayerController, IEffectsFactory */
+    void Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras,
+                   engine::Ref<IInputController> input, engine::Ref<IUIFactory> ui, /* IPlayerController, IEffectsFactory */
                    engine::Ref<ILoadingCurtainManager> curtain, IGraphicsManager* graphics, /* ISDKManager */
                    ISceneLoader* loader, engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                    /* IGameFactory, ICurrencyManager */ IPlayerProgressManager* progress,
@@ -42,6 +43,7 @@ private:
 
     engine::Ref<GameStateMachine> gameStateMachine;
     ICameraManager* cameraManager = nullptr;
+    engine::Ref<IInputController> inputController;
     engine::Ref<IUIFactory> uiFactory;
     engine::Ref<ILoadingCurtainManager> loadingCurtainManager;
     IGraphicsManager* graphicsManager = nullptr;

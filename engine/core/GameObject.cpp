@@ -1,7 +1,9 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/events/Exceptions.h"
 #include "engine/events/Log.h"
 
 namespace engine {
@@ -27,15 +29,22 @@ GameObject* GameObject::Parent() const {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
-    raw->gameObject = this;
     if (auto* t = dynamic_cast<Transform*>(raw); t && transform) {
-        // A Transform subclass (for example a UI rect) takes the place of the plain Transform.
+        // A Transform subclass (for example a UI rect) takes the place of the plain Transform the object was
+        // made with. Any other replacement would free a transform that callers already hold as their own.
+        if (typeid(*transform) != typeid(Transform) || typeid(*t) == typeid(Transform)) {
+            throw InvalidOperationException("Cannot add a " + TypeNameOf(typeid(*t)) + " to '" + Name() +
+                                            "': it already has its transform, a " +
+                                            TypeNameOf(typeid(*transform)));
+        }
+        raw->gameObject = this;
         t->TakePlaceOf(*transform);
         transform->Life()->object = nullptr;
         components[0] = std::move(component);
         transform = t;
         return raw;
     }
+    raw->gameObject = this;
     components.push_back(std::move(component));
     World::Get().OnComponentAttached(*raw);
     return raw;

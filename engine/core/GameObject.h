@@ -37,7 +37,8 @@ public:
     Scene* GetScene() const;
     bool IsAsset() const { return sceneHandle == 0; }
 
-    // A component of type T (a Transform subclass replaces the Transform, keeping its pose and place).
+    // A component of type T. A Transform subclass replaces the plain Transform the object was made with,
+    // keeping its pose and place; any other transform raises InvalidOperationException and changes nothing.
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);

@@ -25,8 +25,12 @@ class Builder {
 public:
     Builder(const std::string& documentName, Scene* scene) : documentName(documentName), scene(scene) {}
 
-    GameObject* BuildObject(const json& node, Transform* parent, const std::string& parentPath) {
+    GameObject* BuildObject(const json& node, Transform* parent, const std::string& parentPath, int depth = 1) {
         if (!node.is_object()) Fail(parentPath, "an object entry must be a JSON object");
+        if (depth > DocumentLoader::MaxDepth) {
+            Fail(parentPath, "\"children\" are nested deeper than " + std::to_string(DocumentLoader::MaxDepth) +
+                                 " levels");
+        }
         static const std::unordered_set<std::string> keys = {"name", "id", "active", "tag", "layer",
                                                              "transform", "components", "children"};
         std::string name = "GameObject";
@@ -57,7 +61,7 @@ public:
         if (auto it = node.find("transform"); it != node.end()) {
             if (!it->is_object()) Fail(path, "\"transform\" must be a JSON object");
             std::string type = it->value("type", std::string("Transform"));
-            if (type != "Transform") AddComponent(*object, type, path);
+            if (type != "Transform") AddComponent(*object, type, path, Slot::Transform);
             Register(*it, &object->GetTransform(), path);
             pending.push_back({&object->GetTransform(), &*it, path});
         }
@@ -67,14 +71,14 @@ public:
                 if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
                     Fail(path, "each component needs a \"type\" text");
                 }
-                Component* component = AddComponent(*object, c["type"].get<std::string>(), path);
+                Component* component = AddComponent(*object, c["type"].get<std::string>(), path, Slot::Component);
                 Register(c, component, path);
                 pending.push_back({component, &c, path});
             }
         }
         if (auto it = node.find("children"); it != node.end()) {
             if (!it->is_array()) Fail(path, "\"children\" must be a list");
-            for (const json& child : *it) BuildObject(child, &object->GetTransform(), path);
+            for (const json& child : *it) BuildObject(child, &object->GetTransform(), path, depth + 1);
         }
         return object;
     }
@@ -115,12 +119,23 @@ private:
         throw DocumentException("document \"" + documentName + "\", object \"" + path + "\": " + problem);
     }
 
-    Component* AddComponent(GameObject& object, const std::string& type, const std::string& path) {
+    // Where a component entry stands: an object has one transform, set by its "transform" entry only.
+    enum class Slot { Transform, Component };
+
+    Component* AddComponent(GameObject& object, const std::string& type, const std::string& path, Slot slot) {
         const TypeInfo* info = TypeRegistry::Find(type);
         if (!info) Fail(path, "unknown component type \"" + type + "\"");
         std::unique_ptr<Object> made = info->create ? info->create() : nullptr;
         auto* component = dynamic_cast<Component*>(made.get());
         if (!component) Fail(path, "\"" + type + "\" is not a component type that can be created");
+        bool isTransform = dynamic_cast<Transform*>(component) != nullptr;
+        if (slot == Slot::Component && isTransform) {
+            Fail(path, "the transform type \"" + type +
+                           "\" cannot be in \"components\"; the object's transform is set by its \"transform\"");
+        }
+        if (slot == Slot::Transform && !isTransform) {
+            Fail(path, "\"transform\" has the type \"" + type + "\", which is not a transform type");
+        }
         made.release();
         return object.Attach(std::unique_ptr<Component>(component));
     }

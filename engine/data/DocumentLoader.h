@@ -8,8 +8,9 @@
 //    "children": [OBJECT, ...]}
 // Every key but "name" is optional. "id" is a local id that reference fields in the same document use.
 // A data-asset document: {"type": "GameConfig", ...fields} (the type may also come from the manifest).
-// Anything unknown (a type, a field, a local id) raises DocumentException naming the document, the object and
-// the field, and nothing of the document is left behind.
+// Anything unknown (a type, a field, a local id), a transform type among the components, or objects nested
+// deeper than MaxDepth raise DocumentException naming the document, the object and the field, and nothing of
+// the document is left behind.
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ class Scene;
 class DocumentLoader {
 public:
     using AssetResolver = std::function<Object*(const std::string& guid)>;
+
+    // Levels of objects a document may hold, roots included: far past any real hierarchy, and shallow enough
+    // that building one never runs out of stack.
+    static constexpr int MaxDepth = 100;
 
     // Objects for a scene (built inactive in the hierarchy: the caller activates the roots), or, with no
     // scene, asset objects that never take part in the lifecycle.

@@ -1,5 +1,12 @@
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Exceptions.h"
 
 using namespace engine;
 
@@ -69,4 +76,48 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
     EXPECT_TRUE(o->ActiveSelf());
     o->GetTransform().SetParent(nullptr);
     EXPECT_TRUE(o->ActiveInHierarchy());
+}
+
+namespace {
+
+class Pivot : public Transform {};
+class OtherPivot : public Transform {};
+
+}  // namespace
+
+TEST_F(TransformTest, OnlyThePlainTransformIsReplacedAndOnlyByASubclass) {
+    // What is added once a Pivot took the place of the plain Transform; each must leave the Pivot in place.
+    const std::vector<std::pair<const char*, std::function<void(GameObject&)>>> refused = {
+        {"a second Pivot", [](GameObject& o) { o.AddComponent<Pivot>(); }},
+        {"another subclass", [](GameObject& o) { o.AddComponent<OtherPivot>(); }},
+        {"a plain Transform", [](GameObject& o) { o.AddComponent<Transform>(); }},
+        {"an attached Pivot", [](GameObject& o) { o.Attach(std::make_unique<Pivot>()); }},
+    };
+    for (const auto& [what, add] : refused) {
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* object = GameObject::Create("object", &parent->GetTransform());
+        GameObject* child = GameObject::Create("child", &object->GetTransform());
+        Ref<Transform> plain(&object->GetTransform());
+        object->GetTransform().SetLocalPosition(Vector3(1, 2, 3));
+
+        Pivot* pivot = object->AddComponent<Pivot>();
+        EXPECT_FALSE(plain) << "the plain Transform is gone";
+        EXPECT_EQ(&object->GetTransform(), pivot);
+        EXPECT_EQ(pivot->LocalPosition(), Vector3(1, 2, 3));
+        EXPECT_EQ(pivot->Parent(), &parent->GetTransform());
+        EXPECT_EQ(child->GetTransform().Parent(), pivot);
+
+        std::size_t components = object->Components().size();
+        EXPECT_THROW(add(*object), InvalidOperationException) << what;
+        EXPECT_EQ(&object->GetTransform(), pivot) << what;
+        EXPECT_EQ(object->Components().size(), components) << what;
+        EXPECT_EQ(pivot->LocalPosition(), Vector3(1, 2, 3)) << what;
+        EXPECT_EQ(parent->GetTransform().GetChild(0), pivot) << what;
+        EXPECT_EQ(child->GetTransform().Parent(), pivot) << what;
+        World::Reset();
+    }
+    GameObject* fresh = GameObject::Create("fresh");
+    Transform* own = &fresh->GetTransform();
+    EXPECT_THROW(fresh->AddComponent<Transform>(), InvalidOperationException) << "a plain one over the plain one";
+    EXPECT_EQ(&fresh->GetTransform(), own);
 }

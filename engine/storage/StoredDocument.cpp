@@ -38,7 +38,16 @@ void StoredDocument::Load() {
         if (!failure.empty()) SetAside("reading it failed: " + failure);
         return;
     }
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    bool tooDeep = false;
+    auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                     event == nlohmann::json::parse_event_t::array_start;
+        // depth: the levels that enclose the one opening here. Nothing is built once the file is refused.
+        if (opens && depth >= MaxDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(*text, limitDepth, false);
+    if (tooDeep) return SetAside(fmt::format("it is nested deeper than {} levels", MaxDepth));
     if (parsed.is_discarded()) return SetAside("it is not valid JSON");
     if (!parsed.is_object()) return SetAside("it does not hold a JSON object");
     data = std::move(parsed);

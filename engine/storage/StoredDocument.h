@@ -2,7 +2,9 @@
 // A JSON object kept in one file of the data directory, read on first use and written whole. A file that does
 // not hold a JSON object, or that is there but cannot be read, is moved aside (never over an earlier one), an
 // error names both paths, and the document starts empty, so that a damaged save costs progress but never the
-// game. A file that cannot be moved aside either stays where it is and is never written over.
+// game. A file that cannot be moved aside either stays where it is and is never written over. A file nested
+// deeper than MaxDepth counts as damaged too: no stored value is that deep, and writing such a document
+// back would exhaust the stack.
 #include <filesystem>
 #include <string>
 
@@ -14,6 +16,8 @@ namespace engine {
 
 class StoredDocument {
 public:
+    static constexpr int MaxDepth = 64;
+
     explicit StoredDocument(std::filesystem::path path);
 
     const std::filesystem::path& Path() const { return path; }

@@ -22,6 +22,11 @@ std::vector<std::filesystem::path> SetAside(const std::filesystem::path& folder)
     return found;
 }
 
+// {"Key": [[...]]}, an object and arrays nested the given number of levels in all.
+std::string Nested(int levels) {
+    return "{\"Key\": " + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+}
+
 }  // namespace
 
 TEST(StoredDocument, WrittenDataIsReadBackByANewInstance) {
@@ -39,11 +44,13 @@ TEST(StoredDocument, WrittenDataIsReadBackByANewInstance) {
 }
 
 TEST(StoredDocument, AnUnreadableFileIsKeptAsideAndTheDocumentStartsEmpty) {
-    const char* contents[] = {"{\"Key\": {\"Level\": 3", "\x89PNG garbage \xff\xfe", "[1, 2, 3]", ""};
+    const std::string contents[] = {"{\"Key\": {\"Level\": 3", "\x89PNG garbage \xff\xfe", "[1, 2, 3]", "",
+                                    // Valid, but no value is stored that deep, and writing it back would recurse.
+                                    Nested(StoredDocument::MaxDepth + 1), Nested(100000)};
     TemporaryFolder folder;
     auto path = folder / "doc.json";
     std::size_t expectedAside = 0;
-    for (const char* text : contents) {
+    for (const std::string& text : contents) {
         std::ofstream(path, std::ios::binary) << text;
         LogCapture log;
         StoredDocument document(path);
@@ -56,7 +63,20 @@ TEST(StoredDocument, AnUnreadableFileIsKeptAsideAndTheDocumentStartsEmpty) {
         for (auto& p : aside) namesNewFile |= log.Contains(LogLevel::Error, p.string()) && AtomicFile::Read(p) == text;
         EXPECT_TRUE(namesNewFile) << text;
         EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(document.Write()) << text;
+        std::filesystem::remove(path);
     }
+}
+
+TEST(StoredDocument, AFileNestedAsDeepAsAllowedIsReadAndWrittenBack) {
+    TemporaryFolder folder;
+    auto path = folder / "doc.json";
+    std::ofstream(path) << Nested(StoredDocument::MaxDepth);
+    StoredDocument document(path);
+    ASSERT_TRUE(document.Data().contains("Key"));
+    EXPECT_TRUE(SetAside(folder.Path()).empty());
+    EXPECT_TRUE(document.Write());
+    EXPECT_EQ(StoredDocument(path).Data(), nlohmann::json::parse(Nested(StoredDocument::MaxDepth)));
 }
 
 TEST(StoredDocument, AFileThatIsThereButCannotBeReadIsKeptAsideAndTheNextSaveReplacesNothing) {

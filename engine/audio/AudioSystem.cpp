@@ -8,7 +8,7 @@
 namespace engine {
 
 AudioSystem::AudioSystem() {
-    World::Get().AddHook(FramePhase::Draw, [this] { Update(Time::UnscaledDeltaTime()); });
+    World::Get().AddHook(FramePhase::Audio, [this] { Update(Time::UnscaledDeltaTime()); });
 }
 
 void AudioSystem::Update(float unscaledDeltaTime) {

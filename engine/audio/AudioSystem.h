@@ -1,6 +1,6 @@
 #pragma once
-// The live audio sources of the world. In the drawing step it advances their playback by the frame's real
-// time; the window adds the sound output on top of this state.
+// The live audio sources of the world. In the frame's audio step, headless too, it advances their playback by the
+// frame's real time; the window adds the sound output on top of this state.
 #include <vector>
 
 #include "engine/core/World.h"

@@ -86,21 +86,23 @@ void World::Shutdown() {
 
 // ---------------------------------------------------------------------------------------------------------
 // The frame. Its order is the engine contract:
-//   1. input sampling                                  (FramePhase::Input)
-//   2. due asynchronous completions: the main-thread queue, then catalogue and scene loads in request order
-//      across both (AddPendingCompletion), then FramePhase::AsyncCompletions, then the continuations they posted
+//   1. input sampling, then pointer events from it  (FramePhase::InputSampling, FramePhase::PointerEvents)
+//   2. due asynchronous completions: the main-thread queue, then the pending completions (catalogue loads,
+//      scene activation, stand-in readiness) in request order, then the continuations they posted
 //   3. fixed steps: FixedUpdate, then physics and triggers (FramePhase::Physics), none at time scale 0
 //   4. Start of behaviours not yet started
 //   5. Update
 //   6. routine resumes
 //   7. tweens                                          (FramePhase::Tweens)
 //   8. navigation agents                               (FramePhase::Navigation)
-//   9. animation events                                (FramePhase::Animation)
+//   9. animation and its events, then particles        (FramePhase::Animation, FramePhase::Particles)
 //  10. LateUpdate
 //  11. UI layout rebuilds                              (FramePhase::Layout)
 //  12. camera brain                                    (FramePhase::CameraBrain)
-//  13. drawing, window only                            (FramePhase::Draw)
-//  14. deferred destruction
+//  13. audio                                           (FramePhase::Audio)
+//  14. drawing, only while a window draws              (FramePhase::Draw)
+//  15. expiry of debug lines                           (FramePhase::DebugLines)
+//  16. deferred destruction
 // ---------------------------------------------------------------------------------------------------------
 void World::Frame(float unscaledDeltaTime) {
     // Not-a-number, negative and infinite frame times would poison every clock and loop that follows.
@@ -115,12 +117,12 @@ void World::Frame(float unscaledDeltaTime) {
     ++t.frameCount;
     routines.SetNow(RoutineTime{t.scaledTime, Clock::Current().RealtimeSeconds(), t.frameCount});
 
-    RunHooks(FramePhase::Input);
+    RunHooks(FramePhase::InputSampling);
+    RunHooks(FramePhase::PointerEvents);
 
     MainThreadQueue::Main().RunPending();
     RunPendingCompletions();
-    RunHooks(FramePhase::AsyncCompletions);
-    // Continuations of the loads that just completed run in the same frame.
+    // Continuations of the operations that just completed run in the same frame.
     MainThreadQueue::Main().RunPending();
 
     fixedAccumulator += t.deltaTime;
@@ -142,10 +144,14 @@ void World::Frame(float unscaledDeltaTime) {
     RunHooks(FramePhase::Tweens);
     RunHooks(FramePhase::Navigation);
     RunHooks(FramePhase::Animation);
+    RunHooks(FramePhase::Particles);
     ForEachStartedLive([](Behaviour& b) { Call(b, "LateUpdate", [&] { b.LateUpdate(); }); });
     RunHooks(FramePhase::Layout);
     RunHooks(FramePhase::CameraBrain);
-    RunHooks(FramePhase::Draw);
+    RunHooks(FramePhase::Audio);
+    // Headless runs have nothing to draw on: nothing a drawing step computes is spent on them.
+    if (drawing) RunHooks(FramePhase::Draw);
+    RunHooks(FramePhase::DebugLines);
     DestroyPending();
     CompactLive();
 }

@@ -40,9 +40,13 @@ public:
     // One frame of the given real length (scaled by the time scale for the scaled clocks). When the installed
     // clock is a ManualClock it is advanced by the same length first.
     void Frame(float unscaledDeltaTime);
+    // Whether frames run the drawing step: a window turns it on; headless runs draw nothing.
+    void SetDrawing(bool value) { drawing = value; }
+    bool Drawing() const { return drawing; }
     // Raised on every active and enabled behaviour, e.g. before the process stops.
     void RaiseApplicationFocus(bool hasFocus);
 
+    // A step of an engine system at its named place in the frame.
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
 
@@ -152,6 +156,7 @@ private:
     std::vector<std::unique_ptr<WorldModule>> modules;
     std::unordered_map<std::type_index, std::size_t> moduleIndex;
     bool shuttingDown = false;
+    bool drawing = false;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 InputSystem::InputSystem() : injector(std::make_shared<InputInjector>()), device(injector) {
-    hookId = World::Get().AddHook(FramePhase::Input, [this] { Sample(); });
+    hookId = World::Get().AddHook(FramePhase::InputSampling, [this] { Sample(); });
 }
 
 InputSystem::~InputSystem() = default;

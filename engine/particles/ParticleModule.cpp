@@ -8,7 +8,7 @@
 namespace engine {
 
 ParticleModule::ParticleModule() {
-    World::Get().AddHook(FramePhase::Animation, [this] { Update(Time::DeltaTime()); });
+    World::Get().AddHook(FramePhase::Particles, [this] { Update(Time::DeltaTime()); });
 }
 
 void ParticleModule::Update(float deltaTime) {

@@ -5,8 +5,7 @@
 namespace engine {
 
 DebugLines::DebugLines() {
-    // At the start of the next frame, so that the frame that drew a line also shows it.
-    World::Get().AddHook(FramePhase::Input, [this] { Expire(Time::UnscaledDeltaTime()); });
+    World::Get().AddHook(FramePhase::DebugLines, [this] { Expire(Time::UnscaledDeltaTime()); });
 }
 
 void DebugLines::DrawLine(const Vector3& start, const Vector3& end, const engine::Color& color, float duration) {

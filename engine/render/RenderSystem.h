@@ -1,7 +1,7 @@
 #pragma once
-// The rendering state of the world: the live cameras and renderers, and once per frame (in the drawing step,
-// after the camera brain has placed the cameras) each renderer's visibility to the main camera. A window
-// draws from this state; a headless run keeps it without any graphics.
+// The rendering state of the world: the live cameras and renderers, and once per drawn frame (in the drawing
+// step, after the camera brain has placed the cameras) each renderer's visibility to the main camera. A window
+// draws from this state; a headless run draws nothing, so its renderers read as not visible.
 #include <vector>
 
 #include "engine/core/World.h"

@@ -60,9 +60,9 @@ void SortFrontToBack(std::vector<T*>& items, CanvasOf&& canvasOf) {
 }  // namespace
 
 UISystem::UISystem() : fontMetrics(std::make_shared<FixedFontMetrics>()) {
-    // Pointer events read this frame's input, so sampling must run first.
+    // Pointer events read this frame's input sample.
     InputSystem::Get();
-    World::Get().AddHook(FramePhase::Input, [this] {
+    World::Get().AddHook(FramePhase::PointerEvents, [this] {
         PlaceCanvases();
         if (EventSystem* current = CurrentEventSystem()) current->Process();
     });

@@ -75,7 +75,8 @@ TEST_F(RendererTest, BoundsFollowPoseAndScale) {
     EXPECT_TRUE(ApproxEqual(b.Size(), {1, 3, 2}));
 }
 
-TEST_F(RendererTest, VisibilityToTheMainCameraUpdatesEachFrame) {
+TEST_F(RendererTest, VisibilityToTheMainCameraUpdatesEachDrawnFrame) {
+    World::Get().SetDrawing(true);
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->GetTransform().SetPosition({0, 0, -10});

@@ -171,8 +171,7 @@ bool GeometryExtensions::PolygonSegmentIntersections(const std::vector<Vector2>&
                                                      Vector2 segmentB, std::vector<Vector2>& intersections) {
     intersections.clear();
     if (polygon.size() < 3) {
-        engine::Log::Error("GeometryExtensions::PolygonSegmentIntersections: sortedPolygon is not a polygon ({} points)",
-                           polygon.size());
+        engine::Log::Error("sortedPolygon is not a polygon");
         return false;
     }
     for (std::size_t i = 0; i < polygon.size(); ++i) {

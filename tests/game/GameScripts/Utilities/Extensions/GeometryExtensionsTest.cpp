@@ -131,10 +131,14 @@ TEST(GeometryExtensions, Intersections) {
     EXPECT_EQ(crossings.size(), 1u) << "the corner shared by two edges counts once";
     EXPECT_FALSE(GeometryExtensions::PolygonSegmentIntersections(square, {5, 5}, {6, 6}, crossings));
 
-    engine::LogCapture log;
-    EXPECT_FALSE(GeometryExtensions::PolygonSegmentIntersections({{0, 0}, {1, 0}}, {0, 0}, {1, 1}, crossings));
-    EXPECT_TRUE(crossings.empty());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "sortedPolygon is not a polygon"));
+    for (const std::vector<Vector2>& tooFew : {std::vector<Vector2>{}, std::vector<Vector2>{{0, 0}, {1, 0}}}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(GeometryExtensions::PolygonSegmentIntersections(tooFew, {0, 0}, {1, 1}, crossings));
+        EXPECT_TRUE(crossings.empty());
+        ASSERT_EQ(log.Entries().size(), 1u) << tooFew.size() << " points";
+        EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
+        EXPECT_EQ(log.Entries()[0].message, "sortedPolygon is not a polygon") << "the error as it stands";
+    }
 }
 
 TEST(GeometryExtensions, BoxSidesAndSphereHits) {

@@ -35,15 +35,7 @@ public:
     template <class T>
     static T ReturnRandom(const std::vector<T>& items) {
         if (items.empty()) return T{};
-        float sum = 0.0f;
-        for (const T& item : items) sum += WeightOf(item);
-        double t = engine::SystemRandom::Shared().NextDouble() * sum;
-        for (const T& item : items) {
-            float weight = WeightOf(item);
-            if (weight > t) return item;
-            t -= weight;
-        }
-        return items.back();
+        return items[PickIndex(items)];
     }
 
     // numberToSelect independent weighted picks: an item may come more than once.
@@ -64,9 +56,10 @@ public:
         std::vector<T> rest(items);
         std::vector<T> picked;
         for (int i = 0; i < numberToSelect; ++i) {
-            T pick = ReturnRandom(rest);
-            picked.push_back(pick);
-            rest.erase(std::find(rest.begin(), rest.end(), pick));
+            // Removed by its place: an item need not equal itself (a probability that is not a number).
+            const std::size_t pick = PickIndex(rest);
+            picked.push_back(rest[pick]);
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(pick));
         }
         return picked;
     }
@@ -83,6 +76,20 @@ public:
                                                                      engine::Vector2 localBoundZ, float minRadius);
 
 private:
+    // The place of one weighted pick in a list that is not empty.
+    template <class T>
+    static std::size_t PickIndex(const std::vector<T>& items) {
+        float sum = 0.0f;
+        for (const T& item : items) sum += WeightOf(item);
+        double t = engine::SystemRandom::Shared().NextDouble() * sum;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            float weight = WeightOf(items[i]);
+            if (weight > t) return i;
+            t -= weight;
+        }
+        return items.size() - 1;
+    }
+
     template <class T>
     static float WeightOf(const T& item) {
         if constexpr (std::is_pointer_v<T> || requires { item.operator->(); }) {

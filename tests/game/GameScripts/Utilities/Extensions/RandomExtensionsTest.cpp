@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -44,14 +45,26 @@ TEST(RandomExtensions, WeightedPicksFollowTheWeights) {
 }
 
 TEST(RandomExtensions, NoRepeatPicksTakeEachItemAtMostOnce) {
-    std::vector<Weighted> items = {{'a', 1.0f}, {'b', 1.0f}, {'c', 1.0f}};
-    engine::SystemRandom::SeedShared(3);
-    std::vector<Weighted> picked = RandomExtensions::ReturnRandomNoRepeat(items, 3);
-    std::vector<char> names;
-    for (const Weighted& w : picked) names.push_back(w.Item());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<char>{'a', 'b', 'c'}));
-    EXPECT_THROW(RandomExtensions::ReturnRandomNoRepeat(items, 4), engine::ArgumentOutOfRangeException);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::vector<Weighted> items;
+    };
+    const Case cases[] = {
+        {"even weights", {{'a', 1.0f}, {'b', 1.0f}, {'c', 1.0f}}},
+        {"two equal items", {{'a', 1.0f}, {'a', 1.0f}, {'c', 2.0f}}},
+        {"an item that does not equal itself", {{'a', nan}, {'b', 1.0f}, {'c', 1.0f}}},
+    };
+    for (const Case& c : cases) {
+        engine::SystemRandom::SeedShared(3);
+        std::vector<Weighted> picked = RandomExtensions::ReturnRandomNoRepeat(c.items, 3);
+        std::vector<char> names, expected;
+        for (const Weighted& w : picked) names.push_back(w.Item());
+        for (const Weighted& w : c.items) expected.push_back(w.Item());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, expected) << c.what;
+        EXPECT_THROW(RandomExtensions::ReturnRandomNoRepeat(c.items, 4), engine::ArgumentOutOfRangeException) << c.what;
+    }
 
     engine::Random::InitState(8);
     int minus = 0;

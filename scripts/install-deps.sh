@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libicu-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,7 @@
 #include "game/GameScripts/Common/ReactiveFloat.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cctype>
-#include <cmath>
+#include "engine/text/Culture.h"
+#include "game/GameScripts/Utilities/Extensions/NumberFormat.h"
 
 ReactiveFloat::ReactiveFloat(float initial) : ReactiveProperty<float>(initial) {}
 
@@ -32,12 +29,7 @@ bool ReactiveFloat::Equals(const ReactiveFloat* a, const ReactiveFloat* b) {
 }
 
 std::string ReactiveFloat::ToString() const {
-    float v = Value();
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    std::string text = fmt::format("{}", v);
-    std::replace(text.begin(), text.end(), 'e', 'E');
-    return text;
+    return NumberFormat::General(Value(), NumberFormat::SingleDigits, engine::Culture::Current());
 }
 
 std::size_t ReactiveFloat::GetHashCode() const { return std::hash<float>{}(Value()); }

@@ -23,7 +23,8 @@ public:
 
     static bool Equals(const ReactiveFloat* a, const ReactiveFloat* b);
 
-    // The shortest text that reads back as the same float.
+    // The value with the seven significant digits a float holds, in the current culture: plain digits up to
+    // 9999999, the exponent form past them ("1E+07", "1.234568E+08").
     std::string ToString() const;
     std::size_t GetHashCode() const;
 };

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-std::string NumberFormat::Fixed(double v, int significantDigits, int decimals, bool optionalDecimals) {
+std::string NumberFormat::Fixed(double v, int significantDigits, int decimals, bool optionalDecimals,
+                                const engine::Culture& culture) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     const bool negative = std::signbit(v);
@@ -53,9 +55,31 @@ std::string NumberFormat::Fixed(double v, int significantDigits, int decimals, b
         std::size_t last = fraction.find_last_not_of('0');
         fraction = last == std::string::npos ? "" : fraction.substr(0, last + 1);
     }
-    std::string text = fraction.empty() ? whole : whole + "." + fraction;
+    std::string text = fraction.empty() ? whole : whole + culture.DecimalSeparator() + fraction;
     if (negative && text.find_first_of("123456789") != std::string::npos) text.insert(text.begin(), '-');
     return text;
+}
+
+std::string NumberFormat::General(double v, int significantDigits, const engine::Culture& culture) {
+    if (std::isnan(v) || std::isinf(v)) return Fixed(v, Exact, 0, true, culture);
+    significantDigits = std::max(1, significantDigits);
+    // The exponent after rounding to the digits kept: 9999999.6 with 7 digits is 1E+07.
+    const std::string scientific = fmt::format("{:.{}e}", v, significantDigits - 1);
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    if (exponent > -5 && exponent < significantDigits) {
+        return Fixed(v, significantDigits, significantDigits - 1 - exponent, true, culture);
+    }
+    std::string mantissa = scientific.substr(0, e);
+    if (std::size_t point = mantissa.find('.'); point != std::string::npos) {
+        mantissa.erase(mantissa.find_last_not_of('0') + 1);
+        if (mantissa.back() == '.') {
+            mantissa.pop_back();
+        } else {
+            mantissa.replace(point, 1, culture.DecimalSeparator());
+        }
+    }
+    return fmt::format("{}E{}{:02}", mantissa, exponent < 0 ? '-' : '+', std::abs(exponent));
 }
 
 std::string NumberFormat::TwoDigits(std::int64_t v) {

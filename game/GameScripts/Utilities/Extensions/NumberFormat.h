@@ -1,9 +1,11 @@
 #pragma once
-// Culture-invariant decimal texts rounded the way the game's number formats round: half away from zero on the
-// decimal digits. Custom formats of a float or double first keep 7 or 15 significant digits and round those,
-// standard fixed formats round the exact value.
+// Decimal texts rounded the way the game's number formats round: half away from zero on the decimal digits.
+// Custom formats of a float or double first keep 7 or 15 significant digits and round those, standard fixed
+// formats round the exact value. The culture gives the decimal separator.
 #include <cstdint>
 #include <string>
+
+#include "engine/text/Culture.h"
 
 class NumberFormat {
 public:
@@ -13,7 +15,12 @@ public:
 
     // v with `decimals` decimals, after keeping `significantDigits` (Exact: all); with optionalDecimals,
     // trailing zeros of the fraction and a bare point are dropped ("0.#"). Zero is never written with a sign.
-    static std::string Fixed(double v, int significantDigits, int decimals, bool optionalDecimals);
+    static std::string Fixed(double v, int significantDigits, int decimals, bool optionalDecimals,
+                             const engine::Culture& culture);
+    // The general form with `significantDigits` digits (at least 1): plain digits while the exponent is below
+    // the digit count and above -5, otherwise the exponent form with at least two exponent digits
+    // ("1E+07", "1.234568E+08", "1E-05"); trailing zeros of the fraction are dropped.
+    static std::string General(double v, int significantDigits, const engine::Culture& culture);
     // At least two digits, the sign in front: -1 gives "-01".
     static std::string TwoDigits(std::int64_t v);
 };

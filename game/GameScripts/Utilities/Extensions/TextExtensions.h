@@ -1,6 +1,6 @@
 #pragma once
-// Number, name and markup texts for views and analytics. Numbers are written culture-invariant: a point as the
-// decimal separator, no group separators.
+// Number, name and markup texts for views and analytics. Numbers are written in the current culture (its
+// decimal separator), without group separators.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -22,6 +22,7 @@ public:
     static std::string ReplaceColorTagsWithColor(std::string_view text, const engine::Color& color);
     // Drops every Unicode white-space character; the text is read as UTF-8.
     static std::string RemoveWhitespace(std::string_view text);
-    // "LevelProgression" gives "level_progression".
+    // Each upper-case letter (of any script, in every locale the same) in lower case, with "_" before it unless
+    // it begins the text: "LevelProgression" gives "level_progression". The text is read as UTF-8.
     static std::string ToSnakeCase(std::string_view text);
 };

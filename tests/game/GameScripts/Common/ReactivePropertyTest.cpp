@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedCulture.h"
 #include "game/GameScripts/Common/ReactiveBool.h"
 #include "game/GameScripts/Common/ReactiveFloat.h"
 #include "game/GameScripts/Common/ReactiveInt.h"
@@ -156,16 +157,33 @@ TEST(ReactiveFloat, SinglePrecisionArithmeticAndNotANumber) {
     EXPECT_EQ(recorder.seen, (std::vector<float>{2.5f, 1.5f}));
 }
 
-TEST(ReactiveFloat, TextIsTheShortestRoundTrip) {
+TEST(ReactiveFloat, TextKeepsTheSevenDigitsAFloatHoldsInTheCurrentCulture) {
     struct Case {
         float value;
         const char* text;
+        const char* german;
     };
     const std::vector<Case> cases = {
-        {0.1f, "0.1"}, {-2.5f, "-2.5"}, {3.0f, "3"}, {1e20f, "1E+20"},
-        {std::numeric_limits<float>::quiet_NaN(), "NaN"}, {-std::numeric_limits<float>::infinity(), "-Infinity"},
+        {0.1f, "0.1", "0,1"},
+        {-2.5f, "-2.5", "-2,5"},
+        {3.0f, "3", "3"},
+        {1e20f, "1E+20", "1E+20"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN", "NaN"},
+        {-std::numeric_limits<float>::infinity(), "-Infinity", "-Infinity"},
+        {3.14159274f, "3.141593", "3,141593"},
+        {9999999.0f, "9999999", "9999999"},
+        {1e7f, "1E+07", "1E+07"},
+        {123456789.0f, "1.234568E+08", "1,234568E+08"},
+        {-12345678.0f, "-1.234568E+07", "-1,234568E+07"},
+        {1e15f, "1E+15", "1E+15"},
+        {0.0001f, "0.0001", "0,0001"},
+        {0.00001f, "1E-05", "1E-05"},
+        {0.000012345f, "1.2345E-05", "1,2345E-05"},
+        {0.0f, "0", "0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ReactiveFloat(c.value).ToString(), c.text);
+    for (const Case& c : cases) EXPECT_EQ(ReactiveFloat(c.value).ToString(), c.text) << c.text;
+    ScopedCulture german("de_DE.UTF-8");
+    for (const Case& c : cases) EXPECT_EQ(ReactiveFloat(c.value).ToString(), c.german) << c.text;
 }
 
 TEST(ReactiveUlong, ArithmeticWrapsAndDecrementStopsAtZero) {

@@ -197,8 +197,9 @@ TEST(HeadlessRun, AWalkOnAFreshDataDirectoryEndsInPlayWithASummary) {
     EXPECT_EQ(summary["errors"], 0);
     EXPECT_EQ(summary["activeScene"], "Main");
     EXPECT_EQ(summary["gameState"], "LevelLoopState");
-    EXPECT_EQ(summary["input"], (nlohmann::json{{"initialised", true}, {"eventSystemOn", true}}))
-        << "leaving start-up switches the event system on again";
+    EXPECT_EQ(summary["input"], (nlohmann::json{{"initialised", true}, {"eventSystemOn", true}, {"controlOn", true}}))
+        << "leaving start-up switches the event system on again; play switches control on";
+    EXPECT_TRUE(summary.contains("spy") && summary["spy"].is_null()) << "no spy is handed over yet";
     EXPECT_FALSE(std::filesystem::exists(data / "out.json.tmp")) << "written through a temporary file and renamed";
     EXPECT_TRUE(std::filesystem::exists(data / "save.json")) << "the summary comes after the focus-loss save";
 }

@@ -6,10 +6,6 @@
 // keeps a short note in place):
 //
 //  # service               file                     steps
-// 13 IPlayerController     InitializationState.cpp  Enter 5 (control off); factory done 1 (the spy handed over)
-//                          LevelLoopState.cpp       Enter (control on)
-//                          LevelCompletedState.cpp  Enter (control off)
-//                          LevelFailedState.cpp     Enter (control off)
 // 14 ICurrencyManager      InitializationState.cpp  Enter 4 (currencies from the saved record)
 //                          LevelCompletedState.cpp  the reward claimed from the completed window
 // 16 ILevelsGenerator      LevelLoadingState.cpp    Enter (OnLevelSpawned subscribed; spawn or respawn, now a
@@ -18,9 +14,11 @@
 // 21 ScoreTextSpawner      -                        none
 // 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
 // 24 ITutorialsManager     InitializationState.cpp  Enter 7 (tutorials initialised)
-// 26 IGameFactory          InitializationState.cpp  Main loaded (city and spy cloned); factory done 1 (the player
-//                                                   camera follows the spy), 4 (the map), 5 (the intro: without
-//                                                   the map it is skipped, with an info line on a first run)
+// 26 IGameFactory          InitializationState.cpp  Main loaded (city and spy cloned); factory done 1 (the spy
+//                                                   handed to the player controller, which steers nothing until
+//                                                   then; the player camera follows it), 4 (the map), 5 (the
+//                                                   intro: without the map it is skipped, with an info line on a
+//                                                   first run)
 //                          IntroState.cpp           1 (map camera, low water, states hidden), 7 (water rises),
 //                                                   8 (states shown)
 //                          LevelLoopState.cpp       Enter (the map's placeholder region info hidden)
@@ -51,6 +49,7 @@
 #include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
 #include "game/GameScripts/Services/InputController/InputController.h"
 #include "game/GameScripts/Services/InputJoystick/InputJoyStick.h"
+#include "game/GameScripts/Services/PlayerController/PlayerCharacterController.h"
 #include "game/GameScripts/Services/LoadingCurtainManager/LoadingCurtainManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "game/GameScripts/Services/RoutineRunner/RoutineRunner.h"
@@ -75,7 +74,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterServiceBehaviour<IInputController>();       // 10 InputController
     locator.RegisterService<ICameraManager>(std::make_unique<CameraManager>());  // 11
     locator.RegisterServiceBehaviour<IInputJoyStick>();         // 12 InputJoyStick
-    // 13 IPlayerController        PlayerCharacterController not built
+    locator.RegisterServiceBehaviour<IPlayerController>();      // 13 PlayerCharacterController
     // 14 ICurrencyManager         CurrencyManager         not built
     locator.RegisterService<IAssetsProvider>(std::make_unique<AssetsProvider>());  // 15
     // 16 ILevelsGenerator         LevelsGeneratorCatalog  not built

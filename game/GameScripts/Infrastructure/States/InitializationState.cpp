@@ -13,12 +13,14 @@
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/GraphicsManager/IGraphicsManager.h"
 #include "game/GameScripts/Services/InputController/IInputController.h"
+#include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/SceneLoader/ISceneLoader.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
 void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras,
-                                    engine::Ref<IInputController> input, engine::Ref<IUIFactory> ui, engine::Ref<ILoadingCurtainManager> curtain,
+                                    engine::Ref<IInputController> input, engine::Ref<IUIFactory> ui,
+                                    engine::Ref<IPlayerController> control, engine::Ref<ILoadingCurtainManager> curtain,
                                     IGraphicsManager* graphics, ISceneLoader* loader,
                                     engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                                     IPlayerProgressManager* progress, PlayerUpgradesHelper* upgrades) {
@@ -26,6 +28,7 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
     cameraManager = cameras;
     inputController = input;
     uiFactory = ui;
+    playerController = control;
     loadingCurtainManager = curtain;
     graphicsManager = graphics;
     sceneLoader = loader;
@@ -49,7 +52,8 @@ void InitializationState::Enter() {
     if (!agent) engine::Log::Error("InitializationState: no object tagged MainCamera carries a CameraAgent.");
     RequireService(cameraManager).Initialize(agent);
     // 4. currencies from the saved record                 (currencies: not built)
-    // 5. player control off                               (player controller: not built)
+    // 5. player control off
+    RequireService(playerController).Disable();
     // 6. graphics
     RequireService(graphicsManager).SetQuality();
     // 7. tutorials                                        (tutorials: not built)

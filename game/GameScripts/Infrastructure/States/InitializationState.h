@@ -7,6 +7,7 @@
 class GameStateMachine;
 class ICameraManager;
 class IInputController;
+class IPlayerController;
 class ILoadingCurtainManager;
 class IUIFactory;
 class IConfigsProvider;
@@ -28,7 +29,8 @@ private:
     INJECTION_ACCESS
     // The services not part of the game yet join in their places, named in the comments.
     void Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras,
-                   engine::Ref<IInputController> input, engine::Ref<IUIFactory> ui, /* IPlayerController, IEffectsFactory */
+                   engine::Ref<IInputController> input, engine::Ref<IUIFactory> ui,
+                   engine::Ref<IPlayerController> control, /* IEffectsFactory */
                    engine::Ref<ILoadingCurtainManager> curtain, IGraphicsManager* graphics, /* ISDKManager */
                    ISceneLoader* loader, engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                    /* IGameFactory, ICurrencyManager */ IPlayerProgressManager* progress,
@@ -45,6 +47,7 @@ private:
     ICameraManager* cameraManager = nullptr;
     engine::Ref<IInputController> inputController;
     engine::Ref<IUIFactory> uiFactory;
+    engine::Ref<IPlayerController> playerController;
     engine::Ref<ILoadingCurtainManager> loadingCurtainManager;
     IGraphicsManager* graphicsManager = nullptr;
     ISceneLoader* sceneLoader = nullptr;

@@ -1,11 +1,12 @@
 #include "game/GameScripts/Infrastructure/States/LevelCompletedState.h"
 
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
 void LevelCompletedState::Enter() {
-    // Subscribes to the completed window's reward, opens it and disables player control (the completed
-    // window and the player controller are not part of the game yet).
+    // The completed window's reward is subscribed to and the window opened first (completed window: not built).
+    RequireService(playerController).Disable();
 }
 
 REGISTER_INJECTION(LevelCompletedState, void)

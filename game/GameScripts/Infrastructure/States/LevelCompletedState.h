@@ -4,6 +4,7 @@
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
+class IPlayerController;
 class IUIFactory;
 
 // Reached from the debug menu: the completed window's reward claim leads to LevelLoadingState.
@@ -14,12 +15,15 @@ public:
 
 private:
     INJECTION_ACCESS
-    // Then IPlayerController, ICurrencyManager, as they join the game.
-    void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui) {
+    // Then ICurrencyManager, as it joins the game.
+    void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui,
+                   engine::Ref<IPlayerController> control) {
         gameStateMachine = machine;
         uiFactory = ui;
+        playerController = control;
     }
 
     engine::Ref<GameStateMachine> gameStateMachine;
     engine::Ref<IUIFactory> uiFactory;
+    engine::Ref<IPlayerController> playerController;
 };

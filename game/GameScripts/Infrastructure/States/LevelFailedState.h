@@ -4,6 +4,7 @@
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
+class IPlayerController;
 class IUIFactory;
 
 // Reached from the debug menu: the game-over window's next button leads back to play.
@@ -14,12 +15,14 @@ public:
 
 private:
     INJECTION_ACCESS
-    // Then IPlayerController, as it joins the game.
-    void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui) {
+    void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui,
+                   engine::Ref<IPlayerController> control) {
         gameStateMachine = machine;
         uiFactory = ui;
+        playerController = control;
     }
 
     engine::Ref<GameStateMachine> gameStateMachine;
     engine::Ref<IUIFactory> uiFactory;
+    engine::Ref<IPlayerController> playerController;
 };

@@ -4,6 +4,7 @@
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
+class IPlayerController;
 class IUIFactory;
 
 // The endless play state.
@@ -14,12 +15,15 @@ public:
 
 private:
     INJECTION_ACCESS
-    // Then IPlayerController, IGameFactory, ITutorialsManager, IMissionsManager, as they join the game.
-    void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui) {
+    // Then IGameFactory, ITutorialsManager, IMissionsManager, as they join the game.
+    void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui,
+                   engine::Ref<IPlayerController> control) {
         gameStateMachine = machine;
         uiFactory = ui;
+        playerController = control;
     }
 
     engine::Ref<GameStateMachine> gameStateMachine;
     engine::Ref<IUIFactory> uiFactory;
+    engine::Ref<IPlayerController> playerController;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -187,7 +188,10 @@ REGISTER_RUN_SUMMARY_SECTION("input", []() -> nlohmann::json {
     ServicesLocator* locator = ServicesLocator::Instance();
     auto* input = locator ? dynamic_cast<InputController*>(locator->GetService<IInputController>()) : nullptr;
     if (!input) return nullptr;
-    return {{"initialised", input->IsInitialized()}, {"eventSystemOn", input->IsEventSystemOn()}};
+    IPlayerController* control = locator->GetService<IPlayerController>();
+    return {{"initialised", input->IsInitialized()},
+            {"eventSystemOn", input->IsEventSystemOn()},
+            {"controlOn", control ? nlohmann::json(control->IsEnabled()) : nlohmann::json(nullptr)}};
 });
 
 ENGINE_REGISTER_TYPE(InputController, "InputController", "Behaviour")

@@ -4,12 +4,13 @@
 // default 1080 x 1920 screen), and a screen-space canvas whose reference resolution is the screen, with:
 //   "Button"  a 200 x 200 image at the screen's centre (540, 960),
 //   "Blocker" a 200 x 200 image at (540, 360).
-// ScenePoint is on no UI. Fingers and the mouse are driven through the engine's injector.
+// ScenePoint is on no UI. The player controller beneath the locator is given no character. Fingers and the mouse are driven through the engine's injector.
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
+#include "engine/core/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/DocumentLoader.h"
 #include "engine/input/InputSystem.h"
@@ -22,24 +23,24 @@
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
 #include "game/GameScripts/Services/InputController/InputController.h"
 #include "game/GameScripts/Services/InputJoystick/InputJoyStick.h"
+#include "game/GameScripts/Services/PlayerController/PlayerCharacterController.h"
 
-class InputChainTest : public EngineTest {
-protected:
+// Built into the current world, beside whatever else a fixture puts there.
+struct InputChain {
     static constexpr engine::Vector2 ScenePoint{540, 1500};
     static constexpr engine::Vector2 ButtonPoint{540, 960};
     static constexpr engine::Vector2 BlockerPoint{540, 360};
+    static constexpr const char* DefaultJoyStick = R"({"radius": 0.6, "camZ": 10, "smoothness": -1})";
 
-    // joyStick: the joystick's fields as a document gives them.
-    void SetUp() override { Build(R"({"radius": 0.6, "camZ": 10, "smoothness": -1})"); }
-
-    void Build(const std::string& joyStickFields) {
-        EngineTest::SetUp();
+    // joyStickFields: the joystick's fields as a document gives them.
+    void BuildChain(const std::string& joyStickFields = DefaultJoyStick) {
         nlohmann::json joyStick = nlohmann::json::parse(joyStickFields);
         joyStick["type"] = "InputJoyStick";
         nlohmann::json document = nlohmann::json::parse(R"({"objects": [
           {"name": "Services", "components": [{"type": "ServicesLocator"}], "children": [
             {"name": "InputController", "components": [{"type": "InputController", "eventSystem": 1}]},
-            {"name": "InputJoyStick", "components": []}]},
+            {"name": "InputJoyStick", "components": []},
+            {"name": "PlayerCharacterController", "components": [{"type": "PlayerCharacterController"}]}]},
           {"name": "EventSystem", "components": [{"type": "EventSystem", "id": 1}]},
           {"name": "Main Camera", "tag": "MainCamera", "components": [
             {"type": "Camera", "fieldOfView": 40, "nearClipPlane": 0.3, "farClipPlane": 500}, {"type": "CameraAgent"}]},
@@ -61,7 +62,10 @@ protected:
         locator->RegisterService<IInputController>(static_cast<IInputController*>(controller));
         cameras = locator->RegisterService<ICameraManager>(std::make_unique<CameraManager>());
         locator->RegisterService<IInputJoyStick>(static_cast<IInputJoyStick*>(joyStick_));
+        playerController = roots[0]->GetComponentInChildren<PlayerCharacterController>();
+        locator->RegisterService<IPlayerController>(static_cast<IPlayerController*>(playerController));
         ServicesInjector::Inject(static_cast<IInjectable*>(joyStick_), InjectionMethod::Class);
+        ServicesInjector::Inject(static_cast<IInjectable*>(playerController), InjectionMethod::Class);
         camera = roots[2]->GetComponent<engine::Camera>();
         cameras->Initialize(roots[2]->GetComponent<CameraAgent>());
         eventSystem = roots[1]->GetComponent<engine::EventSystem>();
@@ -80,8 +84,19 @@ protected:
     ServicesLocator* locator = nullptr;
     InputController* controller = nullptr;
     InputJoyStick* joyStick_ = nullptr;
+    PlayerCharacterController* playerController = nullptr;
     CameraManager* cameras = nullptr;
     engine::Camera* camera = nullptr;
     engine::EventSystem* eventSystem = nullptr;
     engine::RectTransform* blocker = nullptr;
+};
+
+class InputChainTest : public EngineTest, public InputChain {
+protected:
+    void SetUp() override { Build(DefaultJoyStick); }
+    // A fresh world with a fresh chain.
+    void Build(const std::string& joyStickFields) {
+        EngineTest::SetUp();
+        BuildChain(joyStickFields);
+    }
 };

@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Writes the characters' content: the kinds' config documents and their container, the templates of the spy
+and of every kind of person, their materials and icon sprites, and their entries in the manifest.
+
+Every template shares one animator machine, and every kind takes its role's values, so the documents are
+written from the tables below rather than by hand. Run from anywhere; it rewrites the files it owns and leaves
+every other manifest entry as it is:  python3 tools/characters/generate_characters.py
+"""
+import hashlib
+import json
+import os
+
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+# CharacterId values.
+IDS = {"Spy": 1, "Diplomat": 2, "Student": 3, "Girl": 4, "Janitor": 5, "Boxer": 6, "Manipulator": 7,
+       "SoldierDesert": 8, "AlienDude": 9, "Cowboy": 10, "Villager": 11, "BeachWoman": 12, "Swimmer": 13,
+       "SkaterBoy": 14, "Policeman": 15, "SharkMan": 16}
+BILLS, EXPERIENCE = 0, 3
+
+# Each role: its config class (none for quest givers), its values and its placeholder colour.
+ROLES = {
+    "Citizen": {"class": "CitizenConfig", "kinds": ["Student", "Janitor", "Villager", "BeachWoman"],
+                "color": [0.35, 0.6, 0.9],
+                "values": {"MoveSpeed": 1.5, "DelayBetweenMovement": [2, 5], "Weight": 1, "RecruitingDuration": 1}},
+    "Runner": {"class": "RunnerConfig", "kinds": ["Girl", "AlienDude", "SkaterBoy", "Swimmer"],
+               "color": [0.4, 0.8, 0.4],
+               "values": {"MoveSpeed": 1.8, "DelayBetweenMovement": [1.5, 4], "Weight": 1, "RecruitingDuration": 1.5,
+                          "RunAwaySpeed": 4, "RelaxDelay": 2}},
+    "Fighter": {"class": "FighterConfig", "kinds": ["Boxer", "Cowboy", "SharkMan"],
+                "color": [0.95, 0.55, 0.2],
+                "values": {"MoveSpeed": 1.5, "DelayBetweenMovement": [2, 5], "Weight": 1.5, "RecruitingDuration": 2,
+                           "ChaseSpeed": 3.5, "Damage": 10, "DamageInterval": 1}},
+    "Guard": {"class": "GuardConfig", "kinds": ["SoldierDesert", "Policeman"],
+              "color": [0.3, 0.3, 0.65],
+              "values": {"MoveSpeed": 1.2, "DelayBetweenMovement": [3, 6], "Weight": 1.5, "RecruitingDuration": 2.5,
+                         "ArrestingDuration": 3}},
+    "QuestGiver": {"class": None, "kinds": ["Diplomat", "Manipulator"], "color": [0.95, 0.8, 0.3], "values": {}},
+}
+SPY_COLOR = [0.2, 0.2, 0.25]
+
+# The recruitable kinds in quest order; kind i pays Bills 10 + 5i and Experience 20 + 20i.
+QUEST_ORDER = ["Student", "Girl", "Janitor", "Boxer", "SoldierDesert", "AlienDude", "Cowboy", "Villager",
+               "BeachWoman", "Swimmer", "SkaterBoy", "Policeman", "SharkMan"]
+
+RECRUIT_RANGE_ALLOWS = [IDS[k] for k in QUEST_ORDER] + [IDS["Diplomat"], IDS["Manipulator"]]
+DETECTION_COLOR = [1, 0.25, 0.2, 0.6]
+
+# Owned by this tool: every manifest entry of these documents is rewritten.
+OWNED_PREFIXES = ("configs/characters/", "templates/characters/", "materials/characters/", "sprites/characters/")
+OWNED_DOCUMENTS = ("configs/CharactersConfig.json",)
+
+
+def guid(document):
+    return hashlib.md5(("spycity/" + document).encode()).hexdigest()
+
+
+def role_of(kind):
+    for name, role in ROLES.items():
+        if kind in role["kinds"]:
+            return name, role
+    raise KeyError(kind)
+
+
+def kind_color(kind):
+    """The role's colour, lighter for each later kind of the role, so that the icons tell kinds apart."""
+    if kind == "Spy":
+        return SPY_COLOR + [1]
+    _, role = role_of(kind)
+    share = role["kinds"].index(kind) * 0.18
+    return [round(c + (1 - c) * share, 3) for c in role["color"]] + [1]
+
+
+def animator_machine():
+    def state(name, length, loop, nxt="", events=()):
+        return {"name": name, "length": length, "loop": loop, "next": nxt,
+                "events": [{"time": t, "operation": op} for t, op in events]}
+    names = ["Idle", "Run", "Dance", "Wave", "Arrest", "Attack"]
+    return {
+        "defaultState": "Idle",
+        "states": [state("Idle", 1, True), state("Run", 0.8, True), state("Dance", 2, False),
+                   state("Wave", 1.2, False), state("Arrest", 1, False),
+                   state("Attack", 0.6, False, "Idle", [(0.3, "OnHit")])],
+        "anyStateTransitions": [{"trigger": n, "to": n} for n in names],
+    }
+
+
+class Content:
+    def __init__(self):
+        self.assets = []
+
+    def write(self, document, data, asset_type, labels=()):
+        path = os.path.join(CONTENT, document)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as out:
+            json.dump(data, out, indent=2)
+            out.write("\n")
+        entry = {"guid": guid(document), "document": document, "type": asset_type}
+        if labels:
+            entry["labels"] = list(labels)
+        self.assets.append(entry)
+        return entry["guid"]
+
+    def update_manifest(self):
+        path = os.path.join(CONTENT, "manifest.json")
+        with open(path) as f:
+            manifest = json.load(f)
+        kept = [a for a in manifest["assets"]
+                if not a["document"].startswith(OWNED_PREFIXES) and a["document"] not in OWNED_DOCUMENTS]
+        manifest["assets"] = kept + self.assets
+        with open(path, "w") as out:
+            json.dump(manifest, out, indent=2)
+            out.write("\n")
+
+
+def material(content, name, color, emission):
+    return content.write(f"materials/characters/{name}.json", {
+        "shader": "Standard",
+        "floats": [{"Key": "_Emission", "Value": emission}],
+        "colors": [{"Key": "_Color", "Value": color}],
+    }, "Material")
+
+
+def flat_sprite(content, name, color, size):
+    return content.write(f"sprites/characters/{name}.json", {
+        "rect": [0, 0, size, size], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "flat": True, "flatColor": color,
+    }, "Sprite")
+
+
+def model(materials):
+    """The "Model" child: the capsule the window draws, the animator and the attack's hit handler."""
+    return {
+        "name": "Model",
+        "transform": {"localPosition": [0, 0.9, 0]},
+        "components": [
+            {"type": "Renderer", "id": 20, "shape": 3, "size": [0.8, 1.8, 0.8], "sharedMaterial": materials[0]},
+            {"type": "Animator", "id": 21, "stateMachine": animator_machine()},
+            {"type": "CharacterAnimationsHandler", "id": 22},
+        ],
+    }
+
+
+def character_template(kind, root_class, materials, run_at_speed, body=False, children=()):
+    components = [
+        {"type": root_class, "id": 1, "Id": IDS[kind], "characterControllerMovement": 3, "navMeshAgentMovement": 5,
+         "view": 6},
+        {"type": "CharacterController", "id": 2, "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8},
+        {"type": "CharacterControllerMovement", "id": 3, "character": 1, "characterController": 2, "speed": 5},
+        {"type": "NavMeshAgent", "id": 4, "radius": 0.4, "height": 1.8},
+        {"type": "CharacterNavMeshAgentMovement", "id": 5, "character": 1, "navMeshAgent": 4},
+        {"type": "CharacterView", "id": 6, "character": 1, "animator": 21, "skinnedMeshRenderer": 20,
+         "originalMaterial": materials[0], "recruitedMaterial": materials[1], "animationsHandler": 22,
+         "runAtSpeed": run_at_speed},
+    ]
+    if body:
+        # Triggers see a person by this body while its controller is switched off for walking by navigation.
+        components.append({"type": "CapsuleCollider", "id": 7, "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8})
+    return {"objects": [{"name": kind, "components": components, "children": [model(materials)] + list(children)}]}
+
+
+def recruit_area(ring_material):
+    return {
+        "name": "RecruitArea",
+        "transform": {"localScale": [3, 3, 3]},
+        "components": [
+            {"type": "CapsuleCollider", "id": 30, "isTrigger": True, "radius": 1, "height": 2},
+            {"type": "CharacterDetectionArea", "id": 31, "collider": 30, "allowedCharacters": RECRUIT_RANGE_ALLOWS},
+            {"type": "Renderer", "id": 32, "shape": 4, "size": [2, 0.02, 2], "sharedMaterial": ring_material},
+            {"type": "CharacterDetectionAreaVisibilityUpdater", "renderer": 32, "defaultDuration": 0.2},
+        ],
+    }
+
+
+def view_field(ground_sprite):
+    return {
+        "name": "ViewField",
+        "components": [
+            {"type": "CapsuleCollider", "id": 40, "isTrigger": True, "radius": 3, "height": 2},
+            {"type": "CharacterDetectionArea", "id": 41, "collider": 40, "allowedCharacters": [IDS["Spy"]]},
+            {"type": "ViewField", "spriteRenderer": 43, "defaultDuration": 0.2, "detectionColor": DETECTION_COLOR},
+        ],
+        "children": [{
+            "name": "Ground",
+            # Lying on the ground, just above it.
+            "transform": {"localPosition": [0, 0.02, 0], "localRotation": [0.70710678, 0, 0, 0.70710678]},
+            "components": [{"type": "SpriteRenderer", "id": 43, "sprite": ground_sprite, "color": [1, 1, 1, 0.35]}],
+        }],
+    }
+
+
+def main():
+    content = Content()
+    role_materials = {}
+    for name, role in list(ROLES.items()) + [("Spy", {"color": SPY_COLOR})]:
+        color = role["color"] + [1]
+        role_materials[name] = (material(content, name, color, 0), material(content, name + "Recruited", color, 1))
+    ring = material(content, "RecruitRange", [1, 1, 1, 0.35], 0)
+    ground = flat_sprite(content, "ViewFieldGround", [1, 1, 1, 1], 600)
+
+    entries = {}
+    spy_icon = flat_sprite(content, "SpyIcon", kind_color("Spy"), 128)
+    spy_template = content.write("templates/characters/Spy.json",
+                                 character_template("Spy", "Spy", role_materials["Spy"], 5,
+                                                    children=[recruit_area(ring)]), "template")
+    entries["Spy"] = content.write("configs/characters/Spy.json", {
+        "Icon": spy_icon, "Template": spy_template,
+        "CamouflageInitialDuration": 30, "CamouflageInitialRecovery": 90, "CamouflageDisguiseStrengthMultiplier": 5,
+    }, "PlayerConfig")
+
+    for role_name, role in ROLES.items():
+        for kind in role["kinds"]:
+            icon = flat_sprite(content, kind + "Icon", kind_color(kind), 128)
+            children = [view_field(ground)] if role_name == "Guard" else []
+            template = content.write(f"templates/characters/{kind}.json",
+                                     character_template(kind, "NPC", role_materials[role_name], 3, body=True,
+                                                        children=children), "template")
+            if role["class"] is None:
+                continue
+            i = QUEST_ORDER.index(kind)
+            config = {"Icon": icon, "Template": template,
+                      "Reward": {"Currencies": [{"Id": BILLS, "Amount": 10 + 5 * i},
+                                                {"Id": EXPERIENCE, "Amount": 20 + 20 * i}]}}
+            config.update(role["values"])
+            entries[kind] = content.write(f"configs/characters/{kind}.json", config, role["class"])
+
+    order = sorted(entries, key=lambda k: IDS[k])
+    content.write("configs/CharactersConfig.json", {
+        "Configs": {"keyData": [IDS[k] for k in order], "valueData": [entries[k] for k in order]},
+        "RecruitingDefaultRecoveryDuration": 1,
+        "ArrestingDefaultRecoveryDuration": 1,
+    }, "CharactersConfig", labels=["configs"])
+    content.update_manifest()
+
+
+if __name__ == "__main__":
+    main()

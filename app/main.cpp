@@ -11,6 +11,10 @@
 #include "app/InputScript.h"
 #include "engine/events/Log.h"
 
+// The engine's and the game's types are in the type registry before main starts: each type's .cpp registers it
+// from a static initialiser (ENGINE_REGISTER_TYPE). No code refers to those objects by name, so they survive
+// only because CMakeLists.txt links the engine and game archives whole (WHOLE_ARCHIVE); a program linked
+// without that misses the types, and documents naming them fail with "unknown component type".
 int main(int argc, char** argv) {
     std::string error;
     std::optional<CommandLine> options = CommandLine::Parse(argc, argv, error);

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what spycity needs to build, test and run, from Debian's packages.
+# Installs what spycity needs from Debian's packages: scripts/install-deps.sh [play]
+# Without an argument, all it needs to build, test and run; with "play", only what building and running need.
 set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   libcurl4-openssl-dev libicu-dev
 )
+if [ "${1:-}" != play ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/data/FieldPath.h"
 #include "engine/events/Exceptions.h"
 #include "engine/events/Log.h"
 #include "engine/math/Color.h"
@@ -68,18 +69,17 @@ const nlohmann::json* JsonReader::Find(std::string_view name) {
 }
 
 std::string JsonReader::PathOf(std::string_view name) const {
-    std::string path;
+    FieldPath path;
     auto append = [&path](const Frame& parent, std::string_view segment) {
         if (parent.list) {
-            path += "[" + std::to_string(parent.nextIndex == 0 ? 0 : parent.nextIndex - 1) + "]";
-        } else if (!segment.empty()) {
-            if (!path.empty()) path += '.';
-            path += segment;
+            path.Index(parent.nextIndex == 0 ? 0 : parent.nextIndex - 1);
+        } else {
+            path.Field(segment);
         }
     };
     for (std::size_t i = 1; i < frames.size(); ++i) append(frames[i - 1], frames[i].name);
     append(frames.back(), name);
-    return path;
+    return path.Text();
 }
 
 std::string JsonReader::Location(std::string_view name) const {

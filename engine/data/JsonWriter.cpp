@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/FieldPath.h"
 #include "engine/events/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
@@ -29,18 +30,17 @@ nlohmann::json& JsonWriter::Slot(std::string_view name) {
 }
 
 std::string JsonWriter::PathOf(std::string_view name) const {
-    std::string path;
+    FieldPath path;
     auto append = [&path](const nlohmann::json& parent, std::string_view segment) {
         if (parent.is_array()) {
-            path += "[" + std::to_string(parent.size() - 1) + "]";
-        } else if (!segment.empty()) {
-            if (!path.empty()) path += '.';
-            path += segment;
+            path.Index(parent.size() - 1);
+        } else {
+            path.Field(segment);
         }
     };
     for (std::size_t i = 1; i < frames.size(); ++i) append(*frames[i - 1].node, frames[i].name);
     append(*frames.back().node, name);
-    return path;
+    return path.Text();
 }
 
 void JsonWriter::Value(std::string_view name, bool& v) { Slot(name) = v; }

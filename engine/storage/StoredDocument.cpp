@@ -4,6 +4,8 @@
 #include <ctime>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "engine/events/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -60,7 +62,7 @@ void StoredDocument::SetAside(const std::string& why) {
     std::error_code error;
     for (int n = 1; std::filesystem::exists(aside, error) && n < 1000; ++n) {
         aside = base;
-        aside += "-" + std::to_string(n);
+        aside += fmt::format("-{}", n);
     }
     if (std::filesystem::exists(aside, error)) {
         error = std::make_error_code(std::errc::file_exists);

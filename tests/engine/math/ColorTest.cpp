@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 
@@ -84,7 +86,7 @@ TEST(Color, WritesUpperCaseHexWithoutHash) {
     EXPECT_EQ(Color::ToHtmlRGBA(Color(1.0f, 0.5f, 0.0f, 0.25f)), "FF800040");
     EXPECT_EQ(Color::ToHtmlRGB(Color(2.0f, -1.0f, 0.2f)), "FF0033");
     Color parsed;
-    ASSERT_TRUE(Color::TryParseHtml("#" + Color::ToHtmlRGBA(Color(0.2f, 0.4f, 0.6f, 0.8f)), parsed));
+    ASSERT_TRUE(Color::TryParseHtml(fmt::format("#{}", Color::ToHtmlRGBA(Color(0.2f, 0.4f, 0.6f, 0.8f))), parsed));
     EXPECT_EQ(Color32(parsed), Color32(Color(0.2f, 0.4f, 0.6f, 0.8f)));
 }
 

@@ -182,9 +182,13 @@ void BuildCopies(World& world, const GameObject& source, Transform* parent, std:
     }
 }
 
-}  // namespace
+struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+};
 
-GameObject* CloneHierarchy(const GameObject& source, Transform* parent, bool worldPositionStays, bool asset) {
+// Without a pose the clone's root takes the source's pose as the parent and the flag say.
+GameObject* Clone(const GameObject& source, Transform* parent, bool worldPositionStays, bool asset, const Pose* pose) {
     World& world = World::Get();
     std::vector<Pair> pairs;
     std::unordered_map<const Object*, Object*> remap;
@@ -218,7 +222,10 @@ GameObject* CloneHierarchy(const GameObject& source, Transform* parent, bool wor
     }
     Transform& t = root->GetTransform();
     const Transform& s = source.GetTransform();
-    if (!parent || worldPositionStays) {
+    if (pose) {
+        t.SetLocalScale(s.LocalScale());
+        t.SetPositionAndRotation(pose->position, pose->rotation);
+    } else if (!parent || worldPositionStays) {
         t.SetPosition(s.Position());
         t.SetRotation(s.Rotation());
         Vector3 lossy = s.LossyScale();
@@ -230,8 +237,20 @@ GameObject* CloneHierarchy(const GameObject& source, Transform* parent, bool wor
     return root;
 }
 
+}  // namespace
+
+GameObject* CloneHierarchy(const GameObject& source, Transform* parent, bool worldPositionStays, bool asset) {
+    return Clone(source, parent, worldPositionStays, asset, nullptr);
+}
+
 GameObject* Instantiate(const GameObject& source, Transform* parent, bool worldPositionStays) {
-    return CloneHierarchy(source, parent, worldPositionStays, false);
+    return Clone(source, parent, worldPositionStays, false, nullptr);
+}
+
+GameObject* Instantiate(const GameObject& source, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    const Pose pose{position, rotation};
+    return Clone(source, parent, false, false, &pose);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 // runs no creation callback until it is active in the hierarchy, so a caller can clone an inactive source,
 // set the clone up, then activate it.
 #include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -12,6 +14,11 @@ namespace engine {
 // otherwise it takes the source's world pose. Without a parent the clone is a root of the active scene.
 // Components of types the registry cannot create raise InvalidOperationException, and nothing is left behind.
 GameObject* Instantiate(const GameObject& source, Transform* parent = nullptr, bool worldPositionStays = false);
+
+// The clone placed at a world position and rotation (under the parent, if given) before anything in it runs,
+// so its creation callbacks already see that pose; it keeps the source's local scale.
+GameObject* Instantiate(const GameObject& source, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
 
 // The same for asset objects: a copy in no scene (the catalogue's templates are built this way).
 GameObject* CloneHierarchy(const GameObject& source, Transform* parent, bool worldPositionStays, bool asset);

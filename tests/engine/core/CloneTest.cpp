@@ -32,6 +32,17 @@ struct Linker : Behaviour {
 
 struct Unregistered : Behaviour {};
 
+// Notes the pose its object has when its creation callbacks run.
+struct PoseProbe : Behaviour {
+    Vector3 awakePosition, enablePosition;
+    Quaternion awakeRotation;
+    void Awake() override {
+        awakePosition = GetTransform().Position();
+        awakeRotation = GetTransform().Rotation();
+    }
+    void OnEnable() override { enablePosition = GetTransform().Position(); }
+};
+
 class Clone : public EngineTest {
 protected:
     void SetUp() override {
@@ -43,6 +54,7 @@ protected:
 }  // namespace
 
 ENGINE_REGISTER_TYPE(Linker, "Linker", "Behaviour")
+ENGINE_REGISTER_TYPE(PoseProbe, "PoseProbe", "Behaviour")
 
 TEST_F(Clone, ReferencesInsideTheSubtreePointToTheCopiesAndOutsideOnesKeepTheirTarget) {
     GameObject* outside = GameObject::Create("outside");
@@ -112,6 +124,31 @@ TEST_F(Clone, PoseUnderAParentFollowsTheWorldPositionFlag) {
     GameObject* root = Instantiate(*source);
     EXPECT_EQ(root->GetTransform().Parent(), nullptr);
     EXPECT_EQ(root->GetTransform().Position(), Vector3(5, 0, 0));
+}
+
+TEST_F(Clone, ACloneAtAPoseStandsThereBeforeItsCreationCallbacksRun) {
+    GameObject* source = GameObject::Create("source");
+    source->GetTransform().SetPosition(Vector3(5, 0, 0));
+    source->GetTransform().SetLocalScale(Vector3(2, 2, 2));
+    source->AddComponent<PoseProbe>();
+    GameObject* parent = GameObject::Create("parent");
+    parent->GetTransform().SetPositionAndRotation(Vector3(0, 0, 10), Quaternion::Euler(0, 90, 0));
+    const Vector3 at(1, 2, 3);
+    const Quaternion turned = Quaternion::Euler(0, 30, 0);
+
+    struct Case {
+        const char* what;
+        Transform* parent;
+    };
+    for (const Case& c : {Case{"a root", nullptr}, Case{"under a turned parent", &parent->GetTransform()}}) {
+        GameObject* clone = Instantiate(*source, at, turned, c.parent);
+        auto* probe = clone->GetComponent<PoseProbe>();
+        EXPECT_LT(Vector3::Distance(probe->awakePosition, at), 1e-4f) << c.what;
+        EXPECT_LT(Vector3::Distance(probe->enablePosition, at), 1e-4f) << c.what;
+        EXPECT_EQ(probe->awakeRotation, turned) << c.what;
+        EXPECT_EQ(clone->GetTransform().Parent(), c.parent) << c.what;
+        EXPECT_EQ(clone->GetTransform().LocalScale(), Vector3(2, 2, 2)) << c.what;
+    }
 }
 
 TEST_F(Clone, AnUnregisteredComponentFailsTheWholeCloneAndLeavesNothingBehind) {

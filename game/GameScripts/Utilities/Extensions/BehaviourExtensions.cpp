@@ -13,9 +13,8 @@ std::vector<engine::GameObject*> BehaviourExtensions::InstantiateAroundPoint(con
     for (int i = 1; i <= quantity; ++i) {
         float angle = 360.0f * static_cast<float>(i) / static_cast<float>(quantity) * engine::Math::Deg2Rad;
         engine::Vector3 position{origin.x + std::cos(angle) * radius, 0.5f, origin.z + std::sin(angle) * radius};
-        engine::GameObject* clone = engine::Instantiate(original);
-        clone->GetTransform().SetPositionAndRotation(position, engine::Quaternion::Identity);
-        clones.push_back(clone);
+        // Placed by the clone itself, so its creation callbacks see where it stands.
+        clones.push_back(engine::Instantiate(original, position, engine::Quaternion::Identity));
     }
     return clones;
 }

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Math.h"
 #include "engine/render/DebugLines.h"
@@ -16,17 +18,37 @@
 using engine::GameObject;
 using engine::Vector3;
 
+namespace {
+
+// Notes where its object stands when it wakes.
+struct WakePosition : engine::Behaviour {
+    Vector3 atAwake;
+    engine::Quaternion rotationAtAwake;
+    void Awake() override {
+        atAwake = GetTransform().Position();
+        rotationAtAwake = GetTransform().Rotation();
+    }
+};
+
+}  // namespace
+
+ENGINE_REGISTER_TYPE(WakePosition, "WakePosition", "Behaviour")
+
 class BehaviourExtensionsTest : public EngineTest {};
 
 TEST_F(BehaviourExtensionsTest, ClonesStandEvenlyAroundThePointWithTheLastAt360) {
     auto* original = GameObject::Create("crate");
     original->GetTransform().SetRotation(engine::Quaternion::Euler(0, 45, 0));
+    original->AddComponent<WakePosition>();
     auto clones = BehaviourExtensions::InstantiateAroundPoint(*original, {10, 3, 0}, 2, 4);
     const std::vector<Vector3> expected = {{10, 0.5f, 2}, {8, 0.5f, 0}, {10, 0.5f, -2}, {12, 0.5f, 0}};
     ASSERT_EQ(clones.size(), expected.size());
     for (std::size_t i = 0; i < clones.size(); ++i) {
         EXPECT_NEAR(Vector3::Distance(clones[i]->GetTransform().Position(), expected[i]), 0, 1e-4f) << i;
         EXPECT_EQ(clones[i]->GetTransform().Rotation(), engine::Quaternion::Identity);
+        const auto* woke = clones[i]->GetComponent<WakePosition>();
+        EXPECT_NEAR(Vector3::Distance(woke->atAwake, expected[i]), 0, 1e-4f) << i << ": woke where it stands";
+        EXPECT_EQ(woke->rotationAtAwake, engine::Quaternion::Identity) << i;
     }
     for (int quantity : {13, 17, 22, 100}) {
         EXPECT_EQ(BehaviourExtensions::InstantiateAroundPoint(*original, {}, 1, quantity).size(),

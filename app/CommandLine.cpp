@@ -60,6 +60,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (arg == "--data-dir") {
             auto v = value(arg);
             if (!v) return std::nullopt;
+            // An empty folder would mean the default one: a run asked to write elsewhere must not write there.
+            if (v->empty()) {
+                error = "--data-dir needs a folder, not an empty text";
+                return std::nullopt;
+            }
             options.dataDir = *v;
         } else if (arg == "--content") {
             auto v = value(arg);

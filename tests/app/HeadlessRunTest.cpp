@@ -87,6 +87,7 @@ TEST(HeadlessRun, ArgumentsAreCheckedAndHelpListsTheFlags) {
         {"--frames -3", 2, "--frames takes a whole number"},
         {"--seed banana", 2, "--seed takes a whole number"},
         {"--fly", 2, "unknown option '--fly'"},
+        {"--headless --frames 1 --data-dir ''", 2, "--data-dir needs a folder, not an empty text"},
         {"--headless --frames 1 --content /nonexistent", 1, "/nonexistent/manifest.json"},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,7 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string contentDir;
-    std::string inputScript;  // a headless run replays it (app/InputScript.h)
+    std::string inputScript;  // a headless run replays it (engine/input/InputScript.h)
     std::string summaryFile;  // a headless run writes its summary there at the end
 
     // None when the arguments are wrong; error then says why.

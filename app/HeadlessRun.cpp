@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/InputScript.h"
+#include "engine/input/InputScript.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -46,7 +46,7 @@ bool WriteSummary(const std::string& path, int frames) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& options, InputScript* script) {
+int RunHeadless(const CommandLine& options, engine::InputScript* script) {
     using namespace engine;
     if (!options.dataDir.empty()) DataDirectory::SetOverride(options.dataDir);
     if (options.seed) {

@@ -8,7 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
-#include "app/InputScript.h"
+#include "engine/input/InputScript.h"
 #include "engine/events/Log.h"
 
 // The engine's and the game's types are in the type registry before main starts: each type's .cpp registers it
@@ -30,9 +30,9 @@ int main(int argc, char** argv) {
         engine::Log::Warning("This build has no window front end yet; running headless instead.");
     }
     // A script is checked whole before anything starts.
-    std::optional<InputScript> script;
+    std::optional<engine::InputScript> script;
     if (!options->inputScript.empty()) {
-        script = InputScript::Load(options->inputScript, error);
+        script = engine::InputScript::Load(options->inputScript, error);
         if (!script) {
             std::fprintf(stderr, "spycity: %s\n", error.c_str());
             return 2;

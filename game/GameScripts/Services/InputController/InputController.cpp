@@ -82,6 +82,7 @@ Vector3 InputController::ScreenToLocalCameraPosition(Vector3 screenPoint, float 
 
 void InputController::Update() {
     if (!isInitialized) return;
+    hitsSampled = false;
     // 1. Over a blocker every flag keeps the last unblocked pass's value.
     if (!IsOverBlocker()) {
         if (!pointerHeld) swipePerformed = false;
@@ -124,7 +125,8 @@ void InputController::SetUp(bool overUI) {
 }
 
 void InputController::Detect() {
-    if (IsOverBlocker()) return;
+    // The pass's blocker test has just found no blocker under the pointer, and nothing has moved since: a
+    // second one would ray-cast the canvases again for the same answer.
     if (engine::Input::TouchCount() > 0) {
         switch (engine::Input::GetTouch(0).phase) {
             case engine::TouchPhase::Began: SetDown(IsPointerOverUI()); break;
@@ -154,10 +156,15 @@ void InputController::Detect() {
 }
 
 bool InputController::IsPointerOverUI() {
-    uiObjectsRaycastResults.clear();
-    if (!eventSystem) return false;
-    Vector3 p = PointerPosition();
-    eventSystem->RaycastAll(Vector2{p.x, p.y}, uiObjectsRaycastResults);
+    // One ray cast per pass serves the blocker test and the over-UI test: the pointer is sampled once a frame.
+    if (!hitsSampled) {
+        uiObjectsRaycastResults.clear();
+        if (eventSystem) {
+            Vector3 p = PointerPosition();
+            eventSystem->RaycastAll(Vector2{p.x, p.y}, uiObjectsRaycastResults);
+        }
+        hitsSampled = true;
+    }
     return !uiObjectsRaycastResults.empty();
 }
 

@@ -84,4 +84,5 @@ private:
     bool isInitialized = false;
     // Reused by every over-UI and blocker test, so that sampling allocates nothing once warmed up.
     std::vector<engine::RaycastResult> uiObjectsRaycastResults;
+    bool hitsSampled = false;  // uiObjectsRaycastResults holds this pass's hits
 };

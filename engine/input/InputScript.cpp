@@ -1,4 +1,4 @@
-#include "app/InputScript.h"
+#include "engine/input/InputScript.h"
 
 #include <algorithm>
 #include <array>
@@ -12,13 +12,14 @@
 
 #include "engine/input/InputInjector.h"
 
+namespace engine {
+
 namespace {
 
-using engine::KeyCode;
 using Json = nlohmann::json;
 
 // The key names a script may use: the enumerators' own names, in the enumeration's order.
-constexpr std::array<std::string_view, engine::KeyCodeCount> KeyNames = {
+constexpr std::array<std::string_view, KeyCodeCount> KeyNames = {
     "None",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W",
     "X", "Y", "Z",
@@ -28,7 +29,7 @@ constexpr std::array<std::string_view, engine::KeyCodeCount> KeyNames = {
     "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
 };
-static_assert(KeyNames.back() == "F12" && static_cast<std::size_t>(KeyCode::F12) + 1 == engine::KeyCodeCount,
+static_assert(KeyNames.back() == "F12" && static_cast<std::size_t>(KeyCode::F12) + 1 == KeyCodeCount,
               "the key names follow KeyCode");
 
 struct Refusal {
@@ -82,7 +83,7 @@ public:
                 !std::isfinite(at[0].get<double>()) || !std::isfinite(at[1].get<double>())) {
                 Fail("at", "is a screen point of two numbers [x, y]");
             }
-            event.at = engine::Vector2(at[0].get<float>(), at[1].get<float>());
+            event.at = Vector2(at[0].get<float>(), at[1].get<float>());
         } else if (needsAt) {
             Fail("at", "is missing: this event needs the screen point [x, y]");
         }
@@ -191,11 +192,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     return script;
 }
 
-void InputScript::Begin(engine::InputInjector& injector) const {
+void InputScript::Begin(InputInjector& injector) const {
     if (screen) injector.SetScreenSize(screen->first, screen->second);
 }
 
-void InputScript::Apply(int frame, engine::InputInjector& injector) {
+void InputScript::Apply(int frame, InputInjector& injector) {
     for (; next < events.size() && events[next].frame <= frame; ++next) {
         const Event& e = events[next];
         switch (e.kind) {
@@ -225,3 +226,5 @@ void InputScript::Apply(int frame, engine::InputInjector& injector) {
 }
 
 int InputScript::LastFrame() const { return events.empty() ? 0 : events.back().frame; }
+
+}  // namespace engine

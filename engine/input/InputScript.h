@@ -1,5 +1,5 @@
 #pragma once
-// A script of input for a headless run, replayed through the engine's input injector:
+// A script of input for a headless run or a test, replayed through the input injector:
 //     {"screen": [1080, 1920],
 //      "events": [{"frame": 30, "touch": "begin", "finger": 0, "at": [540, 600]},
 //                 {"frame": 31, "touch": "move", "at": [540, 700]}, {"frame": 90, "touch": "end"},
@@ -14,16 +14,18 @@
 // The whole script is checked when it is loaded, before the run starts: an unknown field, a missing or wrong
 // value, or an event with no or several kinds refuses the script with a message that names the file, the event
 // (by its index in "events") and the field.
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
+
 class InputInjector;
-}
 
 class InputScript {
 public:
@@ -34,8 +36,8 @@ public:
         Kind kind = Kind::TouchBegin;
         int finger = 0;
         int button = 0;
-        engine::KeyCode key = engine::KeyCode::None;
-        std::optional<engine::Vector2> at;
+        KeyCode key = KeyCode::None;
+        std::optional<Vector2> at;
     };
 
     // None when the file cannot be read or is not a valid script; error then says why, naming the file.
@@ -44,9 +46,9 @@ public:
     static std::optional<InputScript> Parse(const std::string& text, const std::string& file, std::string& error);
 
     // Sets the screen on the injector, if the script gives one.
-    void Begin(engine::InputInjector& injector) const;
+    void Begin(InputInjector& injector) const;
     // Gives the injector the events of the frame (the engine's frame count of the frame about to run).
-    void Apply(int frame, engine::InputInjector& injector);
+    void Apply(int frame, InputInjector& injector);
 
     // The last frame any event is given in, or 0 for a script without events.
     int LastFrame() const;
@@ -57,3 +59,5 @@ private:
     std::vector<Event> events;  // by frame, in the written order within a frame
     std::size_t next = 0;
 };
+
+}  // namespace engine

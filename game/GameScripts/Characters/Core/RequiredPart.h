@@ -11,13 +11,17 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Exceptions.h"
 
+[[noreturn, gnu::cold]] inline void ThrowMissingPart(const engine::Component& owner, std::string_view className,
+                                                 std::string_view operation, std::string_view what) {
+    throw engine::NullReferenceException(
+        fmt::format("{}::{} on '{}': no {} is set.", className, operation, owner.Name(), what));
+}
+
+// Called in every frame's callbacks, so the check stays small and the error path out of line.
 template <class T>
 T& RequiredPart(const engine::Ref<T>& part, const engine::Component& owner, std::string_view className,
                 std::string_view operation, std::string_view what) {
     T* value = part.Get();
-    if (!value) {
-        throw engine::NullReferenceException(
-            fmt::format("{}::{} on '{}': no {} is set.", className, operation, owner.Name(), what));
-    }
+    if (!value) [[unlikely]] ThrowMissingPart(owner, className, operation, what);
     return *value;
 }

@@ -50,7 +50,13 @@ void CharacterView::SetTrigger(int triggerHash) {
     a.SetTrigger(triggerHash);
 }
 
-void CharacterView::SetSpeed(float value) { RequireAnimator("SetSpeed").SetFloat(speedHash, value); }
+void CharacterView::SetSpeed(float value) {
+    // Only the view writes "Speed", and a walk at a steady speed gives the same value frame after frame.
+    if (speedWritten && value == writtenSpeed) return;
+    RequireAnimator("SetSpeed").SetFloat(speedHash, value);
+    writtenSpeed = value;
+    speedWritten = true;
+}
 
 void CharacterView::PlayAttack(std::function<void()> onHit) {
     CharacterAnimationsHandler* handler = &RequiredPart(animationsHandler, *this, "CharacterView", "PlayAttack",

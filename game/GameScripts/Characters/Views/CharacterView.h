@@ -42,7 +42,10 @@ public:
     float RunAtSpeed() const { return runAtSpeed; }
     void SetRunAtSpeed(float value) { runAtSpeed = value; }
     void SetCharacter(Character* value) { character = value; }
-    void SetAnimator(engine::Animator* value) { animator = value; }
+    void SetAnimator(engine::Animator* value) {
+        animator = value;
+        speedWritten = false;
+    }
     void SetModel(engine::Renderer* value) { skinnedMeshRenderer = value; }
     void SetMaterials(engine::Material* original, engine::Material* recruited);
     void SetAnimationsHandler(CharacterAnimationsHandler* value) { animationsHandler = value; }
@@ -75,5 +78,7 @@ private:
     const int arrestHash;
     const int attackHash;
     int tweenId = 0;
+    float writtenSpeed = 0;
+    bool speedWritten = false;
     engine::ScopedConnection pendingHit;
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "CharacterFixture.h"
+#include "engine/events/Exceptions.h"
 #include "engine/math/Quaternion.h"
 #include "game/GameScripts/Utilities/Extensions/VectorExtensions.h"
 
@@ -264,4 +265,15 @@ TEST_F(CharacterTest, TheOriginalFlashReplacesARunningOneAndEndsOnTheNormalMater
     Frames(20);
     EXPECT_EQ(model.SharedMaterial(), &original);
     EXPECT_FALSE(model.HasOwnMaterial());
+}
+
+TEST_F(CharacterTest, AMissingPartIsLoggedWithWhereItWasNeeded) {
+    auto* root = engine::GameObject::Create("unwired");
+    root->SetActive(false);
+    auto* c = root->AddComponent<NPC>();
+    root->SetActive(true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Character::Initialize on 'unwired': no controller movement is set."));
+    EXPECT_THROW(c->Move(Vector3::Forward), engine::NullReferenceException);
+    Frames(2);
+    EXPECT_TRUE(root->ActiveSelf()) << "the game goes on";
 }

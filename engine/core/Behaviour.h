@@ -42,7 +42,7 @@ protected:
     Behaviour() = default;
 
 private:
-    friend class World;
+    friend class ObjectLifecycle;
     bool enabled = true;
     bool awoken = false;
     bool started = false;

@@ -136,7 +136,8 @@ public:
     void VisitFields(FieldVisitor& v) override;
 
 private:
-    friend class World;
+    friend class ObjectLifecycle;
+    friend class SceneRegistry;
     friend class Transform;
     // Documents and clones set the flag before the object takes part in the lifecycle.
     friend void SetActiveSelfQuietly(GameObject& object, bool value);

@@ -38,7 +38,7 @@ protected:
     Object();
 
 private:
-    friend class World;
+    friend class ObjectLifecycle;
     int instanceId;
     std::string name;
     std::shared_ptr<ObjectLife> life;

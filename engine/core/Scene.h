@@ -20,6 +20,7 @@ public:
 
 private:
     friend class World;
+    friend class SceneRegistry;
     friend class Transform;
     friend class GameObject;
     int handle;

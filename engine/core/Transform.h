@@ -84,7 +84,7 @@ protected:
 
 private:
     friend class GameObject;
-    friend class World;
+    friend class ObjectLifecycle;
 
     Vector3 localPosition = Vector3::Zero;
     Quaternion localRotation = Quaternion::Identity;

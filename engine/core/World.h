@@ -1,7 +1,8 @@
 #pragma once
-// The engine's state for one run: objects, scenes, the behaviours that take callbacks, routines, engine
-// modules and the frame loop. Tests make a fresh one with World::Reset().
-#include <cstdint>
+// The engine's state for one run, behind one façade: the frame loop (FrameLoop), the objects' lifecycle
+// (ObjectLifecycle), the scenes (SceneRegistry), routines and engine modules. Tests make a fresh one with
+// World::Reset().
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@
 namespace engine {
 
 class Behaviour;
+class FrameLoop;
+class ObjectLifecycle;
+class SceneRegistry;
 
 // An engine subsystem (tweens, physics, UI, ...) that lives as long as the world; see World::Module.
 class WorldModule {
@@ -41,8 +45,8 @@ public:
     // clock is a ManualClock it is advanced by the same length first.
     void Frame(float unscaledDeltaTime);
     // Whether frames run the drawing step: a window turns it on; headless runs draw nothing.
-    void SetDrawing(bool value) { drawing = value; }
-    bool Drawing() const { return drawing; }
+    void SetDrawing(bool value);
+    bool Drawing() const;
     // Raised on every active and enabled behaviour, e.g. before the process stops.
     void RaiseApplicationFocus(bool hasFocus);
 
@@ -83,10 +87,9 @@ public:
     GameObject* CreateAssetObject(std::string name, Transform* parent = nullptr);
     // Runs the activation of a hierarchy built with activate = false (or re-homed into a scene).
     void ActivateNew(GameObject& root);
-    void RequestDestroy(Object* object);
     // Destruction at once: OnDisable, OnDestroy, then freed (scene unloads, asset release).
     void DestroyNow(GameObject& object);
-    std::size_t ObjectCount() const { return objects.size(); }
+    std::size_t ObjectCount() const;
 
     // --- scenes ---
     Scene& ActiveScene();
@@ -102,61 +105,30 @@ public:
     // Survivors first, then the other scenes in load order.
     std::vector<Scene*> LoadedScenes();
 
-    // --- lifecycle, for GameObject, Behaviour and Transform ---
+private:
+    // The lifecycle's notifications, from the objects themselves.
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+    friend class Object;
     void OnActiveSelfChanged(GameObject& object);
     // Activates or deactivates the object's hierarchy when its state in the hierarchy changed.
     void OnParentChanged(GameObject& object, bool wasActiveInHierarchy);
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
     void OnComponentAttached(Component& component);
-
-private:
-    struct Hook {
-        int id;
-        std::function<void()> run;
-    };
+    void RequestDestroy(Object* object);
 
     void Shutdown();
-    void RunHooks(FramePhase phase);
-    void RunPendingCompletions();
-    void Activate(GameObject& root);
-    void Deactivate(GameObject& root);
-    void SetLive(Behaviour& behaviour, bool live);
-    void RunStarts();
-    template <class F>
-    void ForEachStartedLive(F&& f);
-    void CompactLive();
-    void DestroyPending();
-    void DestroyComponentNow(Component& component);
-    void FreeHierarchy(GameObject& object);
-    void DetachFromParentOrScene(GameObject& object);
-    void SetSceneRecursive(GameObject& object, int handle);
 
-    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
-    std::vector<std::unique_ptr<Scene>> scenes;
-    int nextSceneHandle = 1;
-    int survivorsHandle = 0;
-    int activeHandle = 0;
-
-    std::vector<Behaviour*> live;  // behaviours that take callbacks, in the order they were enabled
-    std::size_t liveHoles = 0;
-    int iterating = 0;
-    std::vector<Ref<Behaviour>> pendingStart;
-    std::vector<Ref<Object>> pendingDestroy;
-
-    struct PendingCompletion {
-        std::uint64_t requestedFrame;
-        std::function<bool()> poll;
-    };
-    std::vector<PendingCompletion> pendingCompletions;  // in request order
-    std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
-    int nextHookId = 1;
-    double fixedAccumulator = 0;
-
+    // Declared in the order they are made: scenes and routines before the lifecycle that uses them, the
+    // lifecycle before the frame loop.
     RoutineScheduler routines;
+    std::unique_ptr<SceneRegistry> scenes;
+    std::unique_ptr<ObjectLifecycle> lifecycle;
+    std::unique_ptr<FrameLoop> frameLoop;
     std::vector<std::unique_ptr<WorldModule>> modules;
     std::unordered_map<std::type_index, std::size_t> moduleIndex;
     bool shuttingDown = false;
-    bool drawing = false;
 };
 
 }  // namespace engine

@@ -6,12 +6,14 @@
 // field (a derived class calls its base's VisitFields first), or, to be stored as one plain value, by declaring
 // `void VisitAsValue(engine::FieldVisitor& v, std::string_view name)`.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -101,7 +103,25 @@ public:
     // A value that was read but cannot be taken (out of range, not an enumeration value). A strict reader
     // raises DocumentException naming the document, object and field; a lenient one warns and keeps the default.
     virtual void Invalid(std::string_view name, std::string_view problem) = 0;
+
+    // After a field or a list element was visited: true when a reader found something stored there that it
+    // could not take (the wrong kind of value, out of range, a record that is not one), problems inside a
+    // nested record aside. Lists use it to leave such an element out rather than keep a made-up default.
+    virtual bool LastValueUnread() const { return false; }
 };
+
+// Visits each element of a list that BeginList sized; a reader then drops the elements it could not read.
+template <class List, class Visit>
+void VisitElements(FieldVisitor& v, List& list, Visit&& visit) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        visit(list[i]);
+        if (v.IsReading() && v.LastValueUnread()) continue;
+        if (kept != i) list[kept] = std::move(list[i]);
+        ++kept;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+}
 
 template <class T>
 concept HasVisitFields = requires(T& t, FieldVisitor& v) { t.VisitFields(v); };
@@ -177,7 +197,7 @@ void Field(FieldVisitor& v, std::string_view name, T& value) {
     } else if constexpr (detail::IsVector<T>::value) {
         std::size_t n = v.BeginList(name, value.size());
         if (v.IsReading()) value.resize(n);
-        for (auto& element : value) Field(v, {}, element);
+        VisitElements(v, value, [&v](auto& element) { Field(v, {}, element); });
         v.EndList();
     } else if constexpr (detail::IsMap<T>::value) {
         // Stored as a list of {Key, Value} records, so that any key type can be written.
@@ -192,9 +212,11 @@ void Field(FieldVisitor& v, std::string_view name, T& value) {
                 if (!v.BeginRecord({})) continue;
                 anyEntry = true;
                 Field(v, "Key", key);
+                // An unreadable key would file the value under a made-up one: the entry is left out.
+                bool keyRead = !v.LastValueUnread();
                 Field(v, "Value", mapped);
                 v.EndRecord();
-                read.insert_or_assign(std::move(key), std::move(mapped));
+                if (keyRead) read.insert_or_assign(std::move(key), std::move(mapped));
             }
             // A reader visits the old number of absent entries when the map itself is absent: keep it then.
             if (anyEntry || n == 0) value = std::move(read);

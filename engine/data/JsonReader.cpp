@@ -44,6 +44,7 @@ JsonReader::JsonReader(const nlohmann::json& root, JsonReadContext& context) : r
 
 const nlohmann::json* JsonReader::Find(std::string_view name) {
     Frame& frame = frames.back();
+    frame.lastUnread = false;
     if (frames.size() == 1 && name.empty()) {
         rootTakenWhole = true;
         return &root;
@@ -92,7 +93,11 @@ std::string JsonReader::Location(std::string_view name) const {
 
 void JsonReader::Problem(std::string_view name, std::string_view problem) {
     if (context.strict) throw DocumentException(fmt::format("{}: {}", Location(name), problem));
-    Log::Warning("{}: {}; the field keeps its value", Location(name), problem);
+    Frame& frame = frames.back();
+    frame.lastUnread = true;
+    ++context.unreadValues;
+    Log::Warning("{}: {}; {}", Location(name), problem,
+                 frame.list ? "the entry is left out" : "the field keeps its value");
 }
 
 void JsonReader::WrongType(std::string_view name, std::string_view expected, const nlohmann::json& found) {
@@ -237,8 +242,9 @@ void JsonReader::Value(std::string_view name, Color32& v) {
     for (std::size_t i = 0; i < 4; ++i) {
         const nlohmann::json& element = (*node)[i];
         if (!element.is_number_unsigned() || element.get<std::uint64_t>() > 255) {
+            // Only a number is printed: any other element may be nested past what printing can take.
             return Problem(name, fmt::format("expected an array of 4 integers from 0 to 255 (element {} is {})", i,
-                                             element.dump()));
+                                             element.is_number() ? element.dump() : Describe(element)));
         }
         c[i] = static_cast<std::uint8_t>(element.get<std::uint64_t>());
     }

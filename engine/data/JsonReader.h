@@ -4,7 +4,8 @@
 // Strict (scenes, templates, configs): a value of the wrong JSON type, a value out of range, a field no Field
 // call asked for, or a reference that cannot be resolved raises DocumentException naming the document, the
 // object and the field path. Lenient (saved values): the same problems log a warning and the field keeps the
-// value it had; unknown fields are ignored. A field that is absent keeps its value in both modes.
+// value it had (an element of a list is left out instead); unknown fields are ignored. A field that is absent
+// keeps its value in both modes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,6 +49,7 @@ public:
     void EndList() override;
 
     void Invalid(std::string_view name, std::string_view problem) override;
+    bool LastValueUnread() const override { return frames.back().lastUnread; }
 
     // A key of the root object that the caller consumed itself (a type name, a child list), so that the
     // strict check for unknown fields leaves it alone.
@@ -69,6 +71,8 @@ private:
         std::size_t nextIndex = 0;
         // Keys of an object that were asked for, collected only by a strict reader.
         std::vector<std::string_view> read;
+        // The value looked up last in this frame was there but could not be taken.
+        bool lastUnread = false;
     };
 
     // The stored value for a field, or null when it is absent.

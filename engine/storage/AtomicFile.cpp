@@ -39,13 +39,18 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return ok;
 }
 
+// One fixed temporary name per target: a write cut short by a crash leaves only this name behind.
+std::filesystem::path TemporaryOf(const std::filesystem::path& path) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    return temporary;
+}
+
 }  // namespace
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view text) {
     std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    // One fixed temporary name per target: a write cut short by a crash is simply overwritten by the next.
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    std::filesystem::path temporary = TemporaryOf(path);
 
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -79,6 +84,17 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view text)
                      Reason(errno));
     }
     return true;
+}
+
+void AtomicFile::RemoveUnfinished(const std::filesystem::path& path) {
+    std::filesystem::path temporary = TemporaryOf(path);
+    if (::unlink(temporary.c_str()) == 0) {
+        Log::Warning("removed \"{}\", left by a write of \"{}\" that was cut short", temporary.string(),
+                     path.string());
+    } else if (errno != ENOENT) {
+        Log::Warning("cannot remove \"{}\", left by a write of \"{}\" that was cut short: {}", temporary.string(),
+                     path.string(), Reason(errno));
+    }
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* failure) {

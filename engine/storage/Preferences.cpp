@@ -1,37 +1,18 @@
 #include "engine/storage/Preferences.h"
 
-#include <memory>
-
-#include "engine/data/JsonReader.h"
-#include "engine/storage/DataDirectory.h"
+#include "engine/storage/DefaultInstance.h"
 
 namespace engine {
-namespace {
-
-std::unique_ptr<Preferences>& Instance() {
-    static std::unique_ptr<Preferences> preferences;
-    return preferences;
-}
-
-}  // namespace
 
 Preferences::Preferences(std::filesystem::path path) : document(std::move(path)) {}
 
-Preferences& Preferences::Default() {
-    auto& preferences = Instance();
-    if (!preferences) preferences = std::make_unique<Preferences>(DataDirectory::Path() / "preferences.json");
-    return *preferences;
-}
+Preferences& Preferences::Default() { return DefaultInstance<Preferences>::Get(); }
 
-void Preferences::ResetDefault() { Instance().reset(); }
+void Preferences::ResetDefault() { DefaultInstance<Preferences>::Reset(); }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) {
-    const nlohmann::json& data = document.Data();
-    auto it = data.find(key);
-    if (it == data.end()) return defaultValue;
-    JsonReadContext context = document.ReadContext(key);
     int value = defaultValue;
-    FromJson(*it, value, context);
+    document.Read(key, value);
     return value;
 }
 
@@ -43,6 +24,6 @@ void Preferences::DeleteKey(const std::string& key) { document.Data().erase(key)
 
 void Preferences::DeleteAll() { document.Data() = nlohmann::json::object(); }
 
-void Preferences::Save() { document.Write(); }
+bool Preferences::Save() { return document.Write(); }
 
 }  // namespace engine

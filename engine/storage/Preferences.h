@@ -10,6 +10,8 @@ namespace engine {
 
 class Preferences {
 public:
+    static constexpr const char* FileName = "preferences.json";
+
     explicit Preferences(std::filesystem::path path);
 
     static Preferences& Default();
@@ -21,7 +23,8 @@ public:
     bool HasKey(const std::string& key);
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    void Save();
+    // Whether the preferences reached the disk; a failure is logged.
+    bool Save();
 
     const std::filesystem::path& Path() const { return document.Path(); }
 

@@ -1,30 +1,16 @@
 #include "engine/storage/SaveStore.h"
 
-#include <memory>
-
-#include "engine/storage/DataDirectory.h"
+#include "engine/storage/DefaultInstance.h"
 
 namespace engine {
-namespace {
-
-std::unique_ptr<SaveStore>& Instance() {
-    static std::unique_ptr<SaveStore> store;
-    return store;
-}
-
-}  // namespace
 
 SaveStore::SaveStore(std::filesystem::path path) : document(std::move(path)) {}
 
-SaveStore& SaveStore::Default() {
-    auto& store = Instance();
-    if (!store) store = std::make_unique<SaveStore>(DataDirectory::Path() / "save.json");
-    return *store;
-}
+SaveStore& SaveStore::Default() { return DefaultInstance<SaveStore>::Get(); }
 
-void SaveStore::ResetDefault() { Instance().reset(); }
+void SaveStore::ResetDefault() { DefaultInstance<SaveStore>::Reset(); }
 
-bool SaveStore::HasKey(const std::string& key) { return Find(key) != nullptr; }
+bool SaveStore::HasKey(const std::string& key) { return document.Data().contains(key); }
 
 void SaveStore::DeleteKey(const std::string& key) {
     if (document.Data().erase(key) > 0) document.Write();
@@ -32,15 +18,9 @@ void SaveStore::DeleteKey(const std::string& key) {
 
 void SaveStore::DeleteFile() { document.Remove(); }
 
-void SaveStore::Put(const std::string& key, nlohmann::json value) {
+bool SaveStore::Put(const std::string& key, nlohmann::json value) {
     document.Data()[key] = std::move(value);
-    document.Write();
-}
-
-const nlohmann::json* SaveStore::Find(const std::string& key) {
-    const nlohmann::json& data = document.Data();
-    auto it = data.find(key);
-    return it == data.end() ? nullptr : &*it;
+    return document.Write();
 }
 
 std::string SaveStore::Where(const char* action, const std::string& key) const {

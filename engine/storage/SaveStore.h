@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/JsonReader.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/events/Exceptions.h"
 #include "engine/storage/StoredDocument.h"
@@ -16,6 +15,8 @@ namespace engine {
 
 class SaveStore {
 public:
+    static constexpr const char* FileName = "save.json";
+
     // A store on its own file; the game uses Default().
     explicit SaveStore(std::filesystem::path path);
 
@@ -24,24 +25,26 @@ public:
     // Drops the process-wide store, so that the next Default() reads the file again (tests, a new data dir).
     static void ResetDefault();
 
+    // Whether the value reached the disk: false (logged) when it could not be turned into JSON or the file
+    // could not be written. The store holds it in memory either way, unless it could not be turned into JSON.
     template <class T>
-    void Save(const std::string& key, const T& value) {
+    bool Save(const std::string& key, const T& value) {
         nlohmann::json json;
-        bool written = CallGuarded(Where("save", key), [&] {
+        bool converted = CallGuarded(Where("save", key), [&] {
             T copy = value;
             json = ToJson(copy);
         });
-        if (written) Put(key, std::move(json));
+        return converted && Put(key, std::move(json));
     }
 
     // The stored value, or the default when the key is absent or its value cannot be read at all.
     template <class T>
     T Load(const std::string& key, T defaultValue) {
-        const nlohmann::json* stored = Find(key);
-        if (stored == nullptr) return defaultValue;
         T value = defaultValue;
-        JsonReadContext context = document.ReadContext(key);
-        if (!CallGuarded(Where("load", key), [&] { FromJson(*stored, value, context); })) return defaultValue;
+        bool found = false;
+        if (!CallGuarded(Where("load", key), [&] { found = document.Read(key, value); }) || !found) {
+            return defaultValue;
+        }
         return value;
     }
 
@@ -53,8 +56,7 @@ public:
     const std::filesystem::path& Path() const { return document.Path(); }
 
 private:
-    void Put(const std::string& key, nlohmann::json value);
-    const nlohmann::json* Find(const std::string& key);
+    bool Put(const std::string& key, nlohmann::json value);
     std::string Where(const char* action, const std::string& key) const;
 
     StoredDocument document;

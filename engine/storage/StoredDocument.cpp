@@ -1,24 +1,21 @@
 #include "engine/storage/StoredDocument.h"
 
-#include <chrono>
-#include <ctime>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "engine/events/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/time/DateTime.h"
 
 namespace engine {
 namespace {
 
+// The engine clock's date, so that tests and headless runs name copies as their clock says.
 std::string UtcStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
+    DateTime now = DateTime::UtcNow();
+    return fmt::format("{:04}{:02}{:02}T{:02}{:02}{:02}Z", now.Year(), now.Month(), now.Day(), now.Hour(),
+                       now.Minute(), now.Second());
 }
 
 }  // namespace
@@ -33,6 +30,7 @@ nlohmann::json& StoredDocument::Data() {
 void StoredDocument::Load() {
     loaded = true;
     data = nlohmann::json::object();
+    AtomicFile::RemoveUnfinished(path);
     std::string failure;
     std::optional<std::string> text = AtomicFile::Read(path, &failure);
     if (!text) {
@@ -55,20 +53,22 @@ void StoredDocument::Load() {
     data = std::move(parsed);
 }
 
-void StoredDocument::SetAside(const std::string& why) {
+std::filesystem::path StoredDocument::AsideName(std::error_code& error) const {
     std::filesystem::path base = path;
     base += ".corrupt-" + UtcStamp();
     std::filesystem::path aside = base;
-    std::error_code error;
     for (int n = 1; std::filesystem::exists(aside, error) && n < 1000; ++n) {
         aside = base;
         aside += fmt::format("-{}", n);
     }
-    if (std::filesystem::exists(aside, error)) {
-        error = std::make_error_code(std::errc::file_exists);
-    } else {
-        std::filesystem::rename(path, aside, error);
-    }
+    if (!error && std::filesystem::exists(aside, error)) error = std::make_error_code(std::errc::file_exists);
+    return aside;
+}
+
+void StoredDocument::SetAside(const std::string& why) {
+    std::error_code error;
+    std::filesystem::path aside = AsideName(error);
+    if (!error) std::filesystem::rename(path, aside, error);
     if (error) {
         // Left where it is, and never written over: a later save must not cost what the file still holds.
         keepInPlace = true;
@@ -81,12 +81,37 @@ void StoredDocument::SetAside(const std::string& why) {
                why, aside.string());
 }
 
+bool StoredDocument::KeepCopy() {
+    std::string failure;
+    std::optional<std::string> text = AtomicFile::Read(path, &failure);
+    if (!text) {
+        if (failure.empty()) return true;  // the file is gone: nothing of it is left to lose
+        Log::Error("not saving \"{}\": it holds values that could not be read, and reading it to keep a copy failed: {}",
+                   path.string(), failure);
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::path copy = AsideName(error);
+    if (error || !AtomicFile::Write(copy, *text)) {
+        Log::Error("not saving \"{}\": it holds values that could not be read, and keeping a copy as \"{}\" failed{}",
+                   path.string(), copy.string(), error ? ": " + error.message() : std::string());
+        return false;
+    }
+    Log::Warning("\"{}\" holds values that could not be read; the file as it was is kept as \"{}\"", path.string(),
+                 copy.string());
+    return true;
+}
+
 bool StoredDocument::Write() {
     if (!loaded) Load();
     if (keepInPlace) {
         Log::Error("not saving \"{}\": the unreadable file there is kept as it is; move it away to save again",
                    path.string());
         return false;
+    }
+    if (copyBeforeWrite) {
+        if (!KeepCopy()) return false;
+        copyBeforeWrite = false;
     }
     // Invalid UTF-8 in a stored text must not cost the whole save: it is written as U+FFFD instead.
     std::string text = Data().dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
@@ -113,6 +138,7 @@ void StoredDocument::Remove() {
     }
     // Deleting the file was asked for; what is written next replaces nothing.
     keepInPlace = false;
+    copyBeforeWrite = false;
 }
 
 }  // namespace engine

@@ -148,10 +148,17 @@ const ProblemCase ProblemCases[] = {
     {"list of the wrong type", R"({"Items": {"Name": "a"}})", "{}", "Items", "expected an array"},
     {"element of a list", R"({"Items": [{"Name": "a"}, {"Count": true}]})", R"({"Items": [{"Name": "a"}, {}]})",
      "Items[1].Count", "expected an integer"},
+    // An element that cannot be read is left out: a made-up default would pass for a stored entry.
     {"element of a scalar list", R"({"Options": {"Thresholds": [1, "2", 3]}})",
-     R"({"Options": {"Thresholds": [1, 0, 3]}})", "Options.Thresholds[1]", "expected an integer"},
+     R"({"Options": {"Thresholds": [1, 3]}})", "Options.Thresholds[1]", "expected an integer"},
+    {"element of a list that is not a record", R"({"Items": [{"Name": "a"}, 5, {"Count": 2}]})",
+     R"({"Items": [{"Name": "a"}, {"Count": 2}]})", "Items[1]", "expected an object"},
+    {"element of a list that is null", R"({"Floats": [0.5, null]})", R"({"Floats": [0.5]})", "Floats[1]",
+     "expected a number"},
     {"map value", R"({"Counts": [{"Key": 1, "Value": "x"}]})", R"({"Counts": [{"Key": 1}]})", "Counts[0].Value",
      "expected an integer"},
+    {"map key", R"({"Counts": [{"Key": "one", "Value": 1}, {"Key": 2, "Value": 2}]})",
+     R"({"Counts": [{"Key": 2, "Value": 2}]})", "Counts[0].Key", "expected an integer"},
     {"vector of the wrong size", R"({"V3": [1, 2]})", "{}", "V3", "expected an array of 3 numbers"},
     {"vector with a string", R"({"V2": [1, "2"]})", "{}", "V2", "element 1 is a string"},
     {"colour component too large", R"({"Tint32": [0, 0, 256, 0]})", "{}", "Tint32", "from 0 to 255"},
@@ -200,7 +207,9 @@ TEST_P(JsonReaderProblem, LenientReadWarnsAndKeepsTheDefault) {
     EXPECT_EQ(p, expected);
     if (std::string(c.problem) == "unknown field") {
         EXPECT_TRUE(log.Entries().empty());
+        EXPECT_EQ(context.unreadValues, 0u) << "an unknown field costs no value the record holds";
     } else {
+        EXPECT_EQ(context.unreadValues, 1u) << "counted for the owner of the data";
         ASSERT_EQ(log.Count(LogLevel::Warning), 1);
         const std::string& message = log.Entries()[0].message;
         EXPECT_NE(message.find(std::string("field \"") + c.field + "\""), std::string::npos) << message;
@@ -210,6 +219,20 @@ TEST_P(JsonReaderProblem, LenientReadWarnsAndKeepsTheDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonReaderProblem, testing::ValuesIn(ProblemCases), CaseName);
+
+TEST(JsonReader, AProblemWithADeeplyNestedValueIsReportedWithoutPrintingIt) {
+    constexpr int Levels = 100000;
+    json document = json::parse(R"({"Tint32": [)" + std::string(Levels, '[') + std::string(Levels, ']') +
+                                ", 0, 0, 0]}");
+    Progress p;
+    JsonReadContext context = Context(true);
+    try {
+        FromJson(document, p, context);
+        FAIL() << "no error";
+    } catch (const DocumentException& e) {
+        EXPECT_NE(std::string(e.what()).find("element 0 is an array"), std::string::npos) << e.what();
+    }
+}
 
 TEST(JsonReader, ReferencesResolveThroughTheContext) {
     alignas(8) char addresses[3];

@@ -7,12 +7,16 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "engine/events/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DateTime.h"
 #include "tests/engine/data/JsonTestRecords.h"
 #include "tests/engine/storage/TemporaryFolder.h"
 
@@ -126,8 +130,8 @@ TEST_F(SaveStoreTest, ADamagedEnumerationValueTakesItsDefaultWithAWarningNamingI
          [](SaveStore& store) { EXPECT_EQ(store.Load("Suit", Suit::Spades), Suit::Spades); }, "key \"Suit\""},
         {"an element of a list", R"({"Suits": [2, 3, 1]})",
          [](SaveStore& store) {
-             EXPECT_EQ(store.Load("Suits", std::vector<Suit>{}),
-                       (std::vector<Suit>{Suit::Clubs, Suit::Hearts, Suit::Spades}));
+             EXPECT_EQ(store.Load("Suits", std::vector<Suit>{}), (std::vector<Suit>{Suit::Clubs, Suit::Spades}))
+                 << "left out, not turned into the first value";
          },
          "key \"Suits\", field \"[1]\""},
     };
@@ -157,11 +161,84 @@ TEST_F(SaveStoreTest, AFileThatDoesNotParseIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(SaveStoreTest, WhatAReadCouldNotTakeIsKeptInACopyBeforeTheNextSaveReplacesIt) {
+    // The copy is named by the engine clock, as a damaged file is.
+    Clock::Set(std::make_shared<ManualClock>(DateTime(2031, 1, 2, 3, 4, 5).Ticks()));
+    struct Case {
+        const char* what;
+        const char* stored;
+        std::function<void(SaveStore&)> read;
+        bool copied;
+    };
+    const std::vector<Case> cases = {
+        {"a field of the wrong type", R"({"Progress": {"Level": "x", "Coins": 5}})",
+         [](SaveStore& store) { store.Load("Progress", Progress{}); }, true},
+        {"an element of a list", R"({"Suits": [2, 3, 1]})",
+         [](SaveStore& store) { store.Load("Suits", std::vector<Suit>{}); }, true},
+        {"a whole value", R"({"Count": 2.5})", [](SaveStore& store) { store.Load("Count", 0); }, true},
+        {"everything read", R"({"Count": 2})", [](SaveStore& store) { store.Load("Count", 0); }, false},
+        {"an unreadable key never read", R"({"Count": 2.5})", [](SaveStore&) {}, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        WriteFile(c.stored);
+        SaveStore store(path);
+        LogCapture log;
+        c.read(store);
+        EXPECT_EQ(CorruptCopies(), 0) << c.what << ": nothing is copied before a save";
+        EXPECT_TRUE(store.Save("Other", 1)) << c.what;
+        EXPECT_TRUE(store.Save("Other", 2)) << c.what;
+        auto copy = folder / "save.json.corrupt-20310102T030405Z";
+        EXPECT_EQ(CorruptCopies(), c.copied ? 1 : 0) << c.what << ": one copy, at the first save";
+        if (c.copied) {
+            EXPECT_EQ(AtomicFile::Read(copy), c.stored) << c.what;
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, copy.string())) << c.what;
+        }
+        EXPECT_EQ(SaveStore(path).Load("Other", 0), 2) << c.what;
+    }
+    Clock::Set(nullptr);
+}
+
+TEST_F(SaveStoreTest, SaveSaysWhetherTheValueReachedTheDisk) {
+    // A name so long that nothing longer can be made beside it: no copy, no temporary file, even for root.
+    auto longPath = folder / (std::string(240, 's') + ".json");
+    struct Case {
+        const char* what;
+        std::filesystem::path file;
+        const char* stored;  // null: no file
+        std::function<void(SaveStore&)> before;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"a plain save", path, nullptr, [](SaveStore&) {}, true},
+        {"a temporary file that cannot be made", path, nullptr,
+         [this](SaveStore&) { std::filesystem::create_directory(folder / "save.json.tmp"); }, false},
+        {"a damaged file that cannot be moved aside", longPath, "{\"A\": ", [](SaveStore&) {}, false},
+        {"a copy of an unread value that cannot be made", longPath, R"({"A": "one"})",
+         [](SaveStore& store) { store.Load("A", 0); }, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        if (c.stored) std::ofstream(c.file) << c.stored;
+        SaveStore store(c.file);
+        c.before(store);
+        LogCapture log;
+        EXPECT_EQ(store.Save("A", 1), c.written) << c.what;
+        if (!c.written) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.file.string())) << c.what;
+            EXPECT_EQ(AtomicFile::Read(c.file), c.stored ? std::optional<std::string>(c.stored) : std::nullopt)
+                << c.what << ": the file is as it was";
+        }
+    }
+}
+
 TEST_F(SaveStoreTest, AnUnusableDirectoryLogsAndGoesOnInMemory) {
     std::ofstream(folder / "file") << "in the way";
     SaveStore store(folder / "file" / "save.json");
     LogCapture log;
-    store.Save("A", 1);
+    EXPECT_FALSE(store.Save("A", 1));
     EXPECT_TRUE(log.Contains(LogLevel::Error, (folder / "file" / "save.json").string()));
     EXPECT_EQ(store.Load("A", 0), 1);
 }

@@ -2,12 +2,15 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/events/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/StoredDocument.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DateTime.h"
 #include "tests/engine/storage/TemporaryFolder.h"
 
 using namespace engine;
@@ -134,4 +137,31 @@ TEST(StoredDocument, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
 
     document.Remove();
     EXPECT_TRUE(document.Write()) << "once the file was deleted on purpose, saving goes on";
+}
+
+TEST(StoredDocument, AFileSetAsideIsNamedByTheEngineClock) {
+    Clock::Set(std::make_shared<ManualClock>(DateTime(2031, 1, 2, 3, 4, 5).Ticks()));
+    TemporaryFolder folder;
+    auto path = folder / "doc.json";
+    for (const char* expected : {"doc.json.corrupt-20310102T030405Z", "doc.json.corrupt-20310102T030405Z-1"}) {
+        std::ofstream(path) << "{";
+        LogCapture log;
+        StoredDocument(path).Data();
+        EXPECT_TRUE(std::filesystem::exists(folder / expected)) << expected;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, (folder / expected).string())) << expected;
+    }
+    Clock::Set(nullptr);
+}
+
+TEST(StoredDocument, WhatAWriteCutShortLeftBehindIsRemovedAtFirstUse) {
+    TemporaryFolder folder;
+    auto path = folder / "doc.json";
+    std::ofstream(path) << R"({"Key": 1})";
+    std::ofstream(folder / "doc.json.tmp") << R"({"Key": 2, "Ha)";
+    LogCapture log;
+    StoredDocument document(path);
+    EXPECT_EQ(document.Data()["Key"], 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "doc.json.tmp"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, (folder / "doc.json.tmp").string()));
+    EXPECT_TRUE(SetAside(folder.Path()).empty());
 }

@@ -34,9 +34,9 @@ void PlayerProgress::RecordList(engine::FieldVisitor& v, std::string_view name, 
             if (!entry) entry = std::make_shared<R>();
         }
     }
-    for (auto& entry : list) {
+    engine::VisitElements(v, list, [&v](std::shared_ptr<R>& entry) {
         if (entry) engine::Field(v, {}, *entry);
-    }
+    });
     v.EndList();
 }
 

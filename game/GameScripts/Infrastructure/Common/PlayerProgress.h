@@ -267,7 +267,7 @@ private:
     template <class R>
     static void NestedRecord(engine::FieldVisitor& v, std::string_view name, std::shared_ptr<R>& record);
     // A list of shared entries: read like any list (stored entries overwrite those in place, new ones are
-    // made for the rest).
+    // made for the rest, and an entry that is not a record is left out).
     template <class R>
     static void RecordList(engine::FieldVisitor& v, std::string_view name, std::vector<std::shared_ptr<R>>& list);
 };

@@ -27,12 +27,22 @@ void SaveLoadManager::ClearAllSaves() {
 void SaveLoadManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) return;
     if (!servicesLocator || !gameStateMachine) {
+        lastFocusSaveFailed = true;
         engine::Log::Error("SaveLoadManager '{}': nothing was saved on the loss of focus, it has no {}.", Name(),
                            servicesLocator ? "game state machine" : "services locator");
         return;
     }
+    lastFocusSaveFailed = false;
     if (dynamic_cast<InitializationState*>(gameStateMachine->CurrentState())) return;
+    int failedBefore = failedSaves;
     servicesLocator->SaveAllServicesData();
+    lastFocusSaveFailed = failedSaves > failedBefore;
+}
+
+void SaveLoadManager::ReportFailedSave(const std::string& key, const std::filesystem::path& file) {
+    ++failedSaves;
+    engine::Log::Error("SaveLoadManager '{}': \"{}\" was not saved to \"{}\".",
+                       Name(), key, file.string());
 }
 
 REGISTER_INJECTION(SaveLoadManager, void)

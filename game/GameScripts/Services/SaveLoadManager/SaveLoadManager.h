@@ -1,6 +1,7 @@
 #pragma once
 // The game's access to the save store, and the moment of saving: the loss of focus, which is the last moment
 // a phone gives an app before it may stop it.
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -16,10 +17,14 @@ class ServicesLocator;
 
 class SaveLoadManager : public engine::Behaviour, public IService {
 public:
-    // Writes the value under the key into the save store's default file.
+    // Writes the value under the key into the save store's default file; false, logged with the key and the
+    // file, when it did not reach the disk.
     template <class T>
-    void Save(const std::string& key, const T& value) {
-        engine::SaveStore::Default().Save(key, value);
+    bool Save(const std::string& key, const T& value) {
+        engine::SaveStore& store = engine::SaveStore::Default();
+        if (store.Save(key, value)) return true;
+        ReportFailedSave(key, store.Path());
+        return false;
     }
     // The value stored under the key, or the default when the key is absent.
     template <class T>
@@ -32,12 +37,19 @@ public:
 
     // Losing focus saves every saveable, unless start-up is still initialising (nothing is complete then).
     void OnApplicationFocus(bool hasFocus) override;
+    // Whether the last save on a loss of focus fell short: a write that did not reach the disk, or no services
+    // to save with. The desktop front end raises the loss of focus before it quits, so this is the run's last
+    // save; a start-up still initialising saves nothing and fails nothing.
+    bool LastFocusSaveFailed() const { return lastFocusSaveFailed; }
 
 private:
     INJECTION_ACCESS
     void Construct(ServicesLocator* locator, IPlayerProgressManager* progressManager, GameStateMachine* machine);
+    void ReportFailedSave(const std::string& key, const std::filesystem::path& file);
 
     engine::Ref<ServicesLocator> servicesLocator;
     IPlayerProgressManager* playerProgressManager = nullptr;
     engine::Ref<GameStateMachine> gameStateMachine;
+    int failedSaves = 0;
+    bool lastFocusSaveFailed = false;
 };

@@ -257,14 +257,63 @@ TEST_F(SavedProgress, UnreadableValuesTakeTheirDefaultsAndTheRestIsKept) {
         {"a record that is not a record", 17, [](const PlayerProgress& p) {
              EXPECT_EQ(JsonOf(p), JsonOf(PlayerProgress(1)));
          }},
+        // A list entry that cannot be read is left out, rather than enter the game as a made-up one.
+        {"a list entry that is not a value of the enumeration", {{"Choices", {{"AvailableChoices", {1, 99, 2}}}}},
+         [](const PlayerProgress& p) {
+             EXPECT_EQ(p.Choices->AvailableChoices, (std::vector<ChoiceId>{ChoiceId::Random, ChoiceId::Sequential}));
+         }},
+        {"a list entry that is not a record", {{"Quests", {{"QuestsDataList", {5, {{"Id", 2}}}}}}},
+         [](const PlayerProgress& p) {
+             ASSERT_EQ(p.Quests->QuestsDataList.size(), 1u);
+             EXPECT_EQ(p.Quests->QuestsDataList[0]->Id, QuestId::BoxersRecruits);
+         }},
     };
     for (const Case& c : cases) {
         log.Clear();
-        WriteSave({{"progress", c.stored}});
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        nlohmann::json stored = {{"progress", c.stored}};
+        WriteSave(stored);
         progress->Load();
         c.check(progress->PlayerProgress());
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "progress")) << c.name << ": the problem is named";
+
+        // The save that writes the defaults keeps the file as it was beside it.
+        progress->Save();
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("save.json.corrupt-")) copies.push_back(entry.path());
+        }
+        ASSERT_EQ(copies.size(), 1u) << c.name;
+        std::ifstream in(copies[0]);
+        EXPECT_EQ(nlohmann::json::parse(in), stored) << c.name;
     }
+}
+
+TEST_F(SavedProgress, ASaveThatDoesNotReachTheDiskIsReportedOnceWithThePath) {
+    machine->AddState<PlayState>();
+    machine->Enter<PlayState>();
+    progress->Load();
+    EXPECT_FALSE(saveLoad->LastFocusSaveFailed()) << "before any loss of focus";
+
+    // A folder where the temporary file goes makes every write fail, even for root.
+    std::filesystem::create_directory(folder / "save.json.tmp");
+    log.Clear();
+    LoseFocus();
+    EXPECT_TRUE(saveLoad->LastFocusSaveFailed());
+    int reports = 0;
+    for (const auto& entry : log.Entries()) {
+        reports += entry.level == engine::LogLevel::Error && entry.message.find("was not saved") != std::string::npos;
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"progress\" was not saved to \"" +
+                                                          (folder / "save.json").string() + "\""));
+    EXPECT_FALSE(SaveFileExists());
+
+    std::filesystem::remove(folder / "save.json.tmp");
+    LoseFocus();
+    EXPECT_FALSE(saveLoad->LastFocusSaveFailed()) << "the next loss of focus saved";
+    EXPECT_TRUE(SaveFileExists());
 }
 
 TEST_F(SavedProgress, ADamagedFileIsSetAsideAndANewRecordStarts) {

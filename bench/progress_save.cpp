@@ -2,15 +2,17 @@
 // may be stopped: the whole save, from the focus callback to the renamed file, should stay under 5 ms.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/support/BareWrite.h"
+#include "bench/support/ScratchFolder.h"
+#include "bench/support/SideBySide.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/JsonWriter.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SaveStore.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
@@ -25,12 +27,6 @@ struct PlayState : IState {
     void Enter() override {}
     void Exit() override {}
 };
-
-std::filesystem::path BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "spycity-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return std::filesystem::temp_directory_path();
-    return pattern;
-}
 
 // A record late in the game: every region, quest, mission and kind of recruit has its entry.
 void FillToTheEnd(PlayerProgress& p) {
@@ -68,9 +64,10 @@ void FillToTheEnd(PlayerProgress& p) {
     p.CamoSkill->RecoveryStartTime = engine::DateTime(2026, 12, 27, 15, 4, 7, 0);
 }
 
+// Target: within 1.2x of writing the same bytes bare.
 void BM_SaveOnFocusLoss(benchmark::State& state) {
-    std::filesystem::path folder = BenchFolder();
-    engine::DataDirectory::SetOverride(folder);
+    ScratchFolder folder;
+    engine::DataDirectory::SetOverride(folder.Path());
     engine::SaveStore::ResetDefault();
     engine::World::Reset();
 
@@ -91,18 +88,23 @@ void BM_SaveOnFocusLoss(benchmark::State& state) {
     machine->AddState<PlayState>();
     machine->Enter<PlayState>();
 
+    engine::World::Get().RaiseApplicationFocus(false);
+    const std::filesystem::path saved = engine::SaveStore::Default().Path();
+    const std::string bytes = engine::AtomicFile::Read(saved).value_or("");
+    SideBySide compare(state, 1.2);
     for (auto _ : state) {
         ++progress->PlayerProgress().Currencies->BillsAmount;
-        engine::World::Get().RaiseApplicationFocus(false);
+        compare.Engine([] { engine::World::Get().RaiseApplicationFocus(false); });
+        compare.Baseline([&] { BareWrite(folder.Path() / "bare.json", bytes); });
     }
-    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(folder / "save.json"));
+    compare.Report();
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
 
     engine::World::Reset();
     engine::SaveStore::ResetDefault();
     engine::DataDirectory::SetOverride({});
-    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SaveOnFocusLoss)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOnFocusLoss)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What of that save is the game's own work rather than the disk's: the full record as stored text.
 void BM_FullRecordToText(benchmark::State& state) {

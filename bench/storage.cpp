@@ -1,16 +1,18 @@
-// The game saves its whole progress record when it loses focus; that save should stay well under 5 ms.
+// The game saves its whole progress record when it loses focus; that save should stay well under 5 ms and
+// cost little more than the disk write itself.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <array>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench/support/BareWrite.h"
+#include "bench/support/ScratchFolder.h"
+#include "bench/support/SideBySide.h"
 #include "engine/data/JsonReader.h"
 #include "engine/data/JsonWriter.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/SaveStore.h"
 
 using namespace engine;
@@ -77,24 +79,23 @@ ProgressRecord Sample() {
     return r;
 }
 
-std::filesystem::path BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "spycity-bench-XXXXXX").string();
-    ::mkdtemp(pattern.data());
-    return pattern;
-}
-
-// The whole save as the game does it: serialise, write a temporary file, flush it to disk, rename.
+// The whole save as the game does it: serialise, write a temporary file, flush it to disk, rename. Target:
+// within 1.2x of writing the same bytes bare.
 void BM_SaveProgress(benchmark::State& state) {
-    std::filesystem::path folder = BenchFolder();
-    SaveStore store(folder / "save.json");
+    ScratchFolder folder;
+    SaveStore store(folder.Path() / "save.json");
     ProgressRecord record = Sample();
+    store.Save("Progress", record);
+    const std::string bytes = AtomicFile::Read(store.Path()).value_or("");
+    SideBySide compare(state, 1.2);
     for (auto _ : state) {
         ++record.counters[0];
-        store.Save("Progress", record);
+        compare.Engine([&] { store.Save("Progress", record); });
+        compare.Baseline([&] { BareWrite(folder.Path() / "bare.json", bytes); });
     }
-    std::filesystem::remove_all(folder);
+    compare.Report();
 }
-BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProgress)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SerialiseProgress(benchmark::State& state) {
     ProgressRecord record = Sample();

@@ -1,7 +1,9 @@
-// The per-frame cost of running tweens. Target: 5,000 running tweens in at most 1 ms per frame.
+// The per-frame cost of running tweens, each against floats eased by a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <vector>
+
+#include "bench/support/SideBySide.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -11,30 +13,82 @@
 namespace {
 
 constexpr int TweenCount = 5000;
+constexpr float FrameTime = 1.0f / 60;
 
-void Report(benchmark::State& state, int tweens) {
-    state.counters["ns_per_tween"] = benchmark::Counter(
-        static_cast<double>(tweens), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+float DurationOf(int i) { return 0.5f + static_cast<float>(i % 10) * 0.1f; }
+
+// The baseline: floats eased back and forth by a plain loop, as an endless yoyo tween with the default ease
+// moves them.
+class PlainEasing {
+public:
+    explicit PlainEasing(int count) : values(static_cast<std::size_t>(count)) {
+        for (int i = 0; i < count; ++i) eased.push_back({0.0f, 1.0f, DurationOf(i), 0.0f});
+    }
+
+    void Step(float deltaTime) {
+        for (std::size_t i = 0; i < eased.size(); ++i) {
+            Eased& e = eased[i];
+            e.elapsed += deltaTime;
+            const int loop = static_cast<int>(e.elapsed / e.duration);
+            float t = (e.elapsed - static_cast<float>(loop) * e.duration) / e.duration;
+            if (loop % 2 == 1) t = 1.0f - t;
+            const float share = t * (2.0f - t);
+            values[i] = e.from + (e.to - e.from) * share;
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+
+private:
+    struct Eased {
+        float from, to, duration, elapsed;
+    };
+    std::vector<Eased> eased;
+    std::vector<float> values;
+};
+
+void FrameAgainstPlainEasing(benchmark::State& state, double target) {
+    engine::World& world = engine::World::Get();
+    world.Frame(FrameTime);
+    PlainEasing plain(TweenCount);
+    SideBySide compare(state, target);
+    for (auto _ : state) {
+        compare.Engine([&] { world.Frame(FrameTime); });
+        compare.Baseline([&] { plain.Step(FrameTime); });
+    }
+    compare.Report(TweenCount);
 }
 
 }  // namespace
 
-// Each object moves back and forth without end, as idle animations do.
+// Floats moved back and forth without end. Target: within 4x of the plain loop.
+static void FrameOfFloatTweens(benchmark::State& state) {
+    engine::World::Reset();
+    std::vector<float> values(TweenCount);
+    for (int i = 0; i < TweenCount; ++i) {
+        float* v = &values[static_cast<std::size_t>(i)];
+        engine::Tweens::To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f, DurationOf(i))
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetId(i);
+    }
+    FrameAgainstPlainEasing(state, 4.0);
+    engine::World::Reset();
+}
+BENCHMARK(FrameOfFloatTweens)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Each object moves back and forth without end, as idle animations do; besides easing, each step writes a
+// transform. Target: 5,000 in at most 1 ms per frame.
 static void FrameOfTransformTweens(benchmark::State& state) {
     engine::World::Reset();
     for (int i = 0; i < TweenCount; ++i) {
         engine::Transform& t = engine::GameObject::Create("mover")->GetTransform();
-        engine::Tweens::DoLocalMove(t, {1.0f, static_cast<float>(i % 7), 0.0f}, 0.5f + (i % 10) * 0.1f)
+        engine::Tweens::DoLocalMove(t, {1.0f, static_cast<float>(i % 7), 0.0f}, DurationOf(i))
             .SetLoops(-1, engine::LoopType::Yoyo)
             .SetId(i);
     }
-    engine::World& world = engine::World::Get();
-    world.Frame(1.0f / 60);
-    for (auto _ : state) world.Frame(1.0f / 60);
-    Report(state, TweenCount);
+    FrameAgainstPlainEasing(state, 0);
     engine::World::Reset();
 }
-BENCHMARK(FrameOfTransformTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfTransformTweens)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same number of tweens held ten to a sequence, each sequence with a callback per loop.
 static void FrameOfTweensInSequences(benchmark::State& state) {
@@ -54,14 +108,11 @@ static void FrameOfTweensInSequences(benchmark::State& state) {
         }
         sequence.AppendCallback([&calls] { ++calls; });
     }
-    engine::World& world = engine::World::Get();
-    world.Frame(1.0f / 60);
-    for (auto _ : state) world.Frame(1.0f / 60);
+    FrameAgainstPlainEasing(state, 0);
     benchmark::DoNotOptimize(calls);
-    Report(state, TweenCount);
     engine::World::Reset();
 }
-BENCHMARK(FrameOfTweensInSequences)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfTweensInSequences)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Making a tween and killing it by id, as views do before each new animation.
 static void MakeAndKillTween(benchmark::State& state) {

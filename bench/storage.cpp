@@ -79,9 +79,11 @@ ProgressRecord Sample() {
     return r;
 }
 
-// The whole save as the game does it: serialise, write a temporary file, flush it to disk, rename. Target:
-// within 1.2x of writing the same bytes bare.
+// The whole save as the game does it: serialise, write a temporary file, flush it to disk, rename, flush the
+// folder. Target: within 1.2x of writing the same bytes bare; the second run's baseline flushes the folder
+// as well, which shows what the save's own work costs beyond that second flush.
 void BM_SaveProgress(benchmark::State& state) {
+    const bool syncFolder = state.range(0) != 0;
     ScratchFolder folder;
     SaveStore store(folder.Path() / "save.json");
     ProgressRecord record = Sample();
@@ -91,11 +93,16 @@ void BM_SaveProgress(benchmark::State& state) {
     for (auto _ : state) {
         ++record.counters[0];
         compare.Engine([&] { store.Save("Progress", record); });
-        compare.Baseline([&] { BareWrite(folder.Path() / "bare.json", bytes); });
+        compare.Baseline([&] { BareWrite(folder.Path() / "bare.json", bytes, syncFolder); });
     }
     compare.Report();
 }
-BENCHMARK(BM_SaveProgress)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProgress)
+    ->ArgName("baseline_flushes_folder")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SerialiseProgress(benchmark::State& state) {
     ProgressRecord record = Sample();

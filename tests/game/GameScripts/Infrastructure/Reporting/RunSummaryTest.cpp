@@ -11,13 +11,16 @@ int probeCalls = 0;
 
 }  // namespace
 
-// Sections of this test binary, registered the way systems register theirs.
+// A section registered the way systems register theirs.
 REGISTER_RUN_SUMMARY_SECTION("summaryProbe", [] { return nlohmann::json{{"calls", ++probeCalls}}; });
-REGISTER_RUN_SUMMARY_SECTION("summaryThrows", []() -> nlohmann::json { throw std::runtime_error("gauge broken"); });
 
 class RunSummaryTest : public EngineTest {};
 
 TEST_F(RunSummaryTest, EachSectionIsWrittenUnderItsKeyAndAFailingOneIsNullWithAnError) {
+    // Only in this test's process, so that other tests of the program collect no failing section.
+    static const bool added =
+        RunSummary::AddSection("summaryThrows", []() -> nlohmann::json { throw std::runtime_error("gauge broken"); });
+    ASSERT_TRUE(added);
     nlohmann::json summary = RunSummary::Collect();
     EXPECT_EQ(summary["summaryProbe"], (nlohmann::json{{"calls", probeCalls}}));
     ASSERT_TRUE(summary.contains("summaryThrows"));

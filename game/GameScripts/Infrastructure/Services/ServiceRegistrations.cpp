@@ -10,7 +10,6 @@
 //                          LevelCompletedState.cpp  the reward claimed from the completed window
 // 16 ILevelsGenerator      LevelLoadingState.cpp    Enter (OnLevelSpawned subscribed; spawn or respawn, now a
 //                                                   warning); its part of the saved record (load, save)
-// 19 IEffectsFactory       InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
 // 21 ScoreTextSpawner      -                        none
 // 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
 // 24 ITutorialsManager     InitializationState.cpp  Enter 7 (tutorials initialised)
@@ -45,6 +44,7 @@
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
+#include "game/GameScripts/Services/EffectsServices/EffectsFactory.h"
 #include "game/GameScripts/Services/GameManager/GameManager.h"
 #include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
 #include "game/GameScripts/Services/InputController/InputController.h"
@@ -80,7 +80,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     // 16 ILevelsGenerator         LevelsGeneratorCatalog  not built
     locator.RegisterServiceBehaviour<IVibrationController>();   // 17 VibrationController
     locator.RegisterServiceBehaviour<ISoundManager>();          // 18 SoundManager
-    // 19 IEffectsFactory          EffectsFactory          not built
+    locator.RegisterServiceBehaviour<IEffectsFactory>();        // 19 EffectsFactory
     locator.RegisterServiceBehaviour<IUIFactory>();             // 20 UIFactory
     // 21 ScoreTextSpawner         ScoreTextSpawner        not built
     // 22 ISDKManager              CorvaneTessaryManager   not built

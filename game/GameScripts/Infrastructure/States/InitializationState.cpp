@@ -11,6 +11,7 @@
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
+#include "game/GameScripts/Services/EffectsServices/IEffectsFactory.h"
 #include "game/GameScripts/Services/GraphicsManager/IGraphicsManager.h"
 #include "game/GameScripts/Services/InputController/IInputController.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
@@ -20,7 +21,8 @@
 
 void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras,
                                     engine::Ref<IInputController> input, engine::Ref<IUIFactory> ui,
-                                    engine::Ref<IPlayerController> control, engine::Ref<ILoadingCurtainManager> curtain,
+                                    engine::Ref<IPlayerController> control, engine::Ref<IEffectsFactory> effects,
+                                    engine::Ref<ILoadingCurtainManager> curtain,
                                     IGraphicsManager* graphics, ISceneLoader* loader,
                                     engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                                     IPlayerProgressManager* progress, PlayerUpgradesHelper* upgrades) {
@@ -29,6 +31,7 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
     inputController = input;
     uiFactory = ui;
     playerController = control;
+    effectsFactory = effects;
     loadingCurtainManager = curtain;
     graphicsManager = graphics;
     sceneLoader = loader;
@@ -39,9 +42,10 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
 }
 
 void InitializationState::Enter() {
-    // The starts that are built take part in the join: the UI root must exist.
+    // The starts that are built take part in the join: the UI root must exist and the effects be ready.
     startUpJoin.Reset([this] { LoadMainScene(); });
     startUpJoin.Add([this] { return RequireService(uiFactory).UI() != nullptr; });
+    startUpJoin.Add([this] { return RequireService(effectsFactory).IsReady(); });
     // 1. the loading curtain at once
     if (loadingCurtainManager) loadingCurtainManager->Show();
     // 2. every config, blocking
@@ -62,8 +66,11 @@ void InitializationState::Enter() {
     // 9. input, with the UI event system off: the UI takes no input during start-up
     RequireService(inputController).Initialize();
     RequireService(inputController).DisableEventSystem();
-    // 10. the asynchronous starts, each with the same callback: the UI factory (effects, publisher SDK and
-    //     analytics: not built, so the join does not wait for them).
+    // 10. the asynchronous starts, each with the same callback: the effects factory and the UI factory
+    //     (publisher SDK and analytics: not built, so the join does not wait for them).
+    RequireService(effectsFactory).Initialize([this, machine = gameStateMachine] {
+        if (machine) TryToLoadMainScene();
+    });
     RequireService(uiFactory).Initialize([this, machine = gameStateMachine] {
         if (machine) TryToLoadMainScene();
     });

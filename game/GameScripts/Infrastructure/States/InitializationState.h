@@ -6,6 +6,7 @@
 
 class GameStateMachine;
 class ICameraManager;
+class IEffectsFactory;
 class IInputController;
 class IPlayerController;
 class ILoadingCurtainManager;
@@ -30,7 +31,7 @@ private:
     // The services not part of the game yet join in their places, named in the comments.
     void Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras,
                    engine::Ref<IInputController> input, engine::Ref<IUIFactory> ui,
-                   engine::Ref<IPlayerController> control, /* IEffectsFactory */
+                   engine::Ref<IPlayerController> control, engine::Ref<IEffectsFactory> effects,
                    engine::Ref<ILoadingCurtainManager> curtain, IGraphicsManager* graphics, /* ISDKManager */
                    ISceneLoader* loader, engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                    /* IGameFactory, ICurrencyManager */ IPlayerProgressManager* progress,
@@ -48,6 +49,7 @@ private:
     engine::Ref<IInputController> inputController;
     engine::Ref<IUIFactory> uiFactory;
     engine::Ref<IPlayerController> playerController;
+    engine::Ref<IEffectsFactory> effectsFactory;
     engine::Ref<ILoadingCurtainManager> loadingCurtainManager;
     IGraphicsManager* graphicsManager = nullptr;
     ISceneLoader* sceneLoader = nullptr;

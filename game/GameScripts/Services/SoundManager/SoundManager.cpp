@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Log.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Audio/SoundEffect.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 
@@ -81,3 +83,11 @@ void SoundManager::VisitFields(engine::FieldVisitor& v) {
 
 REGISTER_INJECTION(SoundManager, void)
 ENGINE_REGISTER_TYPE(SoundManager, "SoundManager", "Behaviour")
+
+// The sound switch, or null without the service.
+REGISTER_RUN_SUMMARY_SECTION("sound", []() -> nlohmann::json {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    auto* sound = locator ? locator->GetService<ISoundManager>() : nullptr;
+    if (!sound) return nullptr;
+    return {{"enabled", sound->IsSoundEnabled()}};
+});

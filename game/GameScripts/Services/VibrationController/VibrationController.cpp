@@ -2,6 +2,8 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Log.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "engine/time/Time.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 
@@ -49,3 +51,13 @@ void VibrationController::VisitFields(engine::FieldVisitor& v) {
 
 REGISTER_INJECTION(VibrationController, void)
 ENGINE_REGISTER_TYPE(VibrationController, "VibrationController", "Behaviour")
+
+// The vibration switch and the presets the device played, or null without the service.
+REGISTER_RUN_SUMMARY_SECTION("vibration", []() -> nlohmann::json {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    auto* vibration = locator ? locator->GetService<IVibrationController>() : nullptr;
+    if (!vibration) return nullptr;
+    nlohmann::json played = nlohmann::json::array();
+    for (engine::Haptics::Preset preset : engine::Haptics::Get().Played()) played.push_back(engine::Haptics::PresetName(preset));
+    return {{"enabled", vibration->IsVibroEnabled()}, {"hapticsPlayed", played}};
+});

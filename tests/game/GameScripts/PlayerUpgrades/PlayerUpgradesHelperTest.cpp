@@ -13,23 +13,10 @@
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+#include "GameScripts/Services/OneConfigProvider.h"
 #include "GameScripts/Services/ProgressInMemory.h"
 
 namespace {
-
-// Serves one loaded config, as the configs provider does after start-up loaded the label.
-struct OneConfigProvider : IConfigsProvider {
-    std::unique_ptr<engine::DataAsset> config;
-    void LoadConfigs(std::function<void()> done) override { done(); }
-    engine::Task<> LoadConfigs() override { return engine::Task<>::FromResult(); }
-    void LoadConfigsNow() override {}
-    IConfig* GetConfig(std::type_index type, const std::string& typeName) override {
-        if (!config || std::type_index(typeid(*config)) != type) {
-            throw engine::KeyNotFoundException("The given key '" + typeName + "' was not present in the dictionary.");
-        }
-        return dynamic_cast<IConfig*>(config.get());
-    }
-};
 
 nlohmann::json Single(nlohmann::json value) { return {{"Type", 0}, {"ValueMin", value}, {"ToLevel", 1}}; }
 nlohmann::json Bills(std::uint64_t amount) { return {{"Currencies", {{{"Id", 0}, {"Amount", amount}}}}}; }

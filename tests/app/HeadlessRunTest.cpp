@@ -201,6 +201,11 @@ TEST(HeadlessRun, AWalkOnAFreshDataDirectoryEndsInPlayWithASummary) {
     EXPECT_EQ(summary["input"], (nlohmann::json{{"initialised", true}, {"eventSystemOn", true}, {"controlOn", true}}))
         << "leaving start-up switches the event system on again; play switches control on";
     EXPECT_TRUE(summary.contains("spy") && summary["spy"].is_null()) << "no spy is handed over yet";
+    EXPECT_EQ(summary["effects"],
+              (nlohmann::json{{"ready", true}, {"cached", {"Smoke", "ConfettiBlast", "FireworkBlueBlast", "HealBurst"}}}))
+        << "every effect but the fireworks is prewarmed before Main";
+    EXPECT_EQ(summary["sound"], (nlohmann::json{{"enabled", true}}));
+    EXPECT_EQ(summary["vibration"], (nlohmann::json{{"enabled", true}, {"hapticsPlayed", nlohmann::json::array()}}));
     EXPECT_FALSE(std::filesystem::exists(data / "out.json.tmp")) << "written through a temporary file and renamed";
     EXPECT_TRUE(std::filesystem::exists(data / "save.json")) << "the summary comes after the focus-loss save";
 }

@@ -7,6 +7,7 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/events/Exceptions.h"
 #include "engine/events/Log.h"
 #include "engine/input/InputSystem.h"
@@ -56,6 +57,12 @@ int RunHeadless(const CommandLine& options, engine::InputScript* script) {
     // Headless time is fixed frames on a clock that starts at the real date and time.
     Clock::Set(std::make_shared<ManualClock>());
 
+    try {
+        TypeRegistry::CheckBases();
+    } catch (const std::exception& e) {
+        LogException("checking the registered types", e);
+        return 1;
+    }
     try {
         Catalogue::SetManifest(Manifest::Load(ContentFolder(options)));
     } catch (const std::exception& e) {

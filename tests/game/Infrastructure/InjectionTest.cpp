@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/data/TypeRegistry.h"
 #include "game/GameScripts/Infrastructure/Services/ISaveable.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
@@ -61,27 +62,61 @@ struct InheritsPublic : PublicBase {};
 // A registered class that declares no Construct: the private one of its base is not seen from it.
 struct DeclaresNone : Base {};
 
-// Classes that registered no level of their own.
-struct UnregisteredDerived : Derived {};
-struct UnregisteredPublic : PublicBase {};
-struct UnregisteredCounted : Counted {
-    using Counted::Counted;
-};
-struct TwoRegisteredBases : Base, PublicBase {};
-// A registered class whose named base registered no level of its own, and a class below it that registered none.
+// A class between two with a Construct, registered without one of its own.
 struct BetweenTwo : Base {};
 struct AboveAGap : BetweenTwo {
     INJECTION_ACCESS
 private:
     void Construct(BetaService*) { calls.push_back("AboveAGap"); }
 };
-struct BelowAGap : AboveAGap {};
 
 struct NeedsMissing : IInjectable {
 private:
     INJECTION_ACCESS
     void Construct(AlphaService*, MissingService*) { calls.push_back("NeedsMissing"); }
 };
+
+// Classes the registry does not hold.
+struct Unregistered : Derived {};
+struct UnregisteredCounted : Counted {
+    using Counted::Counted;
+};
+
+// A behaviour service, and two classes that take a service the other way from how it is kept.
+struct BehaviourService : engine::Behaviour, IService {};
+struct TakesABehaviourAsAPointer : IInjectable {
+private:
+    INJECTION_ACCESS
+    void Construct(AlphaService*, BehaviourService*) { calls.push_back("pointer"); }
+};
+struct TakesAPlainServiceAsARef : IInjectable {
+private:
+    INJECTION_ACCESS
+    void Construct(engine::Ref<AlphaService>) { calls.push_back("ref"); }
+};
+struct TakesBothRight : IInjectable {
+    engine::Ref<BehaviourService> behaviour;
+
+private:
+    INJECTION_ACCESS
+    void Construct(AlphaService*, engine::Ref<BehaviourService> service) {
+        calls.push_back("right");
+        behaviour = service;
+    }
+};
+
+// Registered at run time by the test of a missing base, so the rest of the registry stays sound.
+struct Orphan : IInjectable {
+private:
+    INJECTION_ACCESS
+    void Construct(AlphaService*) { calls.push_back("Orphan"); }
+};
+struct LateParent : IInjectable {
+private:
+    INJECTION_ACCESS
+    void Construct(BetaService*) { calls.push_back("LateParent"); }
+};
+struct OrphanChild : Orphan, LateParent {};
 
 }  // namespace
 
@@ -93,7 +128,12 @@ REGISTER_INJECTION(DeclaresNone, Base)
 REGISTER_INJECTION(PublicBase, void)
 REGISTER_INJECTION(InheritsPublic, PublicBase)
 REGISTER_INJECTION(NeedsMissing, void)
+REGISTER_INJECTION(BetweenTwo, Base)
 REGISTER_INJECTION(AboveAGap, BetweenTwo)
+REGISTER_INJECTION(BehaviourService, void)
+REGISTER_INJECTION(TakesABehaviourAsAPointer, void)
+REGISTER_INJECTION(TakesAPlainServiceAsARef, void)
+REGISTER_INJECTION(TakesBothRight, void)
 
 class Injection : public EngineTest {
 protected:
@@ -169,55 +209,90 @@ TEST_F(Injection, ClassHierarchyCallsTheDerivedLevelFirstAndClassModeOnlyItsOwn)
     EXPECT_EQ(calls, (std::vector<std::string>{"PublicBase"})) << "a public Construct is seen from the derived class";
 }
 
-TEST_F(Injection, AClassWithoutAConstructOrALevelOfItsOwnGetsItsBasesLevelsOnlyInHierarchyModes) {
+TEST_F(Injection, AClassWithoutAConstructOfItsOwnGetsItsBasesLevelsOnlyInHierarchyModes) {
     DeclaresNone declaresNone;
-    UnregisteredDerived derived;
-    UnregisteredPublic inheritsPublic;
+    InheritsPublic inheritsPublic;
     AboveAGap aboveAGap;
-    BelowAGap belowAGap;
-    auto* holder = engine::GameObject::Create("holder");
-    holder->AddComponent<UnregisteredCounted>("u");
     struct Case {
         const char* what;
         std::function<void()> inject;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"registered, class hierarchy", [&] { ServicesInjector::Inject(&declaresNone, InjectionMethod::ClassHierarchy); },
-         {"Base"}},
-        {"registered, class", [&] { ServicesInjector::Inject(&declaresNone, InjectionMethod::Class); }, {}},
-        {"class hierarchy, private levels", [&] { ServicesInjector::Inject(&derived, InjectionMethod::ClassHierarchy); },
-         {"Derived", "Base"}},
-        {"class, private levels", [&] { ServicesInjector::Inject(&derived, InjectionMethod::Class); }, {}},
-        {"class, public level", [&] { ServicesInjector::Inject(&inheritsPublic, InjectionMethod::Class); }, {"PublicBase"}},
-        {"class hierarchy, public level",
+        {"class hierarchy", [&] { ServicesInjector::Inject(&declaresNone, InjectionMethod::ClassHierarchy); }, {"Base"}},
+        {"class, a private Construct of the base", [&] { ServicesInjector::Inject(&declaresNone, InjectionMethod::Class); },
+         {}},
+        {"class, a public Construct of the base",
+         [&] { ServicesInjector::Inject(&inheritsPublic, InjectionMethod::Class); }, {"PublicBase"}},
+        {"class hierarchy, a public Construct runs once, at its own level",
          [&] { ServicesInjector::Inject(&inheritsPublic, InjectionMethod::ClassHierarchy); }, {"PublicBase"}},
-        {"object hierarchy, a behaviour", [&] { ServicesInjector::Inject(holder, InjectionMethod::ObjectHierarchy); },
-         {"u", "u base"}},
-        {"object, a behaviour", [&] { ServicesInjector::Inject(holder, InjectionMethod::Object); }, {}},
-        {"class hierarchy, over a base without a level",
+        {"class hierarchy, over a class without a Construct",
          [&] { ServicesInjector::Inject(&aboveAGap, InjectionMethod::ClassHierarchy); }, {"AboveAGap", "Base"}},
-        {"class hierarchy, unregistered, over a base without a level",
-         [&] { ServicesInjector::Inject(&belowAGap, InjectionMethod::ClassHierarchy); }, {"AboveAGap", "Base"}},
     };
     for (const Case& c : cases) {
         calls.clear();
         c.inject();
         EXPECT_EQ(calls, c.expected) << c.what;
     }
+}
 
-    TwoRegisteredBases both;
-    try {
-        ServicesInjector::Inject(static_cast<IInjectable*>(static_cast<Base*>(&both)), InjectionMethod::ClassHierarchy);
-        ADD_FAILURE() << "two unrelated registered bases must raise";
-    } catch (const engine::InvalidOperationException& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("TwoRegisteredBases"), std::string::npos) << message;
-        const bool baseNamed = message.find("::Base,") != std::string::npos || message.find("::Base)") != std::string::npos;
-        EXPECT_TRUE(baseNamed) << message;
-        EXPECT_NE(message.find("::PublicBase"), std::string::npos) << message;
+TEST_F(Injection, AnUnregisteredClassRaisesTheErrorNamingItAndInjectsNothing) {
+    Unregistered plain;
+    auto* holder = engine::GameObject::Create("holder");
+    holder->AddComponent<Counted>("registered");
+    holder->AddComponent<UnregisteredCounted>("unregistered");
+    struct Case {
+        const char* what;
+        std::function<void()> inject;
+        const char* named;
+        std::vector<std::string> before;  // what was injected before the error
+    };
+    const Case cases[] = {
+        {"class", [&] { ServicesInjector::Inject(&plain, InjectionMethod::Class); }, "Unregistered", {}},
+        {"class hierarchy", [&] { ServicesInjector::Inject(&plain, InjectionMethod::ClassHierarchy); }, "Unregistered",
+         {}},
+        {"object hierarchy", [&] { ServicesInjector::Inject(holder, InjectionMethod::ObjectHierarchy); },
+         "UnregisteredCounted", {"registered", "registered base"}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        try {
+            c.inject();
+            ADD_FAILURE() << c.what << ": an unregistered class must raise";
+        } catch (const engine::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("::") + c.named + " is not registered"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(calls, c.before) << c.what;
     }
 }
+
+TEST_F(Injection, ABaseWithoutAnEntryIsNamedAtTheCheckAndByInjectionUntilItRegisters) {
+    InjectionAccess::Register<Orphan, void>();
+    InjectionAccess::Register<OrphanChild, LateParent>();
+    OrphanChild child;
+    IInjectable& asInjectable = static_cast<Orphan&>(child);
+    try {
+        engine::TypeRegistry::CheckBases();
+        ADD_FAILURE() << "a base without an entry must be named";
+    } catch (const engine::InvalidOperationException& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("'(anonymous namespace)::OrphanChild' names the base '(anonymous namespace)::LateParent',"
+                               " which is not registered"),
+                  std::string::npos)
+            << message;
+    }
+    EXPECT_THROW(ServicesInjector::Inject(&asInjectable, InjectionMethod::ClassHierarchy),
+                 engine::InvalidOperationException);
+    EXPECT_TRUE(calls.empty()) << "the class's own level is not its whole chain";
+
+    InjectionAccess::Register<LateParent, void>();
+    EXPECT_NO_THROW(engine::TypeRegistry::CheckBases());
+    ServicesInjector::Inject(&asInjectable, InjectionMethod::ClassHierarchy);
+    EXPECT_EQ(calls, (std::vector<std::string>{"LateParent"})) << "the chain follows the registered base only";
+}
+
+TEST(TypeRegistry, EveryRegisteredTypeOfTheGameHasItsBase) { EXPECT_NO_THROW(engine::TypeRegistry::CheckBases()); }
 
 TEST_F(Injection, ErrorsForBadModesAndMissingServices) {
     Derived derived;
@@ -237,6 +312,38 @@ TEST_F(Injection, ErrorsForBadModesAndMissingServices) {
     EXPECT_THROW(locator->RegisterService<AlphaService>(&alpha), engine::DuplicateKeyException);
 }
 
+TEST_F(Injection, BehaviourServicesAreTakenAsRefsAndTheLocatorsOwnAsPointers) {
+    auto* service = engine::GameObject::Create("service")->AddComponent<BehaviourService>();
+    locator->RegisterService<BehaviourService>(service);
+    TakesABehaviourAsAPointer pointer;
+    TakesAPlainServiceAsARef ref;
+    struct Case {
+        IInjectable* object;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&pointer, "TakesABehaviourAsAPointer takes (anonymous namespace)::BehaviourService as a pointer"},
+        {&ref, "TakesAPlainServiceAsARef takes (anonymous namespace)::AlphaService as a Ref"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ServicesInjector::Inject(c.object, InjectionMethod::Class);
+            ADD_FAILURE() << c.message;
+        } catch (const engine::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(calls.empty());
+
+    TakesBothRight right;
+    ServicesInjector::Inject(&right, InjectionMethod::Class);
+    EXPECT_EQ(calls, (std::vector<std::string>{"right"}));
+    EXPECT_EQ(right.behaviour.Get(), service);
+    engine::Object::Destroy(&service->GetGameObject());
+    Frames(1);
+    EXPECT_FALSE(right.behaviour) << "the service reads none once its behaviour is gone";
+}
+
 namespace {
 
 struct Saver : IService, ISaveable {
@@ -252,21 +359,27 @@ struct Saver : IService, ISaveable {
 
 }  // namespace
 
-TEST_F(Injection, SavingAsksEverySaveableInOrderAndTheProgressLast) {
-    // The registry's progress manager is recognised by its interface; with none registered the order is plain.
+TEST_F(Injection, SavingAsksEverySaveableInOrderAndTheRecordsWriterLast) {
+    struct Writer : Saver {
+        Writer() : Saver("writer") {}
+        SaveRound SaveOrder() const override { return SaveRound::WritesRecord; }
+    };
     struct First : Saver { First() : Saver("first") {} };
     struct Broken : Saver { Broken() : Saver("broken", true) {} };
     struct Last : Saver { Last() : Saver("last") {} };
+    Writer writer;
     First first;
     Broken broken;
     Last last;
+    locator->RegisterService<Writer>(&writer);
     locator->RegisterService<First>(&first);
     locator->RegisterService<Broken>(&broken);
     locator->RegisterService<Last>(&last);
     locator->LoadAllServicesData();
-    EXPECT_EQ(calls, (std::vector<std::string>{"load first", "load broken", "load last"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"load writer", "load first", "load broken", "load last"}));
     calls.clear();
     locator->SaveAllServicesData();
-    EXPECT_EQ(calls, (std::vector<std::string>{"save first", "save last"})) << "one failure does not end the pass";
+    EXPECT_EQ(calls, (std::vector<std::string>{"save first", "save last", "save writer"}))
+        << "one failure does not end the pass";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "save failed"));
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 
 namespace {
@@ -58,6 +59,11 @@ protected:
 };
 
 }  // namespace
+
+REGISTER_INJECTION(First, void)
+REGISTER_INJECTION(Hop, void)
+REGISTER_INJECTION(Second, void)
+REGISTER_INJECTION(NeverAdded, void)
 
 TEST_F(StateMachine, EnterExitsRaisesSwitchesEntersAndReportsTheChange) {
     machine->Enter<First>();

@@ -1,91 +1,50 @@
 #pragma once
-// The injection operations of every injectable class, one level per class: the class's own Construct, or a
-// public one it inherits. Construct takes pointers to service types, which the registry fills in order.
+// The injection operations of the injectable classes. Each class's Construct is an attribute of its type in
+// the engine's type registry, and the injector walks the registry's bases: one level per class, most derived
+// first. Construct takes its services in the order they are resolved, each as a pointer or as a Ref (see
+// ServicesLocator.h for which services are which).
 //
-// A class with a private Construct lets the table see it:
+// A class with a private Construct lets the registration see it:
 //     class GameManager : public engine::Behaviour, public IGameManager {
 //         INJECTION_ACCESS
-//         void Construct(GameStateMachine* machine);
+//         void Construct(engine::Ref<GameStateMachine> machine);
 //     };
-// and registers its level, naming its base (or void), in its .cpp:
-//     REGISTER_INJECTION(GameManager, engine::Behaviour)
+// and registers it in its .cpp, naming its base by its C++ type (void when the class has no registered base):
+//     REGISTER_INJECTION(GameManager, void)
+// A component also registered with ENGINE_REGISTER_TYPE has its base from there.
+//
+// Every class whose objects are injected is registered, with or without a Construct, and so is every class
+// between it and a registered base: injecting an object of a class the registry does not hold raises the
+// invalid-operation error naming the class, and a start-up check names each registered class whose base has
+// no entry (engine::TypeRegistry::CheckBases).
 #include <functional>
 #include <string>
 #include <tuple>
 #include <type_traits>
-#include <typeindex>
 #include <typeinfo>
 
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/events/Exceptions.h"
 #include "game/GameScripts/Infrastructure/Services/IService.h"
 
-namespace injection_detail {
-
-template <class M>
-struct MemberClass;
-template <class R, class C, class... A>
-struct MemberClass<R (C::*)(A...)> {
-    using type = C;
-};
-
-// Seen from outside the class: only a public Construct. A class template checks the access from its own
-// context; a concept asked from within InjectionAccess (a friend of the class) may be granted the friend's
-// access by the compiler, which would see private ones too.
-// The service type of a Construct parameter: a pointer to it, or a Ref to it (a behaviour service).
-template <class P>
-struct InjectedService;
-template <class S>
-struct InjectedService<S*> {
-    using type = S;
-};
-template <class S>
-struct InjectedService<engine::Ref<S>> {
-    using type = S;
-};
-
-template <class T, class = void>
-struct HasPublicConstruct : std::false_type {};
-template <class T>
-struct HasPublicConstruct<T, std::void_t<decltype(&T::Construct)>> : std::true_type {};
-
-}  // namespace injection_detail
-
 class InjectionTable {
 public:
+    // The attribute of a class that declares a Construct.
     struct Level {
-        std::type_index type = typeid(void);
-        std::type_index base = typeid(void);
-        std::string name;
-        // Calls this level's Construct on the object, or is empty when the level has none.
         std::function<void(IInjectable&)> construct;
         // Whether that Construct is public, so that derived classes that declare none see it.
         bool isPublic = false;
-        // Whether the object is of this class (or of a class derived from it).
-        std::function<bool(const IInjectable&)> holds;
-        // Class relations without an object: throwing a pointer of this class, and whether a pointer thrown by
-        // another level converts to this class (that class derives from this one, or is it).
-        void (*throwPointer)() = nullptr;
-        bool (*catchesPointer)(void (*thrower)()) = nullptr;
-
-        // Whether this level's class is derived from the other level's class (and is not that class).
-        bool DerivesFrom(const Level& other) const {
-            return type != other.type && other.catchesPointer && throwPointer && other.catchesPointer(throwPointer);
-        }
     };
 
-    static void Add(Level level);
-    // The level of exactly this class, or none when the class was never registered.
-    static const Level* Find(std::type_index type);
-    // The level of the object's own class; for a class that registered none, the level of its nearest
-    // registered base class, flagged as inherited; none when no class of the object registered one. A class
-    // whose nearest registered bases are several (unrelated through their registered bases) raises the
-    // invalid-operation error naming them.
-    static const Level* FindNearest(const IInjectable& object, bool& inherited);
-    // The level above this one for the object: its named base's level; when the named base registered none, the
-    // nearest registered class of the object that this level's class derives from; none at the top.
-    static const Level* Next(const Level& level, const IInjectable& object);
+    // The registry's entry of the object's own class.
+    static const engine::TypeInfo& TypeOf(const IInjectable& object);
+    // The Construct the class of this entry declares, or none.
+    static const Level* LevelOf(const engine::TypeInfo& type) { return type.Attribute<Level>(); }
+    // The entry above; none at the root. A base that has no entry raises the invalid-operation error.
+    static const engine::TypeInfo* Next(const engine::TypeInfo& type);
 };
 
 // The registry's entry under the type (defined with ServicesLocator): none for an empty entry; an unregistered
@@ -118,44 +77,76 @@ Service& RequireService(const engine::Ref<Service>& service) {
     return RequireService(service.Get());
 }
 
+namespace injection_detail {
+
+template <class M>
+struct MemberClass;
+template <class R, class C, class... A>
+struct MemberClass<R (C::*)(A...)> {
+    using type = C;
+};
+
+// Seen from outside the class: only a public Construct. A class template checks the access from its own
+// context; a concept asked from within InjectionAccess (a friend of the class) may be granted the friend's
+// access by the compiler, which would see private ones too.
+template <class T, class = void>
+struct HasPublicConstruct : std::false_type {};
+template <class T>
+struct HasPublicConstruct<T, std::void_t<decltype(&T::Construct)>> : std::true_type {};
+
+// A Construct parameter: a pointer to a service the locator owns, or a Ref to a behaviour service, which may
+// be destroyed while the object that keeps it lives on.
+template <class P>
+struct Parameter;
+template <class S>
+struct Parameter<S*> {
+    using Service = S;
+    static constexpr bool isRef = false;
+};
+template <class S>
+struct Parameter<engine::Ref<S>> {
+    using Service = S;
+    static constexpr bool isRef = true;
+};
+
+[[noreturn]] void ThrowWrongHolder(const std::string& owner, const std::string& service, bool isRef);
+
+template <class Owner, class P>
+std::remove_cvref_t<P> Resolve() {
+    using Param = Parameter<std::remove_cvref_t<P>>;
+    auto* service = ResolveService<typename Param::Service>();
+    if (service && (dynamic_cast<const engine::Object*>(service) != nullptr) != Param::isRef) {
+        ThrowWrongHolder(engine::TypeNameOf<Owner>(), engine::TypeNameOf<typename Param::Service>(), Param::isRef);
+    }
+    return std::remove_cvref_t<P>(service);
+}
+
+}  // namespace injection_detail
+
 struct InjectionAccess {
     template <class C, class Base>
     static void Register() {
-        InjectionTable::Level level;
-        level.type = typeid(C);
-        level.base = typeid(Base);
-        level.name = engine::TypeNameOf<C>();
-        level.holds = [](const IInjectable& object) { return dynamic_cast<const C*>(&object) != nullptr; };
-        level.throwPointer = [] { throw static_cast<C*>(nullptr); };
-        level.catchesPointer = [](void (*thrower)()) {
-            try {
-                thrower();
-            } catch (C*) {
-                return true;
-            } catch (...) {
-            }
-            return false;
-        };
+        engine::TypeRegistry::RegisterClass<C, Base>();
         if constexpr (requires { &C::Construct; }) {
+            // A class registers only the Construct it declares; the injector finds a public one it inherits.
             using Owner = typename injection_detail::MemberClass<decltype(&C::Construct)>::type;
-            // A Construct inherited from a base is seen at this level only when it is public.
-            if constexpr (std::is_same_v<Owner, C> || injection_detail::HasPublicConstruct<C>::value) {
+            if constexpr (std::is_same_v<Owner, C>) {
+                InjectionTable::Level level;
                 level.construct = [](IInjectable& object) {
                     if (C* c = dynamic_cast<C*>(&object)) Call(*c, &C::Construct);
                 };
                 level.isPublic = injection_detail::HasPublicConstruct<C>::value;
+                engine::TypeRegistry::SetAttribute<C>(std::move(level));
             }
         }
-        InjectionTable::Add(std::move(level));
     }
 
 private:
-    template <class Owner, class C, class... Args>
-    static void Call(C& object, void (Owner::*construct)(Args...)) {
+    template <class C, class... Args>
+    static void Call(C& object, void (C::*construct)(Args...)) {
         // Parameters are resolved in declaration order.
-        std::tuple<std::remove_cvref_t<Args>...> arguments{
-            ResolveService<typename injection_detail::InjectedService<std::remove_cvref_t<Args>>::type>()...};
-        std::apply([&](auto... a) { (object.*construct)(a...); }, arguments);
+        std::tuple<std::remove_cvref_t<Args>...> arguments{injection_detail::Resolve<C, Args>()...};
+        std::apply([&](auto&... a) { (object.*construct)(a...); }, arguments);
     }
 };
 

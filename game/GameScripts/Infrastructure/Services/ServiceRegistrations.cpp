@@ -95,5 +95,3 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterService<PlayerUpgradesHelper>(std::make_unique<PlayerUpgradesHelper>());  // 31
     // 32 IAnalyticsManager        AnalyticsManager        not built
 }
-
-bool IsProgressManager(IService* service) { return dynamic_cast<IPlayerProgressManager*>(service) != nullptr; }

@@ -11,19 +11,19 @@
 namespace {
 
 void InjectOwnLevel(IInjectable& object) {
-    bool inherited = false;
-    const auto* level = InjectionTable::FindNearest(object, inherited);
-    if (level && level->construct && (!inherited || level->isPublic)) level->construct(object);
+    const engine::TypeInfo& own = InjectionTable::TypeOf(object);
+    for (const engine::TypeInfo* type = &own; type; type = InjectionTable::Next(*type)) {
+        if (const InjectionTable::Level* level = InjectionTable::LevelOf(*type)) {
+            // A Construct inherited from a base is seen from the class only when it is public.
+            if (type == &own || level->isPublic) level->construct(object);
+            return;
+        }
+    }
 }
 
 void InjectEveryLevel(IInjectable& object) {
-    bool inherited = false;
-    const InjectionTable::Level* level = InjectionTable::FindNearest(object, inherited);
-    // A class that registered no level of its own starts at its nearest registered base, so the levels from
-    // there up still run (a public Construct it inherits runs once, at that base's level).
-    while (level) {
-        if (level->construct) level->construct(object);
-        level = InjectionTable::Next(*level, object);
+    for (const engine::TypeInfo* type = &InjectionTable::TypeOf(object); type; type = InjectionTable::Next(*type)) {
+        if (const InjectionTable::Level* level = InjectionTable::LevelOf(*type)) level->construct(object);
     }
 }
 

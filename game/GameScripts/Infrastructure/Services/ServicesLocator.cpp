@@ -6,6 +6,7 @@
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/Services/ServiceRegistrations.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
+#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void ServicesLocator::BecomeInstance() {
     services.clear();
 }
 
-void ServicesLocator::RegisterServices() { RegisterAllServices(*this, gameStateMachine); }
+void ServicesLocator::RegisterServices() { RegisterAllServices(*this, gameStateMachine.Get()); }
 
 void ServicesLocator::Add(const std::type_info& key, const std::string& keyName, IService* service,
                           std::unique_ptr<IService> owned) {
@@ -68,18 +69,14 @@ void ServicesLocator::LoadAllServicesData() {
 }
 
 void ServicesLocator::SaveAllServicesData() {
-    ISaveable* progress = nullptr;
-    for (IService* service : Services()) {
-        auto* saveable = dynamic_cast<ISaveable*>(service);
-        if (!saveable) continue;
-        if (IsProgressManager(service)) {
-            progress = saveable;
-            continue;
+    for (auto round : {ISaveable::SaveRound::CopiesIntoRecord, ISaveable::SaveRound::WritesRecord}) {
+        for (IService* service : Services()) {
+            auto* saveable = dynamic_cast<ISaveable*>(service);
+            if (!saveable || saveable->SaveOrder() != round) continue;
+            // One saveable's failure must not cost the player the whole save.
+            engine::CallGuarded("saving " + engine::Demangle(typeid(*service).name()), [&] { saveable->Save(); });
         }
-        // One saveable's failure must not cost the player the whole save.
-        engine::CallGuarded("saving " + engine::Demangle(typeid(*service).name()), [&] { saveable->Save(); });
     }
-    if (progress) progress->Save();
 }
 
 void ServicesLocator::OnDestroy() {

@@ -1,6 +1,18 @@
 #pragma once
 // The registry of services: exactly one object per service type for the whole run, enumerated in registration
-// order. Behaviour services sit beneath the locator's object; the others are created by the locator.
+// order (ServiceRegistrations.cpp).
+//
+// Two kinds of service, and how an object keeps one it is handed (Construct parameters are taken the same way;
+// injection raises an error naming the class when one is taken the other way):
+// - behaviour services: the locator itself, the game state machine and every service registered with
+//   RegisterServiceBehaviour (routine runner, update provider, save-load manager, game manager, UI factory,
+//   loading curtain, and the input, player, currency, levels, vibration, sound, effects and score-text
+//   services as they join). They are components beneath the locator, whose objects could be destroyed, so
+//   they are kept as engine::Ref, which reads none once the behaviour is gone.
+// - plain services: those registered with RegisterService and an object the locator creates and owns for the
+//   whole run (scene loader, progress manager, graphics, cameras, assets, configs, time, upgrades helper, and
+//   the publisher, tutorials, game factory, quests, indicators, missions and analytics services as they join).
+//   They may be kept as pointers.
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -91,6 +103,6 @@ private:
     IService* Find(const std::type_info& key, const std::string& keyName) const;
 
     std::vector<Entry> services;
-    GameStateMachine* gameStateMachine = nullptr;
+    engine::Ref<GameStateMachine> gameStateMachine;
 };
 

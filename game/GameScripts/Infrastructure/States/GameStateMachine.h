@@ -19,11 +19,12 @@ public:
     // Adds the game's seven states in their order.
     void Initialize();
 
-    // Creates the state and keeps it unless a state of the class is present (then the first stays); the new
-    // object is injected (class mode) either way.
-    template <class T>
+    // Creates the state and keeps it under T unless a state is present under T (then the first stays); the new
+    // object is injected (class mode) either way. The object may be of a class derived from T.
+    template <class T, class Impl = T>
     void AddState() {
-        auto state = std::make_unique<T>();
+        static_assert(std::is_base_of_v<T, Impl>);
+        auto state = std::make_unique<Impl>();
         ServicesInjector::Inject(static_cast<IInjectable*>(state.get()), InjectionMethod::Class);
         if (FindState(typeid(T))) return;
         states.push_back({typeid(T), engine::TypeNameOf<T>(), std::move(state)});
@@ -43,6 +44,11 @@ public:
     }
 
     IState* CurrentState() const { return current; }
+    // Whether the current state is the one added under T.
+    template <class T>
+    bool IsCurrent() const {
+        return current && current == FindState(typeid(T));
+    }
 
     engine::Event<IState*> OnStateChanged;
     engine::Event<IState*> OnStateExit;

@@ -6,6 +6,7 @@
 #include "engine/data/Cloning.h"
 #include "engine/events/Log.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
+#include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 
 engine::AssetHandle<engine::Object> AssetsProvider::Request(const AssetRef& reference) {
     const std::string& guid = reference.AssetGUID;
@@ -141,3 +142,5 @@ engine::Component* AssetsProvider::Instantiate(engine::GameObject& source, const
     source.SetActive(wasActive);
     return picked;
 }
+
+REGISTER_INJECTION(AssetsProvider, void)

@@ -1,6 +1,7 @@
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
 
 #include "engine/events/Exceptions.h"
+#include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 
 void CameraManager::AddVirtualCamera(VirtualCamera* camera) {
     if (!camera) throw engine::ArgumentNullException("camera");
@@ -45,3 +46,5 @@ VirtualCamera* CameraManager::GetVirtualCamera(VirtualCameraId wanted) const {
     }
     throw engine::KeyNotFoundException("The given key '" + ToString(wanted) + "' was not present in the dictionary.");
 }
+
+REGISTER_INJECTION(CameraManager, void)

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Services/GameManager/IGameManager.h"
 
@@ -7,7 +8,7 @@ class GameStateMachine;
 
 class GameManager : public engine::Behaviour, public IGameManager {
     INJECTION_ACCESS
-    void Construct(GameStateMachine* machine) { gameStateMachine = machine; }
+    void Construct(engine::Ref<GameStateMachine> machine) { gameStateMachine = machine; }
 
-    GameStateMachine* gameStateMachine = nullptr;
+    engine::Ref<GameStateMachine> gameStateMachine;
 };

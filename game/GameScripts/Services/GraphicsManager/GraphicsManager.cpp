@@ -1,6 +1,7 @@
 #include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
 
 #include "engine/render/RenderSettings.h"
+#include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 
 void GraphicsManager::SetShadowDistance(float distance) { engine::RenderSettings::Get().SetShadowDistance(distance); }
 
@@ -15,3 +16,5 @@ void GraphicsManager::SetQuality() {
     settings.SetVSyncCount(0);
     settings.SetTargetFrameRate(60);
 }
+
+REGISTER_INJECTION(GraphicsManager, void)

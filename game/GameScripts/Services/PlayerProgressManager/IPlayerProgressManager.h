@@ -10,4 +10,6 @@ public:
     virtual ::PlayerProgress& PlayerProgress() = 0;
     // A new record (level 1) in memory in place of the old one; nothing is written.
     virtual void Clear() = 0;
+
+    SaveRound SaveOrder() const final { return SaveRound::WritesRecord; }
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 
@@ -16,7 +17,7 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(SaveLoadManager* manager) { saveLoadManager = manager; }
+    void Construct(engine::Ref<SaveLoadManager> manager) { saveLoadManager = manager; }
 
     // Gives every nested record that was absent from the stored record a new one, and every upgrade that the
     // stored upgrade list lacks an entry at level 1 (it was saved before that upgrade existed). Lists that
@@ -24,5 +25,5 @@ private:
     void FixPlayerProgress();
 
     ::PlayerProgress playerProgress{1};
-    SaveLoadManager* saveLoadManager = nullptr;
+    engine::Ref<SaveLoadManager> saveLoadManager;
 };

@@ -8,8 +8,8 @@
 #include "game/GameScripts/Infrastructure/States/InitializationState.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 
-void SaveLoadManager::Construct(ServicesLocator* locator, IPlayerProgressManager* progressManager,
-                                GameStateMachine* machine) {
+void SaveLoadManager::Construct(engine::Ref<ServicesLocator> locator, IPlayerProgressManager* progressManager,
+                                engine::Ref<GameStateMachine> machine) {
     servicesLocator = locator;
     playerProgressManager = progressManager;
     gameStateMachine = machine;
@@ -33,7 +33,7 @@ void SaveLoadManager::OnApplicationFocus(bool hasFocus) {
         return;
     }
     lastFocusSaveFailed = false;
-    if (dynamic_cast<InitializationState*>(gameStateMachine->CurrentState())) return;
+    if (gameStateMachine->IsCurrent<InitializationState>()) return;
     int failedBefore = failedSaves;
     servicesLocator->SaveAllServicesData();
     lastFocusSaveFailed = failedSaves > failedBefore;

@@ -44,7 +44,8 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(ServicesLocator* locator, IPlayerProgressManager* progressManager, GameStateMachine* machine);
+    void Construct(engine::Ref<ServicesLocator> locator, IPlayerProgressManager* progressManager,
+                   engine::Ref<GameStateMachine> machine);
     void ReportFailedSave(const std::string& key, const std::filesystem::path& file);
 
     engine::Ref<ServicesLocator> servicesLocator;

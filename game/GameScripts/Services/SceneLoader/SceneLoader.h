@@ -1,5 +1,6 @@
 #pragma once
 // Loads scenes on the routine runner and injects every root object of the new scene.
+#include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Services/SceneLoader/ISceneLoader.h"
@@ -17,8 +18,8 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(IRoutineRunner* runner) { routineRunner = runner; }
+    void Construct(engine::Ref<IRoutineRunner> runner) { routineRunner = runner; }
     static engine::Routine LoadScene(std::string name, ProgressCallback progress, DoneCallback done);
 
-    IRoutineRunner* routineRunner = nullptr;
+    engine::Ref<IRoutineRunner> routineRunner;
 };

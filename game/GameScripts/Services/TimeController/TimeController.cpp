@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 
 void TimeController::PauseTime() {
     engine::Tweens::Kill(tweenId);
@@ -24,3 +25,5 @@ void TimeController::SetTime(float timeScale) {
     engine::Tweens::Kill(tweenId);
     engine::Time::SetTimeScale(timeScale);
 }
+
+REGISTER_INJECTION(TimeController, void)

@@ -61,6 +61,9 @@ nlohmann::json JsonOf(PlayerProgress progress) { return engine::ToJson(progress)
 
 }  // namespace
 
+REGISTER_INJECTION(QuietInitialization, InitializationState)
+REGISTER_INJECTION(PlayState, void)
+
 class SavedProgress : public EngineTest {
 protected:
     void SetUp() override {
@@ -325,8 +328,8 @@ TEST_F(SavedProgress, ADamagedFileIsSetAsideAndANewRecordStarts) {
 }
 
 TEST_F(SavedProgress, NothingIsSavedWhileInitialising) {
-    machine->AddState<QuietInitialization>();
-    machine->Enter<QuietInitialization>();
+    machine->AddState<InitializationState, QuietInitialization>();
+    machine->Enter<InitializationState>();
     progress->Load();
     progress->PlayerProgress().CurrentLevelNumber = 5;
     LoseFocus();
@@ -341,9 +344,9 @@ TEST_F(SavedProgress, LosingFocusInPlaySavesEverySaveableAndTheRecordLast) {
     pose->progress = progress;
     pose->position = {12.5f, 0.0f, -40.25f};
     pose->rotation = {0.0f, 0.38268343f, 0.0f, 0.9238795f};
-    machine->AddState<QuietInitialization>();
+    machine->AddState<InitializationState, QuietInitialization>();
     machine->AddState<PlayState>();
-    machine->Enter<QuietInitialization>();
+    machine->Enter<InitializationState>();
     progress->Load();
     machine->Enter<PlayState>();
     progress->PlayerProgress().Currencies->BillsAmount = 250;

@@ -16,7 +16,7 @@ Operation::PriceOperation(CurrencyId id, OperationAmountType amountType, std::ui
                           OperationType operation)
     : id(id), amountType(amountType), value(value), percent(percent), operation(operation) {}
 
-void Operation::Construct(PlayerUpgradesHelper* helper, ICurrencyManager* manager) {
+void Operation::Construct(PlayerUpgradesHelper* helper, engine::Ref<ICurrencyManager> manager) {
     upgradesHelper = helper;
     currencyManager = manager;
 }
@@ -24,12 +24,7 @@ void Operation::Construct(PlayerUpgradesHelper* helper, ICurrencyManager* manage
 void Operation::Initialize() {
     if (isInitialized) return;
     isInitialized = true;
-    try {
-        ServicesInjector::Inject(this, InjectionMethod::Class);
-    } catch (const std::exception& e) {
-        engine::Log::Error("PriceOperation::Initialize: the services of the {} operation could not be injected: {}",
-                           ToString(id), e.what());
-    }
+    ServicesInjector::Inject(this, InjectionMethod::Class);
 }
 
 bool Operation::IsPositive() const { return operation == OperationType::Add || operation == OperationType::Multiply; }
@@ -51,7 +46,7 @@ bool Operation::TryGetReferenceAmount(std::uint64_t& amount) const {
         }
         case OperationAmountType::PercentFromPlayersCurrencyAmount:
         case OperationAmountType::AddPercentFromPlayersCurrencyAmount: {
-            if (currencyManager == nullptr) {
+            if (!currencyManager) {
                 engine::Log::Error("PriceOperation::Value: no ICurrencyManager was given; {} uses its fixed value",
                                    ToString(id));
                 return false;

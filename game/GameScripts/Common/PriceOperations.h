@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
 #include "game/GameScripts/Currency/CurrencyId.h"
 #include "game/GameScripts/Infrastructure/Services/IInjectable.h"
@@ -29,9 +30,10 @@ public:
                        OperationType operation);
 
         // Called by injection; tests may hand the services in directly.
-        void Construct(PlayerUpgradesHelper* upgradesHelper, ICurrencyManager* currencyManager);
+        void Construct(PlayerUpgradesHelper* upgradesHelper, engine::Ref<ICurrencyManager> currencyManager);
         // Injects the services once (class mode) from the service registry. A registry that cannot supply them
-        // is logged; the operation then keeps what it was given and falls back to its fixed value.
+        // raises its error to the caller; the operation counts as initialized all the same, so it is not tried
+        // again.
         void Initialize();
 
         // The amount the operation applies, from the reference read anew on every call. The percentage kinds
@@ -62,7 +64,7 @@ public:
         OperationType operation = OperationType::Add;
         bool isInitialized = false;
         PlayerUpgradesHelper* upgradesHelper = nullptr;
-        ICurrencyManager* currencyManager = nullptr;
+        engine::Ref<ICurrencyManager> currencyManager;
     };
 
     void VisitFields(engine::FieldVisitor& v) { engine::Field(v, "Operations", Operations); }

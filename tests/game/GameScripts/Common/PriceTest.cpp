@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "EngineFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/events/Exceptions.h"
 #include "game/GameScripts/Common/Price.h"
 #include "game/GameScripts/Common/PriceOperations.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
+#include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Utilities/Extensions/PriceExtensions.h"
 
 namespace {
@@ -17,6 +22,18 @@ constexpr CurrencyId Gems = CurrencyId::Gems;
 constexpr CurrencyId Intel = CurrencyId::Intel;
 
 using Op = PriceOperations::PriceOperation;
+
+// Each operation injects its services on its first read; fixed amounts need none behind the keys.
+class PriceOperationsApplied : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto* locator = engine::GameObject::Create("locator")->AddComponent<ServicesLocator>();
+        locator->BecomeInstance();
+        locator->RegisterService<PlayerUpgradesHelper>(nullptr);
+        locator->RegisterService<ICurrencyManager>(nullptr);
+    }
+};
 
 }  // namespace
 
@@ -133,7 +150,7 @@ TEST(Price, LerpNeverGoesBelowTheStart) {
     for (const Case& c : cases) EXPECT_EQ(PriceExtensions::Lerp(c.a, c.b, c.t), c.expected) << c.t;
 }
 
-TEST(Price, ApplyOperationsChangesOnlyCurrenciesItHolds) {
+TEST_F(PriceOperationsApplied, ApplyOperationsChangesOnlyCurrenciesItHolds) {
     PriceOperations operations;
     operations.Operations = {
         Op(Gems, Op::OperationAmountType::Value, 3, 0, Op::OperationType::Multiply),

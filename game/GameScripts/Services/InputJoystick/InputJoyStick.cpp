@@ -18,7 +18,7 @@ constexpr float Epsilon = 0.00001f;
 
 }  // namespace
 
-void InputJoyStick::Construct(IInputController* controller, ICameraManager* cameras) {
+void InputJoyStick::Construct(engine::Ref<IInputController> controller, ICameraManager* cameras) {
     inputController = controller;
     cameraManager = cameras;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Services/InputJoystick/IInputJoyStick.h"
@@ -21,7 +22,7 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(IInputController* controller, ICameraManager* cameras);
+    void Construct(engine::Ref<IInputController> controller, ICameraManager* cameras);
 
     float radius = 1.0f;
     float camZ = 10.0f;
@@ -31,7 +32,7 @@ private:
     engine::Vector3 startCamLocalPosition;
     engine::Vector3 dragLocalCamDirection;
     engine::Vector3 targetDragLocalCamDirection;
-    IInputController* inputController = nullptr;
+    engine::Ref<IInputController> inputController;
     ICameraManager* cameraManager = nullptr;
     bool warnedNoCamera = false;
 };

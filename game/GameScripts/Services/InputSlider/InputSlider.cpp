@@ -8,7 +8,7 @@
 
 using engine::Vector3;
 
-void InputSlider::Construct(IInputController* controller, ICameraManager* cameras) {
+void InputSlider::Construct(engine::Ref<IInputController> controller, ICameraManager* cameras) {
     inputController = controller;
     cameraManager = cameras;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Services/InputSlider/IInputSlider.h"
 
@@ -16,14 +17,14 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(IInputController* controller, ICameraManager* cameras);
+    void Construct(engine::Ref<IInputController> controller, ICameraManager* cameras);
 
     float speed = 3.0f;
     // The share of the way to the new value the axis moves each frame, 0 to 1.
     float smoothness = 0.25f;
     float camZ = 5.0f;
     engine::Vector3 lastPosition;
-    IInputController* inputController = nullptr;
+    engine::Ref<IInputController> inputController;
     ICameraManager* cameraManager = nullptr;
     engine::Vector3 axis;
 };

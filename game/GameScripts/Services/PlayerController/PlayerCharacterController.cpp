@@ -8,7 +8,7 @@
 #include "game/GameScripts/Services/InputController/IInputController.h"
 #include "game/GameScripts/Services/InputJoystick/IInputJoyStick.h"
 
-void PlayerCharacterController::Construct(IInputJoyStick* joyStick, IInputController* controller) {
+void PlayerCharacterController::Construct(engine::Ref<IInputJoyStick> joyStick, engine::Ref<IInputController> controller) {
     inputJoyStick = joyStick;
     inputController = controller;
 }

@@ -25,11 +25,11 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(IInputJoyStick* joyStick, IInputController* controller);
+    void Construct(engine::Ref<IInputJoyStick> joyStick, engine::Ref<IInputController> controller);
 
     engine::Ref<Character> player;
     bool isEnabled = false;
-    IInputJoyStick* inputJoyStick = nullptr;
-    IInputController* inputController = nullptr;
+    engine::Ref<IInputJoyStick> inputJoyStick;
+    engine::Ref<IInputController> inputController;
     bool isClickedOnScene = false;
 };

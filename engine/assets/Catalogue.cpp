@@ -39,8 +39,7 @@ public:
         op->id = nextId++;
         op->key = key;
         op->perAsset = std::move(each);
-        op->framesLeft = DelayFor(key);
-        World::Get().AddPendingCompletion([this, op] { return Advance(op); });
+        op->completion = World::Get().CompleteAfter(DelayFor(key), [this, op] { Complete(op); });
         return op;
     }
 
@@ -109,6 +108,7 @@ public:
     void Release(const std::shared_ptr<CatalogueOperation>& op) {
         if (op->released) return;
         op->released = true;
+        op->completion.Cancel();
         for (const auto& guid : op->heldGuids) Drop(guid);
         op->heldGuids.clear();
         op->results.clear();
@@ -162,14 +162,6 @@ private:
     int DelayFor(const std::string& key) const {
         auto it = delays.find(key);
         return std::max(1, it == delays.end() ? defaultDelay : it->second);
-    }
-
-    // True once the load has finished: completed now, earlier by a blocking wait, or released (cancelled).
-    bool Advance(const std::shared_ptr<CatalogueOperation>& op) {
-        if (op->IsDone()) return true;
-        if (--op->framesLeft > 0) return false;
-        Complete(op);
-        return true;
     }
 
     Object* Acquire(const ResourceLocation& location, std::string& error) {
@@ -309,9 +301,7 @@ void Catalogue::ClearTestSettings() {
     m.defaultDelay = 1;
 }
 
-void Catalogue::CompleteNow(const std::shared_ptr<CatalogueOperation>& op) {
-    World::Get().Module<CatalogueModule>().Complete(op);
-}
+void Catalogue::CompleteNow(const std::shared_ptr<CatalogueOperation>& op) { op->completion.CompleteNow(); }
 
 void Catalogue::Attach(const std::shared_ptr<CatalogueOperation>& op, std::function<void()> callback) {
     if (op->IsDone()) {

@@ -1,6 +1,6 @@
 #pragma once
 // The asset catalogue over the content folder: assets addressed by GUID or by label, loaded asynchronously.
-// A load completes on a later frame (in the frame's asynchronous-completions step, in request order) unless
+// A load completes on a later frame (in the frame's completion step, in request order) unless
 // WaitForCompletion forces it at once. Completed subscribers run in the order they were attached; one attached
 // to a finished load runs at once. Each successful load holds the asset until its handle is released; a load
 // released before it completes fails at once as cancelled (its subscribers run then, and it holds nothing), so
@@ -13,6 +13,7 @@
 #include "engine/assets/Manifest.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
+#include "engine/routines/CompletionStep.h"
 #include "engine/routines/TaskCompletionSource.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ private:
     std::vector<ResourceLocation> locations;
     std::function<void(Object*)> perAsset;
     Event<> completed;
-    int framesLeft = 1;
+    PendingCompletion completion;
     bool released = false;
 };
 

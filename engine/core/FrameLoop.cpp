@@ -16,7 +16,7 @@ FrameLoop::FrameLoop(ObjectLifecycle& lifecycle, RoutineScheduler& routines)
     : lifecycle(lifecycle), routines(routines) {}
 
 void FrameLoop::Clear() {
-    pendingCompletions.clear();
+    completions.Clear();
     for (auto& list : hooks) list.clear();
 }
 
@@ -57,7 +57,7 @@ void FrameLoop::Run(float unscaledDeltaTime) {
     RunHooks(FramePhase::PointerEvents);
 
     MainThreadQueue::Main().RunPending();
-    RunPendingCompletions();
+    completions.Run(t.frameCount);
     // Continuations of the operations that just completed run in the same frame.
     MainThreadQueue::Main().RunPending();
 
@@ -116,26 +116,8 @@ void FrameLoop::RunHooks(FramePhase phase) {
     std::erase_if(list, [](const Hook& h) { return !h.run; });
 }
 
-void FrameLoop::AddPendingCompletion(std::function<bool()> poll) {
-    if (poll) pendingCompletions.push_back({Time::FrameCount(), std::move(poll)});
-}
-
-void FrameLoop::RunPendingCompletions() {
-    std::vector<PendingCompletion> waiting;
-    waiting.swap(pendingCompletions);
-    std::vector<PendingCompletion> kept;
-    const std::uint64_t frame = Time::FrameCount();
-    for (auto& pending : waiting) {
-        bool finished = false;
-        if (pending.requestedFrame < frame) {
-            finished = true;  // a poll that throws is dropped rather than failing again every frame
-            CallGuarded("asynchronous completion", [&] { finished = pending.poll(); });
-        }
-        if (!finished) kept.push_back(std::move(pending));
-    }
-    // Operations requested by the completions that just ran come after those that were already waiting.
-    for (auto& pending : pendingCompletions) kept.push_back(std::move(pending));
-    pendingCompletions = std::move(kept);
+PendingCompletion FrameLoop::CompleteAfter(int frames, std::function<void()> complete) {
+    return completions.Add(Time::FrameCount(), frames, std::move(complete));
 }
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 // The frame loop: the steps of one frame in the engine contract's order (see FrameLoop::Run), the engine
-// systems' hooks at their named places, the fixed-step accumulator and the operations waiting for the
-// completion step. Internal to the engine's core: callers step frames through World::Frame.
+// systems' hooks at their named places, the fixed-step accumulator and the completion step. Internal to the engine's core: callers step frames through World::Frame.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/core/FramePhase.h"
+#include "engine/routines/CompletionStep.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ public:
     void SetDrawing(bool value) { drawing = value; }
     bool Drawing() const { return drawing; }
 
-    void AddPendingCompletion(std::function<bool()> poll);
+    PendingCompletion CompleteAfter(int frames, std::function<void()> complete);
     void Clear();
 
 private:
@@ -34,19 +34,14 @@ private:
         int id;
         std::function<void()> run;
     };
-    struct PendingCompletion {
-        std::uint64_t requestedFrame;
-        std::function<bool()> poll;
-    };
 
     void RunHooks(FramePhase phase);
-    void RunPendingCompletions();
 
     ObjectLifecycle& lifecycle;
     RoutineScheduler& routines;
     std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
     int nextHookId = 1;
-    std::vector<PendingCompletion> pendingCompletions;  // in request order
+    CompletionStep completions;
     double fixedAccumulator = 0;
     bool drawing = false;
 };

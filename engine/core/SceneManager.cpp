@@ -25,17 +25,6 @@ BuildList& Build() {
 // A scene load in flight waits in the world's completion step, in request order with the other loads.
 class SceneLoading {
 public:
-    // True once the scene is active (or failed to build).
-    static bool Advance(SceneLoadOperation& op) {
-        if (--op.framesLeft > 0) {
-            op.progress = 0.9f * static_cast<float>(op.totalFrames - op.framesLeft) / op.totalFrames;
-            return false;
-        }
-        Activate(op);
-        return true;
-    }
-
-private:
     static void Activate(SceneLoadOperation& op) {
         World& world = World::Get();
         Scene& fresh = world.CreateScene(op.sceneName);
@@ -55,11 +44,13 @@ private:
             Ref<GameObject> guard(root);
             if (guard) world.ActivateNew(*root);
         }
-        op.progress = 1;
         op.isDone = true;
         CallGuarded("completion of loading scene '" + op.sceneName + "'", [&] { op.Completed.Raise(); });
     }
 };
+
+// The waiting frames take the progress up to 0.9; the activation takes it to 1.
+float SceneLoadOperation::Progress() const { return isDone ? 1.0f : 0.9f * completion.Progress(); }
 
 void SceneManager::SetBuildScenes(std::vector<std::string> names, SceneBuilder builder) {
     Build().names = std::move(names);
@@ -78,8 +69,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
         op->failed = true;
         return op;
     }
-    op->framesLeft = op->totalFrames = std::max(1, Build().loadFrames);
-    World::Get().AddPendingCompletion([op] { return SceneLoading::Advance(*op); });
+    op->completion = World::Get().CompleteAfter(Build().loadFrames, [op] { SceneLoading::Activate(*op); });
     return op;
 }
 

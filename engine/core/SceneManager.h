@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/events/Event.h"
+#include "engine/routines/CompletionStep.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ class GameObject;
 class SceneLoadOperation {
 public:
     const std::string& SceneName() const { return sceneName; }
-    float Progress() const { return progress; }
+    float Progress() const;
     bool IsDone() const { return isDone; }
     // Refused (not in the build) or failed to build: it will never be done; the error is logged.
     bool IsFailed() const { return failed; }
@@ -27,11 +28,9 @@ private:
     friend class SceneManager;
     friend class SceneLoading;
     std::string sceneName;
-    float progress = 0;
     bool isDone = false;
     bool failed = false;
-    int framesLeft = 1;
-    int totalFrames = 1;
+    PendingCompletion completion;
 };
 
 class SceneManager {

@@ -56,7 +56,9 @@ bool World::Drawing() const { return frameLoop->Drawing(); }
 void World::RaiseApplicationFocus(bool hasFocus) { lifecycle->RaiseApplicationFocus(hasFocus); }
 int World::AddHook(FramePhase phase, std::function<void()> hook) { return frameLoop->AddHook(phase, std::move(hook)); }
 void World::RemoveHook(int id) { frameLoop->RemoveHook(id); }
-void World::AddPendingCompletion(std::function<bool()> poll) { frameLoop->AddPendingCompletion(std::move(poll)); }
+PendingCompletion World::CompleteAfter(int frames, std::function<void()> complete) {
+    return frameLoop->CompleteAfter(frames, std::move(complete));
+}
 
 // --- objects ---
 GameObject* World::CreateObject(std::string name, Transform* parent, Scene* scene, bool activate) {

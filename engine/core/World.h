@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/routines/CompletionStep.h"
 #include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
@@ -73,11 +74,9 @@ public:
 
     RoutineScheduler& Routines() { return routines; }
 
-    // An asynchronous operation (a catalogue load, a scene load) waiting for the frame it completes in. The
-    // frame's completion step polls the waiting operations of every kind in the order they were requested;
-    // the poll completes the operation when it is due and returns true once it is finished (or dropped). It
-    // is first polled in the frame after the one it was requested in: never done in the frame it starts.
-    void AddPendingCompletion(std::function<bool()> poll);
+    // An operation that completes in the completion step of the `frames`-th frame from now (at least the
+    // next): see CompletionStep.h for when to use it rather than the main-thread queue or a task.
+    PendingCompletion CompleteAfter(int frames, std::function<void()> complete);
 
     // --- objects ---
     // A new object under the parent, or at the root of the scene (none: the active scene). With activate

@@ -1,7 +1,8 @@
 #pragma once
-// Work handed to the main thread, run in the frame loop's "due asynchronous completions" step. Outside services
-// that finish on their own threads post here; the items then run on the main thread between frames' game code,
-// in the order they were posted.
+// Work handed to the main thread, run in the frame loop's step of asynchronous completions, before the
+// completion step. Outside services that finish on their own threads post here; the items then run on the main
+// thread between frames' game code, in the order they were posted. CompletionStep.h says when to use this, the
+// completion step or a task's continuations.
 #include <cstddef>
 #include <deque>
 #include <functional>

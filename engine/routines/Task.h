@@ -2,7 +2,8 @@
 // Task<T>: the outcome of an operation that finishes later (a load, a service call). It is done once it has a
 // result or has failed. Continuations added with Then never run inside Then or inside the call that completes
 // the task: they are posted to the task's MainThreadQueue and run in the frame loop, in the order they were
-// posted, so game code never finds itself re-entered from the middle of a completion.
+// posted, so game code never finds itself re-entered from the middle of a completion. CompletionStep.h says
+// when to use a task rather than the completion step or the main-thread queue.
 //
 // The main thread never blocks on an unfinished task; there is deliberately no Wait(). Code that needs the
 // result checks IsDone() and handles the other case, adds a continuation, or co_awaits the task in a routine.

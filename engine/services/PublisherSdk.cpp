@@ -78,9 +78,8 @@ void PublisherSdk::Notify(const char* call, LevelType type, std::int64_t level, 
                           {"completionAction", static_cast<bool>(onComplete)}});
     // The action completes in a later frame's completion step, however the notification was asked.
     if (onComplete) {
-        World::Get().AddPendingCompletion([action = std::move(onComplete)] {
+        World::Get().CompleteAfter(1, [action = std::move(onComplete)] {
             CallGuarded("a publisher SDK completion action", action);
-            return true;
         });
     }
 }

@@ -4,21 +4,10 @@
 
 namespace engine {
 
-void ReadinessDelay::Start(std::function<void()> callback) {
+void ReadinessDelay::Start(std::function<void()> onReady) {
     if (Pending()) return;
-    onReady = std::move(callback);
-    left = frames;
-    pending = true;
-    World::Get().AddPendingCompletion([this] { return Tick(); });
-}
-
-bool ReadinessDelay::Tick() {
-    if (left-- > 0) return false;
-    pending = false;
-    auto callback = std::move(onReady);
-    onReady = nullptr;
-    if (callback) callback();
-    return true;
+    // The frames of delay come on top of the frame of the request, which never completes anything.
+    pending = World::Get().CompleteAfter(frames + 1, std::move(onReady));
 }
 
 }  // namespace engine

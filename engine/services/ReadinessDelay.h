@@ -1,8 +1,10 @@
 #pragma once
-// How a stand-in service becomes ready: a number of frames after it was asked to start, in the world's step of
-// asynchronous completions, on the main thread, as the real services' callbacks arrive. Owned by a world
+// How a stand-in service becomes ready: a number of frames after it was asked to start, in the world's
+// completion step, on the main thread, as the real services' callbacks arrive. Owned by a world
 // module: its waiting completion lives in the same world and goes with it.
 #include <functional>
+
+#include "engine/routines/CompletionStep.h"
 
 namespace engine {
 
@@ -20,16 +22,11 @@ public:
 
     // Counts down from now; a second start while one is pending keeps the first countdown and its callback.
     void Start(std::function<void()> onReady);
-    bool Pending() const { return pending; }
+    bool Pending() const { return pending.IsPending(); }
 
 private:
-    // True once ready.
-    bool Tick();
-
     int frames = DefaultFrames;
-    int left = 0;
-    bool pending = false;
-    std::function<void()> onReady;
+    PendingCompletion pending;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Services/SaveLoadManager/SaveLoadManager.h"
 
 namespace {
 
@@ -26,6 +28,14 @@ std::string ContentFolder(const CommandLine& options) {
     if (!options.contentDir.empty()) return options.contentDir;
     if (const char* env = std::getenv("SPYCITY_CONTENT_DIR"); env && *env) return env;
     return SPYCITY_CONTENT_DIR;
+}
+
+// Whether the save on the loss of focus that ends the run left something unwritten (false when nothing was
+// there to save it: a run that ended before the game's services were built).
+bool FinalSaveFailed() {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    SaveLoadManager* manager = locator ? locator->GetService<SaveLoadManager>() : nullptr;
+    return manager && manager->LastFocusSaveFailed();
 }
 
 // The run's own figures, then every system's section. The error count is taken last, so that it includes a
@@ -94,11 +104,17 @@ int RunHeadless(const CommandLine& options, engine::InputScript* script) {
     Log::Info("After {} frames the active scene is '{}'.", options.frames, SceneManager::GetActiveScene().Name());
     // A phone raises the loss of focus before it stops an app; the game saves then.
     world.RaiseApplicationFocus(false);
+    const bool saveFailed = FinalSaveFailed();
 
     bool summaryWritten = options.summaryFile.empty() || WriteSummary(options.summaryFile, options.frames);
 
     int errors = Log::ErrorCount();
     if (errors > 0) Log::Warning("The run logged {} error{}.", errors, errors == 1 ? "" : "s");
     World::Reset();
+    // The last line, and an exit code scripts notice: what this run played is not on disk.
+    if (saveFailed) {
+        Log::Error("The final save on the loss of focus failed: this run's progress is not on disk.");
+        return 1;
+    }
     return summaryWritten ? 0 : 1;
 }

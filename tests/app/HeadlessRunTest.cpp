@@ -75,6 +75,29 @@ TEST(HeadlessRun, ARunThatQuitsWhileTheStartUpStillLoadsExitsCleanly) {
     }
 }
 
+TEST(HeadlessRun, ARunWhoseFinalSaveFailedSaysSoLastAndExitsWithAnError) {
+    TemporaryFolder data;
+    const std::filesystem::path notAFolder = data / "a-file";
+    std::ofstream(notAFolder) << "not a folder";
+    struct Case {
+        std::string dataDir;
+        int exitCode;
+        bool saysSaveFailed;
+    };
+    const Case cases[] = {
+        {notAFolder.string(), 1, true},
+        {(data / "fine").string(), 0, false},
+    };
+    const std::string says = "The final save on the loss of focus failed";
+    for (const Case& c : cases) {
+        ProcessResult run = Spycity("--headless --frames 600 --data-dir " + c.dataDir);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.dataDir << "\n" << run.output;
+        std::string last = run.output.substr(0, run.output.find_last_not_of('\n') + 1);
+        last = last.substr(last.find_last_of('\n') + 1);
+        EXPECT_EQ(last.find(says) != std::string::npos, c.saysSaveFailed) << c.dataDir << "\nlast line: " << last;
+    }
+}
+
 TEST(HeadlessRun, ArgumentsAreCheckedAndHelpListsTheFlags) {
     struct Case {
         std::string arguments;

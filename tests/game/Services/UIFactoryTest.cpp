@@ -27,10 +27,7 @@ protected:
         ServicesInjector::Inject(static_cast<IInjectable*>(configs), InjectionMethod::ClassHierarchy);
         configs->LoadConfigsNow();
 
-        auto* mainCamera = engine::GameObject::Create("Main Camera");
-        mainCamera->AddComponent<engine::Camera>();
-        uiCamera = engine::GameObject::Create("UI Camera", &mainCamera->GetTransform())->AddComponent<engine::Camera>();
-        cameras->Initialize(mainCamera->AddComponent<CameraAgent>());
+        uiCamera = AddMainCamera(*cameras);
 
         factory = &LoadComponent<UIFactory>(
             R"({"objects": [{"name": "UIFactory", "components": [{"type": "UIFactory", "uiTemplate": "ui-root"}]}]})");

@@ -9,9 +9,12 @@
 
 #include "EngineFixture.h"
 #include "engine/data/DocumentLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "game/GameScripts/Cameras/CameraAgent.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Services/CameraManager/CameraManager.h"
 #include "game/GameScripts/Services/TimeController/TimeController.h"
 
 class UIFixture : public EngineTest {
@@ -43,6 +46,15 @@ protected:
         T* found = Load(document).GetComponentInChildren<T>(true);
         if (!found) throw std::runtime_error("the document has no such component");
         return *found;
+    }
+
+    // A main camera for the camera service, with the UI camera on its first child; returns the UI camera.
+    static engine::Camera* AddMainCamera(CameraManager& cameras) {
+        auto* mainCamera = engine::GameObject::Create("Main Camera");
+        mainCamera->AddComponent<engine::Camera>();
+        auto* uiCamera = engine::GameObject::Create("UI Camera", &mainCamera->GetTransform())->AddComponent<engine::Camera>();
+        cameras.Initialize(mainCamera->AddComponent<CameraAgent>());
+        return uiCamera;
     }
 
     // Frames of 1/60 s of real time for the given seconds.

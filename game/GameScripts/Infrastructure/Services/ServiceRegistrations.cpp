@@ -10,7 +10,6 @@
 //                          LevelCompletedState.cpp  the reward claimed from the completed window
 // 16 ILevelsGenerator      LevelLoadingState.cpp    Enter (OnLevelSpawned subscribed; spawn or respawn, now a
 //                                                   warning); its part of the saved record (load, save)
-// 21 ScoreTextSpawner      -                        none
 // 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
 // 24 ITutorialsManager     InitializationState.cpp  Enter 7 (tutorials initialised)
 // 26 IGameFactory          InitializationState.cpp  Main loaded (city and spy cloned); factory done 1 (the spy
@@ -38,6 +37,7 @@
 //    LevelLoadingWindow    UI/UI.h; LevelLoadingState.cpp Enter (opened animated)
 #include "game/GameScripts/Infrastructure/Services/ServiceRegistrations.h"
 
+#include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextSpawner.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
@@ -82,7 +82,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterServiceBehaviour<ISoundManager>();          // 18 SoundManager
     locator.RegisterServiceBehaviour<IEffectsFactory>();        // 19 EffectsFactory
     locator.RegisterServiceBehaviour<IUIFactory>();             // 20 UIFactory
-    // 21 ScoreTextSpawner         ScoreTextSpawner        not built
+    locator.RegisterServiceBehaviour<ScoreTextSpawner>();       // 21
     // 22 ISDKManager              CorvaneTessaryManager   not built
     locator.RegisterServiceBehaviour<ILoadingCurtainManager>();  // 23 LoadingCurtainManager
     // 24 ITutorialsManager        TutorialsManager        not built

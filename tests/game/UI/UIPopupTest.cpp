@@ -2,8 +2,10 @@
 
 #include "UIFixture.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 
 class UIPopupTest : public UIFixture {
@@ -13,8 +15,8 @@ protected:
             {"type": "CanvasGroup", "id": 2},
             {"type": "UIPopup", "canvasGroup": 2, "closeButton": 3, "autoPauseTime": )" +
                                       std::string(autoPauseTime ? "true" : "false") + R"(}],
-            "children": [{"name": "Close", "components": [{"type": "Button", "id": 3}],
-                          "children": [{"name": "Icon"}]}]}]})");
+            "children": [{"name": "Close", "components": [{"type": "HyperCasualButton", "id": 3, "baseRect": 4}],
+                          "children": [{"name": "Icon", "transform": {"type": "RectTransform", "id": 4}}]}]}]})");
     }
     static engine::CanvasGroup& Group(const UIPopup& p) { return *p.GetComponent<engine::CanvasGroup>(); }
 };
@@ -62,7 +64,10 @@ TEST_F(UIPopupTest, TheCloseButtonHidesAndAShowDuringTheFadeTurnsItRound) {
     popup.OnClosed.Subscribe([&] { ++closed; });
     popup.Show();
     Seconds(0.3f);
-    popup.GetComponentInChildren<engine::Button>()->Press();
+    auto* close = popup.GetComponentInChildren<HyperCasualButton>();
+    engine::PointerEventData tap;
+    close->OnPointerDown(tap);
+    close->OnPointerUp(tap);
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_EQ(closed, 1) << "raised when the hide starts";
     EXPECT_FALSE(Group(popup).Interactable());
@@ -80,7 +85,9 @@ TEST_F(UIPopupTest, TheCloseButtonHidesAndAShowDuringTheFadeTurnsItRound) {
     EXPECT_EQ(closed, 1);
 
     popup.HideCloseButton();
-    EXPECT_FALSE(popup.GetComponentInChildren<engine::Button>(true)->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(close->IsInteractive());
+    EXPECT_FALSE(close->BaseRect()->GetGameObject().ActiveSelf()) << "the button's visible part goes";
     popup.ShowCloseButton();
-    EXPECT_TRUE(popup.GetComponentInChildren<engine::Button>()->IsInteractable());
+    EXPECT_TRUE(close->IsInteractive());
+    EXPECT_TRUE(close->BaseRect()->GetGameObject().ActiveSelf());
 }

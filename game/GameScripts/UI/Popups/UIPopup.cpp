@@ -3,10 +3,10 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Log.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameScripts/Services/TimeController/ITimeController.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
 #include "engine/ui/UITweens.h"
 
 namespace {
@@ -24,14 +24,14 @@ void UIPopup::Awake() {
     HideNow();
     if (closeButton) {
         engine::Ref<UIPopup> self(this);
-        closeToken = closeButton->OnClick.Subscribe([self] {
+        closeToken = closeButton->OnClickUp.Subscribe([self] {
             if (self) self->Hide();
         });
     }
 }
 
 void UIPopup::OnDestroy() {
-    if (closeButton) closeButton->OnClick.Unsubscribe(closeToken);
+    if (closeButton) closeButton->OnClickUp.Unsubscribe(closeToken);
     closeToken = {};
     engine::Tweens::Kill(tweenId);
 }
@@ -82,16 +82,21 @@ void UIPopup::HideNow() {
     OnHide();
 }
 
+// The button's scaling part is what shows; a button without one shows and hides as a whole.
+static engine::GameObject& CloseButtonPart(HyperCasualButton& button) {
+    return button.BaseRect() ? button.BaseRect()->GetGameObject() : button.GetGameObject();
+}
+
 void UIPopup::ShowCloseButton() {
     if (!closeButton) return;
-    closeButton->GetGameObject().SetActive(true);
-    closeButton->SetInteractable(true);
+    CloseButtonPart(*closeButton).SetActive(true);
+    closeButton->Activate();
 }
 
 void UIPopup::HideCloseButton() {
     if (!closeButton) return;
-    closeButton->SetInteractable(false);
-    closeButton->GetGameObject().SetActive(false);
+    closeButton->Deactivate();
+    CloseButtonPart(*closeButton).SetActive(false);
 }
 
 engine::Transform* UIPopup::CloseButtonTransform() const {

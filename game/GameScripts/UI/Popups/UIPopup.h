@@ -1,9 +1,6 @@
 #pragma once
 // A popup over the windows with a close button. It may pause the world while it is open; pauses are not
 // counted, so hiding any pausing popup lets the world run again. Its fades run on unscaled time.
-//
-// The close button is the canvas's plain button until the game's button kit exists; the popup only needs its
-// click and a way to switch it on and off.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -11,11 +8,11 @@
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 
 namespace engine {
-class Button;
 class CanvasGroup;
 class RectTransform;
 }  // namespace engine
 
+class HyperCasualButton;
 class ITimeController;
 
 class UIPopup : public engine::Behaviour, public IInjectable {
@@ -53,7 +50,7 @@ private:
 
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::RectTransform> content;
-    engine::Ref<engine::Button> closeButton;
+    engine::Ref<HyperCasualButton> closeButton;
     bool autoPauseTime = false;
     int tweenId = 0;
     ITimeController* timeController = nullptr;

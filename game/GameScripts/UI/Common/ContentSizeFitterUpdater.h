@@ -29,13 +29,13 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(IRoutineRunner* runner) { routineRunner = runner; }
+    void Construct(engine::Ref<IRoutineRunner> runner) { routineRunner = runner; }
 
     void TryInitialize();
     static engine::Routine UpdateOverFrames(engine::Ref<ContentSizeFitterUpdater> updater);
 
     bool forceUpdate = false;
-    IRoutineRunner* routineRunner = nullptr;
+    engine::Ref<IRoutineRunner> routineRunner;
     std::vector<engine::Ref<engine::RectTransform>> rectTransforms;
     bool isInitialized = false;
 };

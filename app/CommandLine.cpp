@@ -23,6 +23,10 @@ std::string CommandLine::Usage() {
            "  --content DIR     the content folder with manifest.json (default: the built-in one)\n"
            "  --input FILE      a headless run replays this script of touches, mouse buttons and keys\n"
            "  --summary FILE    a headless run writes a JSON summary of the game's state there at the end\n"
+           "  --window-size WxH the window's size in points (default 540x960, or the largest 9:16 that fits)\n"
+           "  --offscreen       draw on SDL's offscreen video driver, without a display\n"
+           "  --screenshot N=F  write the frame numbered N as the PNG file F (repeatable); steps at a fixed 1/60 s\n"
+           "  --mute            play no sound\n"
            "  --help            this text\n";
 }
 
@@ -48,6 +52,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 error = "--frames takes a whole number of 0 or more, not '" + std::string(*v) + "'";
                 return std::nullopt;
             }
+            options.framesGiven = true;
         } else if (arg == "--seed") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -78,6 +83,33 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             auto v = value(arg);
             if (!v) return std::nullopt;
             options.summaryFile = *v;
+        } else if (arg == "--window-size") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            std::size_t x = v->find('x');
+            if (x == std::string_view::npos || !ParseNumber(v->substr(0, x), options.windowWidth) ||
+                !ParseNumber(v->substr(x + 1), options.windowHeight) || options.windowWidth < 1 ||
+                options.windowHeight < 1 || options.windowWidth > 16384 || options.windowHeight > 16384) {
+                error = "--window-size takes WIDTHxHEIGHT in points, such as 540x960, not '" + std::string(*v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--offscreen") {
+            options.offscreen = true;
+        } else if (arg == "--mute") {
+            options.mute = true;
+        } else if (arg == "--screenshot") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            std::size_t eq = v->find('=');
+            Screenshot shot;
+            if (eq == std::string_view::npos || !ParseNumber(v->substr(0, eq), shot.frame) || shot.frame < 1 ||
+                eq + 1 == v->size()) {
+                error = "--screenshot takes FRAME=FILE with a frame number from 1, such as 120=city.png, not '" +
+                        std::string(*v) + "'";
+                return std::nullopt;
+            }
+            shot.file = v->substr(eq + 1);
+            options.screenshots.push_back(shot);
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;

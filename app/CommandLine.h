@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct CommandLine {
     bool help = false;
@@ -12,6 +13,18 @@ struct CommandLine {
     std::string contentDir;
     std::string inputScript;  // a headless run replays it (engine/input/InputScript.h)
     std::string summaryFile;  // a headless run writes its summary there at the end
+
+    // The window's.
+    bool framesGiven = false;  // a window runs until it is closed unless --frames is given
+    int windowWidth = 0;       // 0: the default size
+    int windowHeight = 0;
+    bool offscreen = false;
+    bool mute = false;
+    struct Screenshot {
+        int frame = 0;
+        std::string file;
+    };
+    std::vector<Screenshot> screenshots;
 
     // None when the arguments are wrong; error then says why.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

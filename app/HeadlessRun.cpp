@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60.0f;
-
 std::string ContentFolder(const CommandLine& options) {
     if (!options.contentDir.empty()) return options.contentDir;
     if (const char* env = std::getenv("SPYCITY_CONTENT_DIR"); env && *env) return env;
@@ -57,15 +55,14 @@ bool WriteSummary(const std::string& path, int frames) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& options, engine::InputScript* script) {
+bool StartRun(const CommandLine& options, std::shared_ptr<engine::IClock> clock, std::string_view length) {
     using namespace engine;
     if (!options.dataDir.empty()) DataDirectory::SetOverride(options.dataDir);
     if (options.seed) {
         Random::InitState(*options.seed);
         SystemRandom::SeedShared(*options.seed);
     }
-    // Headless time is fixed frames on a clock that starts at the real date and time.
-    Clock::Set(std::make_shared<ManualClock>());
+    Clock::Set(std::move(clock));
 
     try {
         TypeRegistry::CheckBases();
@@ -77,15 +74,43 @@ int RunHeadless(const CommandLine& options, engine::InputScript* script) {
         Catalogue::SetManifest(Manifest::Load(ContentFolder(options)));
     } catch (const std::exception& e) {
         LogException("loading the content manifest", e);
-        return 1;
+        return false;
     }
     const auto& scenes = SceneManager::BuildScenes();
     if (scenes.empty()) {
         Log::Error("The content manifest lists no scene to start with.");
+        return false;
+    }
+    Log::Info("Starting scene '{}', {}", scenes.front(), length);
+    SceneManager::LoadSceneAsync(scenes.front());
+    return true;
+}
+
+int FinishRun(const CommandLine& options, int frames) {
+    using namespace engine;
+    World& world = World::Get();
+    Log::Info("After {} frames the active scene is '{}'.", frames, SceneManager::GetActiveScene().Name());
+    // A phone raises the loss of focus before it stops an app; the game saves then.
+    world.RaiseApplicationFocus(false);
+    const bool saveFailed = FinalSaveFailed();
+
+    bool summaryWritten = options.summaryFile.empty() || WriteSummary(options.summaryFile, frames);
+
+    int errors = Log::ErrorCount();
+    if (errors > 0) Log::Warning("The run logged {} error{}.", errors, errors == 1 ? "" : "s");
+    World::Reset();
+    // The last line, and an exit code scripts notice: what this run played is not on disk.
+    if (saveFailed) {
+        Log::Error("The final save on the loss of focus failed: this run's progress is not on disk.");
         return 1;
     }
-    Log::Info("Starting scene '{}', {} frames", scenes.front(), options.frames);
-    SceneManager::LoadSceneAsync(scenes.front());
+    return summaryWritten ? 0 : 1;
+}
+
+int RunHeadless(const CommandLine& options, engine::InputScript* script) {
+    using namespace engine;
+    // Headless time is fixed frames on a clock that starts at the real date and time.
+    if (!StartRun(options, std::make_shared<ManualClock>(), fmt::format("{} frames", options.frames))) return 1;
 
     World& world = World::Get();
     InputInjector& injector = InputSystem::Get().Injector();
@@ -99,22 +124,7 @@ int RunHeadless(const CommandLine& options, engine::InputScript* script) {
     for (int i = 0; i < options.frames; ++i) {
         // The frame about to run is the next of the engine's frame count.
         if (script) script->Apply(static_cast<int>(Time::FrameCount()) + 1, injector);
-        world.Frame(FrameTime);
+        world.Frame(FixedFrameTime);
     }
-    Log::Info("After {} frames the active scene is '{}'.", options.frames, SceneManager::GetActiveScene().Name());
-    // A phone raises the loss of focus before it stops an app; the game saves then.
-    world.RaiseApplicationFocus(false);
-    const bool saveFailed = FinalSaveFailed();
-
-    bool summaryWritten = options.summaryFile.empty() || WriteSummary(options.summaryFile, options.frames);
-
-    int errors = Log::ErrorCount();
-    if (errors > 0) Log::Warning("The run logged {} error{}.", errors, errors == 1 ? "" : "s");
-    World::Reset();
-    // The last line, and an exit code scripts notice: what this run played is not on disk.
-    if (saveFailed) {
-        Log::Error("The final save on the loss of focus failed: this run's progress is not on disk.");
-        return 1;
-    }
-    return summaryWritten ? 0 : 1;
+    return FinishRun(options, options.frames);
 }

@@ -8,6 +8,8 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
+#include "engine/window/Window.h"
 #include "engine/input/InputScript.h"
 #include "engine/events/Log.h"
 
@@ -26,9 +28,6 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    if (!options->headless) {
-        engine::Log::Warning("This build has no window front end yet; running headless instead.");
-    }
     // A script is checked whole before anything starts.
     std::optional<engine::InputScript> script;
     if (!options->inputScript.empty()) {
@@ -36,6 +35,12 @@ int main(int argc, char** argv) {
         if (!script) {
             std::fprintf(stderr, "spycity: %s\n", error.c_str());
             return 2;
+        }
+    }
+    if (!options->headless) {
+        // Without a display the game says so and runs headless.
+        if (std::unique_ptr<engine::Window> window = OpenWindow(*options)) {
+            return RunWindow(*options, *window, script ? &*script : nullptr);
         }
     }
     return RunHeadless(*options, script ? &*script : nullptr);

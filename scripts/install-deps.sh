@@ -5,11 +5,13 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   nlohmann-json3-dev libfmt-dev librecast-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libepoxy-dev libpng-dev libgl1-mesa-dri
   libcurl4-openssl-dev libicu-dev
 )
 if [ "${1:-}" != play ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  # The window's tests run on a virtual display; xvfb-run fails silently without xauth.
+  packages+=(xvfb xauth)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -32,6 +32,8 @@ public:
     void ReleaseKey(KeyCode key);
 
     void SetScreenSize(int width, int height);
+    int ScreenWidth() const { return screenWidth; }
+    int ScreenHeight() const { return screenHeight; }
 
     // Lifts every finger, button and key at once (no release is reported) and keeps the screen size.
     void Clear();

@@ -196,6 +196,16 @@ void InputScript::Begin(InputInjector& injector) const {
     if (screen) injector.SetScreenSize(screen->first, screen->second);
 }
 
+void InputScript::ScaleTo(int width, int height) {
+    const InputInjector defaults;
+    auto [fromWidth, fromHeight] = screen.value_or(std::pair{defaults.ScreenWidth(), defaults.ScreenHeight()});
+    const float sx = static_cast<float>(width) / fromWidth, sy = static_cast<float>(height) / fromHeight;
+    for (Event& e : events) {
+        if (e.at) e.at = Vector2{e.at->x * sx, e.at->y * sy};
+    }
+    screen = std::pair{width, height};
+}
+
 void InputScript::Apply(int frame, InputInjector& injector) {
     for (; next < events.size() && events[next].frame <= frame; ++next) {
         const Event& e = events[next];

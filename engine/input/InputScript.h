@@ -47,6 +47,9 @@ public:
 
     // Sets the screen on the injector, if the script gives one.
     void Begin(InputInjector& injector) const;
+    // Scales the events' positions from the script's screen (or the injector's default one) to a screen of
+    // the given size, which becomes the script's: a window replays a script written for another size.
+    void ScaleTo(int width, int height);
     // Gives the injector the events of the frame (the engine's frame count of the frame about to run).
     void Apply(int frame, InputInjector& injector);
 

@@ -15,26 +15,10 @@
 #include "engine/storage/SaveStore.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
+#include "tests/app/RunSpycity.h"
 #include "tests/engine/storage/TemporaryFolder.h"
 
 namespace {
-
-struct ProcessResult {
-    int exitCode;
-    std::string output;
-};
-
-ProcessResult Spycity(const std::string& arguments) {
-    std::string command = std::string(SPYCITY_BINARY) + " " + arguments + " 2>&1";
-    ProcessResult run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 std::string Read(const std::filesystem::path& path) {
     std::ifstream in(path);

@@ -72,3 +72,22 @@ TEST_F(InputScriptTest, AFrameAskedForLateGetsTheEventsOfTheFramesBeforeIt) {
 }
 
 }  // namespace
+
+TEST_F(InputScriptTest, AScriptScaledToAnotherScreenMovesItsPointsByTheRatioOfTheSizes) {
+    struct Case {
+        const char* screen;  // the script's, or none: the injector's default 1080 x 1920
+        Vector2 expected;    // where [540, 960] lands on a 540 x 960 screen
+    };
+    const Case cases[] = {{R"("screen": [1080, 1920], )", {270, 480}}, {"", {270, 480}}, {R"("screen": [540, 960], )", {540, 960}},
+                          {R"("screen": [2160, 1920], )", {135, 480}}};
+    for (const Case& c : cases) {
+        World::Reset();
+        InputScript script = Parse(std::string("{") + c.screen + R"("events": [{"frame": 1, "touch": "begin", "at": [540, 960]}]})");
+        script.ScaleTo(540, 960);
+        script.Begin(InputSystem::Get().Injector());
+        Frame(script);
+        EXPECT_EQ(Screen::Width(), 540) << c.screen;
+        ASSERT_EQ(Input::TouchCount(), 1) << c.screen;
+        EXPECT_EQ(Input::GetTouch(0).position, c.expected) << c.screen;
+    }
+}

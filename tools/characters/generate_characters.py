@@ -140,10 +140,13 @@ def model(materials):
     }
 
 
-def character_template(kind, root_class, materials, run_at_speed, body=False, children=()):
+def character_template(kind, root_class, materials, run_at_speed, body=False, children=(), root_fields=None,
+                       modules=()):
+    root = {"type": root_class, "id": 1, "Id": IDS[kind], "characterControllerMovement": 3, "navMeshAgentMovement": 5,
+            "view": 6}
+    root.update(root_fields or {})
     components = [
-        {"type": root_class, "id": 1, "Id": IDS[kind], "characterControllerMovement": 3, "navMeshAgentMovement": 5,
-         "view": 6},
+        root,
         {"type": "CharacterController", "id": 2, "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8},
         {"type": "CharacterControllerMovement", "id": 3, "character": 1, "characterController": 2, "speed": 5},
         {"type": "NavMeshAgent", "id": 4, "radius": 0.4, "height": 1.8},
@@ -155,6 +158,7 @@ def character_template(kind, root_class, materials, run_at_speed, body=False, ch
     if body:
         # Triggers see a person by this body while its controller is switched off for walking by navigation.
         components.append({"type": "CapsuleCollider", "id": 7, "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8})
+    components += list(modules)
     return {"objects": [{"name": kind, "components": components, "children": [model(materials)] + list(children)}]}
 
 
@@ -169,6 +173,32 @@ def recruit_area(ring_material):
             {"type": "CharacterDetectionAreaVisibilityUpdater", "renderer": 32, "defaultDuration": 0.2},
         ],
     }
+
+
+# The spy's modules, after the Spy itself: the recruiter reads the recruit area (31) of its child.
+SPY_MODULES = [
+    {"type": "CharacterRecruiter", "id": 50, "detectionArea": 31},
+    {"type": "Backpack", "id": 51},
+    {"type": "Gang", "id": 52, "placesInRowCount": 3, "offsetX": 0.5, "offsetZ": 0.5},
+]
+SPY_FIELDS = {"Recruiter": 50, "Backpack": 51, "Gang": 52}
+
+# Above a recruitable person: the recruiting bar (RecruitingView, 61) and the difficulty label.
+DIFFICULTY_COLORS = {"easyColor": [0.3, 0.85, 0.3, 1], "normalColor": [1, 0.9, 0.2, 1],
+                     "hardColor": [1, 0.55, 0.1, 1], "impossibleColor": [0.9, 0.15, 0.15, 1]}
+
+
+def person_views():
+    return [
+        {"name": "RecruitingView", "transform": {"type": "RectTransform", "localPosition": [0, 2.4, 0]},
+         "components": [{"type": "CanvasGroup", "id": 60, "alpha": 0, "blocksRaycasts": False},
+                        {"type": "RecruitingView", "id": 61, "canvasGroup": 60}]},
+        {"name": "DifficultyView", "transform": {"type": "RectTransform", "localPosition": [0, 2.1, 0]},
+         "components": [dict({"type": "CanvasGroup", "id": 62, "alpha": 0, "blocksRaycasts": False}),
+                        {"type": "TextLabel", "id": 63, "text": "", "fontSize": 24, "alignment": 4},
+                        dict({"type": "DifficultyView", "id": 64, "canvasGroup": 62, "text": 63, "hideOnAwake": True},
+                             **DIFFICULTY_COLORS)]},
+    ]
 
 
 def view_field(ground_sprite):
@@ -201,7 +231,8 @@ def main():
     spy_icon = flat_sprite(content, "SpyIcon", kind_color("Spy"), 128)
     spy_template = content.write("templates/characters/Spy.json",
                                  character_template("Spy", "Spy", role_materials["Spy"], 5,
-                                                    children=[recruit_area(ring)]), "template")
+                                                    children=[recruit_area(ring)], root_fields=SPY_FIELDS,
+                                                    modules=SPY_MODULES), "template")
     entries["Spy"] = content.write("configs/characters/Spy.json", {
         "Icon": spy_icon, "Template": spy_template,
         "CamouflageInitialDuration": 30, "CamouflageInitialRecovery": 90, "CamouflageDisguiseStrengthMultiplier": 5,
@@ -210,10 +241,16 @@ def main():
     for role_name, role in ROLES.items():
         for kind in role["kinds"]:
             icon = flat_sprite(content, kind + "Icon", kind_color(kind), 128)
+            recruitable = role["class"] is not None
             children = [view_field(ground)] if role_name == "Guard" else []
+            if recruitable:
+                children += person_views()
+            # The recruitable kinds are citizens until their own kinds exist; quest givers stay plain people.
             template = content.write(f"templates/characters/{kind}.json",
-                                     character_template(kind, "NPC", role_materials[role_name], 3, body=True,
-                                                        children=children), "template")
+                                     character_template(kind, "Citizen" if recruitable else "NPC",
+                                                        role_materials[role_name], 3, body=True, children=children,
+                                                        root_fields={"recruitingView": 61} if recruitable else None),
+                                     "template")
             if role["class"] is None:
                 continue
             i = QUEST_ORDER.index(kind)

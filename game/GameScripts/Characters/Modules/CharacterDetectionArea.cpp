@@ -5,6 +5,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Log.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/GameScripts/Characters/Core/Recruit.h"
 #include "game/GameScripts/Characters/Core/RequiredPart.h"
 
 ENGINE_REGISTER_TYPE(CharacterDetectionArea, "CharacterDetectionArea", "Behaviour")
@@ -84,7 +85,8 @@ void CharacterDetectionArea::Deactivate() {
 void CharacterDetectionArea::SetScale(float value) { GetTransform().SetLocalScale({value, value, value}); }
 
 bool CharacterDetectionArea::IsAllowed(IDetectable& detectable) const {
-    // The recruiter's recruits that already joined are never detected: added with the recruits.
+    // A person already recruited is never detected again.
+    if (auto* recruit = dynamic_cast<Recruit*>(&detectable); recruit && recruit->IsRecruited()) return false;
     auto* other = dynamic_cast<Character*>(&detectable);
     if (!other) return true;
     return std::find(allowedCharacters.begin(), allowedCharacters.end(), other->Id()) != allowedCharacters.end();

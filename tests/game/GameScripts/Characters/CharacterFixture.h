@@ -1,6 +1,7 @@
 #pragma once
 // People built as their templates wire them, on 40 x 40 units of walkable ground around the origin, with an
 // animator machine that has the attack's hit at 0.3 s.
+#include <functional>
 #include <string>
 
 #include "EngineFixture.h"
@@ -60,8 +61,10 @@ protected:
         return machine;
     }
 
+    // beforeActive runs on the wired, still inactive character (to inject it, or to add parts).
     template <class T = NPC>
-    T* Make(const std::string& name, engine::Vector3 at, CharacterId id = CharacterId::Student) {
+    T* Make(const std::string& name, engine::Vector3 at, CharacterId id = CharacterId::Student,
+            const std::function<void(T*)>& beforeActive = nullptr) {
         auto* root = engine::GameObject::Create(name);
         root->SetActive(false);
         root->GetTransform().SetPosition(at);
@@ -95,6 +98,7 @@ protected:
         character->SetCharacterControllerMovement(direct);
         character->SetNavMeshAgentMovement(path);
         character->SetView(view);
+        if (beforeActive) beforeActive(character);
         root->SetActive(true);
         return character;
     }

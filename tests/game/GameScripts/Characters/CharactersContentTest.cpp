@@ -18,7 +18,10 @@
 #include "game/GameScripts/Characters/Core/NPC.h"
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Characters/Modules/CharacterControllerMovement.h"
+#include "game/GameScripts/Characters/Modules/Backpack.h"
 #include "game/GameScripts/Characters/Modules/CharacterDetectionArea.h"
+#include "game/GameScripts/Characters/Modules/CharacterRecruiter.h"
+#include "game/GameScripts/Characters/Modules/Gang.h"
 #include "game/GameScripts/Characters/Modules/CharacterNavMeshAgentMovement.h"
 #include "game/GameScripts/Characters/Views/CharacterView.h"
 #include "game/GameScripts/Characters/Views/ViewField.h"
@@ -165,9 +168,15 @@ TEST_F(CharactersContentTest, TheSpyIsWiredAsItsModulesExpect) {
     EXPECT_EQ(root->Name(), "Spy");
     EXPECT_EQ(ComponentTypes(*root),
               (std::vector<std::string>{"Spy", "CharacterController", "CharacterControllerMovement", "NavMeshAgent",
-                                        "CharacterNavMeshAgentMovement", "CharacterView"}));
+                                        "CharacterNavMeshAgentMovement", "CharacterView", "CharacterRecruiter",
+                                        "Backpack", "Gang"}));
     auto* spy = root->GetComponent<Spy>();
     EXPECT_EQ(spy->Id(), CharacterId::Spy);
+    ASSERT_NE(spy->Recruiter(), nullptr);
+    EXPECT_EQ(spy->Recruiter()->DetectionArea(), Child(*root, "RecruitArea")->GetComponent<CharacterDetectionArea>());
+    EXPECT_EQ(spy->Backpack(), root->GetComponent<Backpack>());
+    ASSERT_EQ(spy->Gang(), root->GetComponent<Gang>());
+    EXPECT_EQ(spy->Gang()->GetLocalPositionByIndex(1), engine::Vector3(-0.5f, 0, -0.5f));
     EXPECT_EQ(spy->CharacterControllerMovement()->Speed(), 5);
     EXPECT_EQ(spy->CharacterControllerMovement()->Controller()->Radius(), 0.4f);
     EXPECT_EQ(spy->CharacterControllerMovement()->Controller()->Height(), 1.8f);

@@ -1,0 +1,97 @@
+#include "game/GameScripts/Characters/Views/DifficultyView.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/GameScripts/Characters/Core/Recruit.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
+#include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
+#include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+
+ENGINE_REGISTER_TYPE(DifficultyView, "DifficultyView", "CanvasGroupFader")
+REGISTER_INJECTION(DifficultyView, void)
+
+void DifficultyView::Construct(IConfigsProvider* configs, IPlayerProgressManager* progressManager,
+                               PlayerUpgradesHelper* helper) {
+    configsProvider = configs;
+    playerProgressManager = progressManager;
+    upgradesHelper = helper;
+}
+
+DifficultyView::Difficulty DifficultyView::DifficultyOf(float combined) {
+    if (combined <= 0) return Difficulty::Easy;
+    if (combined <= 0.5f) return Difficulty::Normal;
+    if (combined <= 1) return Difficulty::Hard;
+    return Difficulty::Impossible;
+}
+
+std::string DifficultyView::ToString(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Easy: return "Easy";
+        case Difficulty::Normal: return "Normal";
+        case Difficulty::Hard: return "Hard";
+        case Difficulty::Impossible: return "Impossible";
+    }
+    return {};
+}
+
+void DifficultyView::SetColors(engine::Color easy, engine::Color normal, engine::Color hard, engine::Color impossible) {
+    easyColor = easy;
+    normalColor = normal;
+    hardColor = hard;
+    impossibleColor = impossible;
+}
+
+void DifficultyView::SetLabel(Difficulty difficulty) {
+    engine::TextLabel* label = text.Get();
+    if (!label) return;
+    const engine::Color colors[] = {easyColor, normalColor, hardColor, impossibleColor};
+    label->SetText(ToString(difficulty));
+    label->SetColor(colors[static_cast<int>(difficulty)]);
+}
+
+void DifficultyView::UpdateLabel() {
+    // The runner's, fighter's and guard's difficulties come with those kinds.
+}
+
+void DifficultyView::Awake() {
+    recruit = GetComponentInParent<Recruit>(true);
+    CanvasGroupFader::Awake();
+    Recruit* owner = recruit.Get();
+    if (!owner) return;
+    engine::Ref<DifficultyView> self(this);
+    detected = owner->OnDetectedEvent.Connect([self](Character&) {
+        if (!self) return;
+        self->UpdateLabel();
+        self->Show();
+    });
+    lost = owner->OnLostEvent.Connect([self](Character&) {
+        if (self) self->Hide();
+    });
+}
+
+void DifficultyView::OnEnable() {
+    if (!playerProgressManager) return;
+    auto upgrades = playerProgressManager->PlayerProgress().PlayerUpgrades;
+    if (!upgrades) return;
+    engine::Ref<DifficultyView> self(this);
+    upgradeLevelUp = upgrades->OnAnyUpgradeLevelUp.Connect([self] {
+        if (self) self->UpdateLabel();
+    });
+}
+
+void DifficultyView::OnDisable() { upgradeLevelUp = {}; }
+
+void DifficultyView::OnDestroy() {
+    detected = {};
+    lost = {};
+    upgradeLevelUp = {};
+    CanvasGroupFader::OnDestroy();
+}
+
+void DifficultyView::VisitFields(engine::FieldVisitor& v) {
+    CanvasGroupFader::VisitFields(v);
+    engine::Field(v, "text", text);
+    engine::Field(v, "easyColor", easyColor);
+    engine::Field(v, "normalColor", normalColor);
+    engine::Field(v, "hardColor", hardColor);
+    engine::Field(v, "impossibleColor", impossibleColor);
+}

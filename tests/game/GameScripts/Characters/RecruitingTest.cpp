@@ -1,0 +1,268 @@
+// The spy recruits people of its area into its backpack and gang, with the content's characters and upgrades
+// configs and the saved upgrade levels in memory.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "CharacterFixture.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/Manifest.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/GameScripts/Characters/Configs/CharactersConfig.h"
+#include "game/GameScripts/Characters/Core/Citizen.h"
+#include "game/GameScripts/Characters/Modules/Backpack.h"
+#include "game/GameScripts/Characters/Modules/CharacterDetectionArea.h"
+#include "game/GameScripts/Characters/Modules/CharacterRecruiter.h"
+#include "game/GameScripts/Characters/Modules/Gang.h"
+#include "game/GameScripts/Characters/Views/RecruitingView.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
+#include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
+#include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
+#include "game/GameScripts/Services/VibrationController/VibrationController.h"
+#include "GameScripts/Services/ProgressInMemory.h"
+
+using engine::Vector3;
+
+namespace {
+
+// Serves the configs of the content's "configs" label by type.
+struct LoadedConfigs : IConfigsProvider {
+    std::vector<engine::Object*> configs;
+    void LoadConfigs(std::function<void()> done) override { done(); }
+    engine::Task<> LoadConfigs() override { return engine::Task<>::FromResult(); }
+    void LoadConfigsNow() override {}
+    IConfig* GetConfig(std::type_index type, const std::string& typeName) override {
+        for (engine::Object* o : configs) {
+            if (std::type_index(typeid(*o)) == type) return dynamic_cast<IConfig*>(o);
+        }
+        throw engine::KeyNotFoundException("The given key '" + typeName + "' was not present in the dictionary.");
+    }
+};
+
+}  // namespace
+
+class RecruitingTest : public CharacterTest {
+protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+        auto handle = engine::Catalogue::LoadAssetsAsync<engine::Object>("configs");
+        handle.WaitForCompletion();
+        locator = engine::GameObject::Create("locator")->AddComponent<ServicesLocator>();
+        locator->BecomeInstance();
+        auto provider = std::make_unique<LoadedConfigs>();
+        provider->configs = handle.Results();
+        locator->RegisterService<IConfigsProvider>(std::move(provider));
+        progress = locator->RegisterService<IPlayerProgressManager>(std::make_unique<ProgressInMemory>());
+        locator->RegisterService<IAssetsProvider>(std::make_unique<AssetsProvider>());
+        helper = locator->RegisterService<PlayerUpgradesHelper>(std::make_unique<PlayerUpgradesHelper>());
+        ServicesInjector::Inject(static_cast<IInjectable*>(helper), InjectionMethod::ClassHierarchy);
+        helper->Initialize();
+        // The haptics the spy plays are not under test.
+        auto* haptics = engine::GameObject::Create("haptics", &locator->GetTransform())->AddComponent<VibrationController>();
+        ServicesInjector::Inject(static_cast<engine::Component*>(haptics), InjectionMethod::ClassHierarchy);
+        locator->RegisterServiceBehaviour<IVibrationController>();
+    }
+
+    // The saved level whose value is the given one.
+    void SetUpgradeValue(UpgradeId id, float value) {
+        helper->GetUpgradeLevel(id)->SetValue(helper->GetUpgradeLevelByValue(id, value));
+        ASSERT_EQ(helper->GetUpgradeCurrentValue(id), value) << ToString(id);
+    }
+
+    // The spy at the origin with its modules; its recruit area is a capsule of radius 1 that the range scales.
+    Spy* MakeSpy() {
+        spy = Make<Spy>("spy", {0, 0, 0}, CharacterId::Spy, [](Spy* s) {
+            auto* areaObject = engine::GameObject::Create("RecruitArea", &s->GetTransform());
+            auto* capsule = areaObject->AddComponent<engine::CapsuleCollider>();
+            capsule->SetRadius(1);
+            capsule->SetIsTrigger(true);
+            auto* area = areaObject->AddComponent<CharacterDetectionArea>();
+            area->SetCollider(capsule);
+            area->SetAllowedCharacters({CharacterId::Student, CharacterId::Girl, CharacterId::Boxer});
+            auto* recruiter = s->GetGameObject().AddComponent<CharacterRecruiter>();
+            recruiter->SetDetectionArea(area);
+            auto* backpack = s->GetGameObject().AddComponent<Backpack>();
+            auto* gang = s->GetGameObject().AddComponent<Gang>();
+            s->SetModules(recruiter, backpack, gang);
+            ServicesInjector::Inject(&s->GetGameObject(), InjectionMethod::ObjectHierarchy);
+        });
+        return spy;
+    }
+
+    Citizen* Person(const std::string& name, CharacterId id, Vector3 at) {
+        return Make<Citizen>(name, at, id, [](Citizen* c) {
+            auto* viewObject = engine::GameObject::Create("RecruitingView", &c->GetTransform());
+            auto* view = viewObject->AddComponent<RecruitingView>();
+            (void)viewObject->AddComponent<engine::CanvasGroup>();
+            c->SetRecruitingView(view);
+            ServicesInjector::Inject(&c->GetGameObject(), InjectionMethod::ObjectHierarchy);
+        });
+    }
+
+    CharacterRecruiter& Recruiter() { return *spy->Recruiter(); }
+    // Steps until the area holds that many; the frame that detects them also starts the first.
+    void WaitForDetection(std::size_t count) {
+        for (int i = 0; i < 5 && Recruiter().DetectionArea()->Detectables().size() < count; ++i) Frames(1);
+    }
+    std::vector<Recruit*> Current() {
+        std::vector<Recruit*> out;
+        for (const auto& r : Recruiter().CurrentRecruits()) out.push_back(r.Get());
+        return out;
+    }
+    std::int32_t Carried(CharacterId id) {
+        std::int32_t count = 0;
+        progress->progress.Backpack->Contains(id, count);
+        return count;
+    }
+
+    ServicesLocator* locator = nullptr;
+    ProgressInMemory* progress = nullptr;
+    PlayerUpgradesHelper* helper = nullptr;
+    Spy* spy = nullptr;
+};
+
+TEST_F(RecruitingTest, TheLimitStartsTheNearestFirstOneAFrameAndTheThirdWaitsForACompletion) {
+    SetUpgradeValue(UpgradeId::MaxSimultaneousRecruitsCount, 2);
+    SetUpgradeValue(UpgradeId::RecruitingSpeed, 1);
+    MakeSpy();
+    Citizen* far = Person("far", CharacterId::Student, {0, 0, 2.5f});
+    Citizen* near = Person("near", CharacterId::Student, {1, 0, 0});
+    Citizen* middle = Person("middle", CharacterId::Student, {0, 0, -2});
+    WaitForDetection(3);
+    ASSERT_EQ(Recruiter().DetectionArea()->Detectables().size(), 3u) << "the range scales the area to 3";
+    std::vector<std::vector<Recruit*>> starts;
+    for (int i = 0; i < 3; ++i) {
+        starts.push_back(Current());
+        Frames(1);
+    }
+    ASSERT_GE(starts[0].size(), 1u);
+    EXPECT_EQ(starts[0], (std::vector<Recruit*>{near}));
+    EXPECT_EQ(starts[1], (std::vector<Recruit*>{near, middle}));
+    EXPECT_EQ(starts[2], (std::vector<Recruit*>{near, middle})) << "the third waits";
+    EXPECT_EQ(far->RecruitingProgressNormalized(), 1.0f);
+    EXPECT_EQ(spy->Backpack()->TemporaryItems().size(), 2u);
+
+    Frames(60);  // a student takes 1 s at speed 1
+    EXPECT_TRUE(near->IsRecruited());
+    EXPECT_TRUE(middle->IsRecruited());
+    EXPECT_EQ(Carried(CharacterId::Student), 2);
+    EXPECT_EQ(Current(), (std::vector<Recruit*>{far}));
+    EXPECT_EQ(spy->Backpack()->TemporaryItems(), (std::vector<CharacterId>{CharacterId::Student}));
+    ASSERT_EQ(spy->Gang()->Members().size(), 2u);
+    EXPECT_EQ(spy->Gang()->Members()[0].member.Get(), static_cast<IGangMember*>(near));
+    EXPECT_EQ(near->Gang(), spy->Gang());
+    EXPECT_FALSE(Recruiter().DetectionArea()->IsDetected(near)) << "a recruit leaves every area";
+    for (const auto& e : log.Entries()) {
+        EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
+    }
+}
+
+TEST_F(RecruitingTest, ANearPersonThatDoesNotFitIsRememberedUntilItLeaves) {
+    SetUpgradeValue(UpgradeId::MaxSimultaneousRecruitsCount, 2);
+    MakeSpy();
+    Frames(1);
+    Backpack& backpack = *spy->Backpack();
+    while (backpack.FreeSpace() >= 1.5f) backpack.AddItem(CharacterId::Student);
+    ASSERT_GE(backpack.FreeSpace(), 1.0f) << "a student still fits";
+    Citizen* boxer = Person("boxer", CharacterId::Boxer, {1, 0, 0});
+    Citizen* student = Person("student", CharacterId::Student, {0, 0, 2});
+    Frames(3);
+    EXPECT_EQ(Current(), (std::vector<Recruit*>{student}));
+    EXPECT_EQ(Recruiter().NonFittingRecruit(), boxer);
+    boxer->Teleport({20, 0, 0});
+    Frames(3);
+    EXPECT_FALSE(Recruiter().IsNonFittingRecruitDetected());
+    EXPECT_EQ(boxer->RecruitingProgressNormalized(), 1.0f);
+}
+
+TEST_F(RecruitingTest, ProgressFallsWithTheSpeedAndRecoversOverTheRecoveryDuration) {
+    SetUpgradeValue(UpgradeId::MaxSimultaneousRecruitsCount, 1);
+    SetUpgradeValue(UpgradeId::RecruitingSpeed, 1);
+    MakeSpy();
+    Citizen* student = Person("student", CharacterId::Student, {1, 0, 0});
+    WaitForDetection(1);
+    ASSERT_EQ(Current(), (std::vector<Recruit*>{student}));
+    Frames(35);  // 36 steps of 1/60 s of a 1 s recruit
+    EXPECT_NEAR(student->RecruitingProgressNormalized(), 0.4f, 0.02f);
+    EXPECT_EQ(student->GetRecruitingView()->Text(), "40%");
+    student->Teleport({20, 0, 0});
+    // (1 - 0.4) x the default recovery duration of 1 s: 36 frames.
+    Frames(33);
+    EXPECT_LT(student->RecruitingProgressNormalized(), 1.0f);
+    Frames(4);
+    EXPECT_EQ(student->RecruitingProgressNormalized(), 1.0f);
+    EXPECT_TRUE(Current().empty());
+    EXPECT_TRUE(spy->Backpack()->TemporaryItems().empty()) << "the reservation is released";
+
+    // Back in at progress 0.7 after 18 frames of recovery from 0.4: 0.7 s more to complete.
+    student->Teleport({1, 0, 0});
+    Frames(36);
+    student->Teleport({20, 0, 0});
+    Frames(18);
+    ASSERT_NEAR(student->RecruitingProgressNormalized(), 0.7f, 0.02f);
+    student->Teleport({1, 0, 0});
+    Frames(39);
+    EXPECT_FALSE(student->IsRecruited());
+    Frames(5);
+    EXPECT_TRUE(student->IsRecruited());
+}
+
+TEST_F(RecruitingTest, ARecruitedPersonIsNeitherDetectedAgainNorRecruitedTwice) {
+    SetUpgradeValue(UpgradeId::MaxSimultaneousRecruitsCount, 1);
+    MakeSpy();
+    Citizen* student = Person("student", CharacterId::Student, {1, 0, 0});
+    Frames(70);
+    ASSERT_TRUE(student->IsRecruited());
+    student->StartRecruiting(1, [] { FAIL() << "recruited twice"; });
+    student->StartRecovering();
+    EXPECT_EQ(student->RecruitingProgressNormalized(), 0.0f);
+    Frames(10);
+    EXPECT_FALSE(Recruiter().DetectionArea()->IsDetected(student));
+    EXPECT_EQ(Carried(CharacterId::Student), 1);
+}
+
+TEST(RecruitingViewText, IsTheProgressInWholePercent) {
+    const std::pair<float, const char*> cases[] = {{1, "100%"}, {0.996f, "100%"}, {0.57f, "57%"}, {0.005f, "1%"}, {0, "0%"}};
+    for (const auto& [progress, text] : cases) EXPECT_EQ(RecruitingView::ProgressText(progress), text) << progress;
+}
+
+TEST_F(RecruitingTest, FittingCountsTheReservationsAndTheLowestWeightIgnoresThem) {
+    MakeSpy();
+    Frames(1);
+    Backpack& backpack = *spy->Backpack();
+    const float max = backpack.MaxSpace();
+    // Students weigh 1 and boxers 1.5: carry up to max - 2, reserve one student.
+    while (backpack.CurrentItemsWeight() < max - 2) backpack.AddItem(CharacterId::Student);
+    ASSERT_EQ(backpack.CurrentItemsWeight(), max - 2);
+    backpack.AddTemporaryItem(CharacterId::Student);
+    EXPECT_TRUE(backpack.IsFits(CharacterId::Student));
+    EXPECT_FALSE(backpack.IsFits(CharacterId::Boxer));
+    EXPECT_TRUE(backpack.IsLowestCharacterWeightFits());
+    backpack.AddTemporaryItem(CharacterId::Student);
+    EXPECT_FALSE(backpack.IsFits(CharacterId::Student));
+    EXPECT_TRUE(backpack.IsLowestCharacterWeightFits()) << "reservations do not count";
+    backpack.RemoveTemporaryItem(CharacterId::Student);
+    EXPECT_TRUE(backpack.IsFits(CharacterId::Student));
+}
+
+TEST_F(RecruitingTest, MembersTakeRowsOfThreeBehindTheLeader) {
+    MakeSpy();
+    Gang& gang = *spy->Gang();
+    const Vector3 slots[] = {{0, 0, -0.5f}, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0, 0, -1}};
+    for (int i = 0; i < 4; ++i) {
+        Citizen* member = Person("m" + std::to_string(i), CharacterId::Student, {10, 0, 0});
+        static_cast<IGangMember*>(member)->Join(gang);
+        EXPECT_EQ(gang.Members().back().slot, slots[i]) << i;
+    }
+    spy->Teleport({2, 0, 3});
+    Frames(1);
+    EXPECT_EQ(gang.GetPositionInGang(*gang.Members()[3].member), Vector3(2, 0, 2));
+    gang.Remove(*gang.Members()[0].member);
+    EXPECT_EQ(gang.Members()[0].slot, slots[1]) << "the others keep their slots";
+}

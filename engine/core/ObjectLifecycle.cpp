@@ -178,8 +178,9 @@ void ObjectLifecycle::Deactivate(GameObject& root) {
     std::vector<Ref<GameObject>> guards(subtree.begin(), subtree.end());
     for (Ref<GameObject>& guard : guards) {
         GameObject* o = guard.Get();
-        if (!o) continue;
-        for (std::size_t i = 0; guard && i < o->components.size(); ++i) {
+        // A callback that activated the object again (an OnDisable calling SetActive(true)) hands the rest to
+        // that activation: the behaviours it reached are live on an active object and stay so.
+        for (std::size_t i = 0; guard && !o->activeInHierarchy && i < o->components.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(o->components[i].get());
             if (!b) continue;
             routines.StopAllOf(OwnerOf(*b));

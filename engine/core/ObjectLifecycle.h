@@ -3,6 +3,10 @@
 // that take callbacks (live: OnEnable ran and OnDisable has not), Start, and destruction, deferred or at once.
 // Internal to the engine's core: game code reaches it through GameObject, Behaviour, Object and the World
 // façade.
+//
+// Callbacks may change what a pass is walking (activate, deactivate, destroy, add components, re-parent):
+// every pass holds handles to what it walks and re-reads an object's state before each of its components, so
+// a pass stops at an object whose activity changed under it and leaves the rest to the pass that changed it.
 #include <cstddef>
 #include <memory>
 #include <string>

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -232,4 +233,47 @@ TEST_F(Lifecycle, ACallbackThatDestroysALaterObjectOfTheSubtreeAtOnceEndsOnlyTha
     destroyer->victim2 = third;
     parent->SetActive(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "c.OnDisable", "d.OnDisable", "c.OnDestroy", "d.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, AnOnDisableThatActivatesAgainLeavesEveryBehaviourLiveOnTheActiveObject) {
+    // "a" answers its OnDisable by activating `revived` again, from inside the deactivation of `deactivated`.
+    struct Reviver : Recorder {
+        Reviver() : Recorder("a") {}
+        GameObject* revived = nullptr;
+        void OnDisable() override {
+            Recorder::OnDisable();
+            revived->SetActive(true);
+        }
+    };
+    struct Case {
+        const char* name;
+        bool fromParent;  // the parent is deactivated and revived, not the object of "a"
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"its own object", false, {"a.OnDisable", "a.OnEnable"}},
+        {"the parent being deactivated", true, {"p.OnDisable", "a.OnDisable", "p.OnEnable", "a.OnEnable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* parent = GameObject::Create("parent");
+        Add(parent, "p");
+        GameObject* object = GameObject::Create("object", &parent->GetTransform());
+        auto* reviver = object->AddComponent<Reviver>();
+        Recorder* b = Add(object, "b");
+        GameObject* child = GameObject::Create("child", &object->GetTransform());
+        Recorder* d = Add(child, "d");
+        GameObject* deactivated = c.fromParent ? parent : object;
+        reviver->revived = deactivated;
+        calls.clear();
+
+        deactivated->SetActive(false);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_TRUE(child->ActiveInHierarchy());
+        for (Recorder* r : {static_cast<Recorder*>(reviver), b, d}) EXPECT_TRUE(r->IsActiveAndEnabled()) << r->id;
+        calls.clear();
+        Frames(1);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "b.Update"), 1) << "b still takes its callbacks";
+        World::Get().DestroyNow(*parent);
+    }
 }

@@ -113,13 +113,13 @@ void AudioSource::Advance(float seconds) {
 }
 
 void AudioSource::OnEnable() {
-    AudioSystem::Get().Add(*this);
+    AudioSystem::Join(*this);
     if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    if (auto* system = World::Get().FindModule<AudioSystem>()) system->Remove(*this);
+    AudioSystem::Leave(*this);
 }
 
 void AudioSource::VisitFields(FieldVisitor& v) {

@@ -3,26 +3,19 @@
 // frame's real time; the window adds the sound output on top of this state.
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/ComponentModule.h"
 
 namespace engine {
 
 class AudioSource;
 
-class AudioSystem : public WorldModule {
+class AudioSystem : public ComponentModule<AudioSystem, AudioSource> {
 public:
-    AudioSystem();
-    static AudioSystem& Get() { return World::Get().Module<AudioSystem>(); }
+    AudioSystem() : ComponentModule(FramePhase::Audio) {}
 
+    void Step();
     void Update(float unscaledDeltaTime);
-    const std::vector<AudioSource*>& Sources() const { return sources; }
-
-    // For AudioSource.
-    void Add(AudioSource& source);
-    void Remove(AudioSource& source);
-
-private:
-    std::vector<AudioSource*> sources;
+    const std::vector<AudioSource*>& Sources() const { return Members(); }
 };
 
 }  // namespace engine

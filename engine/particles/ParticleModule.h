@@ -1,27 +1,20 @@
 #pragma once
-// The live particle systems of the world, simulated in the frame's animation step on scaled time.
+// The live particle systems of the world, simulated in the frame's particle step on scaled time.
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/ComponentModule.h"
 
 namespace engine {
 
 class ParticleSystem;
 
-class ParticleModule : public WorldModule {
+class ParticleModule : public ComponentModule<ParticleModule, ParticleSystem> {
 public:
-    ParticleModule();
-    static ParticleModule& Get() { return World::Get().Module<ParticleModule>(); }
+    ParticleModule() : ComponentModule(FramePhase::Particles) {}
 
+    void Step();
     void Update(float deltaTime);
-    const std::vector<ParticleSystem*>& Systems() const { return systems; }
-
-    // For ParticleSystem.
-    void Add(ParticleSystem& system);
-    void Remove(ParticleSystem& system);
-
-private:
-    std::vector<ParticleSystem*> systems;
+    const std::vector<ParticleSystem*>& Systems() const { return Members(); }
 };
 
 }  // namespace engine

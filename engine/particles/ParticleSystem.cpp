@@ -185,13 +185,13 @@ void ParticleSystem::Simulate(float deltaTime) {
 }
 
 void ParticleSystem::OnEnable() {
-    ParticleModule::Get().Add(*this);
+    ParticleModule::Join(*this);
     if (playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
     StopSelf(StopBehavior::StopEmittingAndClear);
-    if (auto* module = World::Get().FindModule<ParticleModule>()) module->Remove(*this);
+    ParticleModule::Leave(*this);
 }
 
 void ParticleSystem::VisitFields(FieldVisitor& v) {

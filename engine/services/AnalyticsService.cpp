@@ -33,18 +33,14 @@ AnalyticsService::AnalyticsService() : journal("analytics", "analytics.jsonl") {
 
 void AnalyticsService::InitializeAsync() {
     journal.Append("InitializeAsync");
-    if (initializing || initialized) {
+    if (!delay.Start([this] { CompleteInitialization(); })) {
         Log::Warning("Analytics: initialisation was already asked for; the second request is ignored.");
         return;
     }
-    initializing = true;
     Log::Info("Analytics: initialising");
-    delay.Start([this] { CompleteInitialization(); });
 }
 
 void AnalyticsService::CompleteInitialization() {
-    initializing = false;
-    initialized = true;
     Log::Info("Analytics: initialised");
     journal.Append("Initialized");
     CallGuarded("the analytics initialised event", [&] { OnInitialized.Raise(); });
@@ -57,7 +53,7 @@ void AnalyticsService::StartDataCollection() {
 }
 
 void AnalyticsService::RecordEvent(const AnalyticsEvent& event) {
-    if (!initialized) Log::Warning("Analytics: event '{}' recorded before the service is initialised.", event.Name());
+    if (!IsInitialized()) Log::Warning("Analytics: event '{}' recorded before the service is initialised.", event.Name());
     recorded.push_back(event);
 
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();

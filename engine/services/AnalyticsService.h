@@ -21,7 +21,7 @@ public:
 
     // Asking again while it runs or after it completed is logged and changes nothing.
     void InitializeAsync();
-    bool IsInitialized() const { return initialized; }
+    bool IsInitialized() const { return delay.IsReady(); }
     void StartDataCollection();
     bool IsCollecting() const { return collecting; }
     // Events recorded before the initialisation completed are kept but warned about, as the real service
@@ -38,8 +38,6 @@ private:
     ReadinessDelay delay;
     ServiceJournal journal;
     std::vector<AnalyticsEvent> recorded;
-    bool initializing = false;
-    bool initialized = false;
     bool collecting = false;
 };
 

@@ -20,11 +20,13 @@ const char* PublisherSdk::LevelTypeName(LevelType type) {
 void PublisherSdk::AddReadyListener(std::function<void()> listener) {
     if (!listener) return;
     journal.Append("AddReadyListener");
-    if (ready) {
+    if (IsReady()) {
         CallGuarded("a publisher SDK ready listener", listener);
         return;
     }
-    readyListeners.push_back(std::move(listener));
+    // Each listener is its own callback: one that throws does not keep the others from hearing it.
+    readyListeners.Subscribe(
+        [listener = std::move(listener)] { CallGuarded("a publisher SDK ready listener", listener); });
 }
 
 void PublisherSdk::Initialize() { Initialize({}); }
@@ -33,24 +35,19 @@ void PublisherSdk::Initialize(const std::map<std::string, std::string>& paramete
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     if (!parameters.empty()) fields["parameters"] = parameters;
     journal.Append("Initialize", fields);
-    if (starting || ready) {
+    if (!delay.Start([this] { BecomeReady(); })) {
         Log::Warning("Publisher SDK: Initialize was already called; the second call is ignored.");
         return;
     }
-    starting = true;
     Log::Info("Publisher SDK: initialising");
-    delay.Start([this] { BecomeReady(); });
 }
 
 void PublisherSdk::BecomeReady() {
-    starting = false;
-    ready = true;
     Log::Info("Publisher SDK: ready");
     journal.Append("Ready");
-    // Each listener is its own callback: one that throws does not keep the others from hearing it.
-    auto listeners = std::move(readyListeners);
-    readyListeners.clear();
-    for (auto& listener : listeners) CallGuarded("a publisher SDK ready listener", listener);
+    // Called once: a listener added from now on runs at once.
+    readyListeners.Raise();
+    readyListeners.Clear();
 }
 
 void PublisherSdk::NotifyLevelStarted(LevelType type, std::int64_t level, std::function<void()> onComplete,
@@ -70,7 +67,7 @@ void PublisherSdk::NotifyLevelFailed(LevelType type, std::int64_t level, std::fu
 
 void PublisherSdk::Notify(const char* call, LevelType type, std::int64_t level, std::function<void()> onComplete,
                           const std::string& customText) {
-    if (!ready) Log::Warning("Publisher SDK: {} before the SDK is ready.", call);
+    if (!IsReady()) Log::Warning("Publisher SDK: {} before the SDK is ready.", call);
     Log::Info("Publisher SDK: {} {} level {} '{}'", call, LevelTypeName(type), level, customText);
     journal.Append(call, {{"levelType", LevelTypeName(type)},
                           {"level", level},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/events/Event.h"
 #include "engine/services/ReadinessDelay.h"
 #include "engine/services/ServiceJournal.h"
 
@@ -25,7 +26,7 @@ public:
     // A second call while it starts or after it is ready is logged and changes nothing.
     void Initialize();
     void Initialize(const std::map<std::string, std::string>& parameters);
-    bool IsReady() const { return ready; }
+    bool IsReady() const { return delay.IsReady(); }
 
     // The completion action, when given, runs on the main thread in the next frame's completion step.
     void NotifyLevelStarted(LevelType type, std::int64_t level, std::function<void()> onComplete = {},
@@ -46,9 +47,7 @@ private:
 
     ReadinessDelay delay;
     ServiceJournal journal;
-    std::vector<std::function<void()>> readyListeners;
-    bool starting = false;
-    bool ready = false;
+    Event<> readyListeners;
 };
 
 }  // namespace engine

@@ -4,10 +4,14 @@
 
 namespace engine {
 
-void ReadinessDelay::Start(std::function<void()> onReady) {
-    if (Pending()) return;
+bool ReadinessDelay::Start(std::function<void()> onReady) {
+    if (IsStarting() || ready) return false;
     // The frames of delay come on top of the frame of the request, which never completes anything.
-    pending = World::Get().CompleteAfter(frames + 1, std::move(onReady));
+    pending = World::Get().CompleteAfter(frames + 1, [this, onReady = std::move(onReady)] {
+        ready = true;
+        if (onReady) onReady();
+    });
+    return true;
 }
 
 }  // namespace engine

@@ -2,19 +2,278 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <cstring>
+#include <string>
+
+#include "engine/draw/PrimitiveMesh.h"
+#include "engine/events/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
-struct WorldDrawer::Gl {};
+namespace {
+
+static_assert(sizeof(ShapeInstance) == 24 * sizeof(float), "instances are uploaded as they are laid out");
+
+const char* ShapeVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iEmission;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec4 vColor;
+out vec3 vEmission;
+out vec3 vNormal;
+out float vDistance;
+void main() {
+    vec4 eye = uView * iModel * vec4(aPosition, 1.0);
+    gl_Position = uProjection * eye;
+    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    vColor = iColor;
+    vEmission = iEmission.rgb;
+    vDistance = -eye.z;
+}
+)";
+
+const char* ShapeFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec3 vEmission;
+in vec3 vNormal;
+in float vDistance;
+uniform bool uLit;
+uniform vec3 uTowardsLight;
+uniform float uAmbient;
+uniform float uDiffuse;
+uniform bool uFog;
+uniform float uFogStart;
+uniform float uFogEnd;
+uniform vec3 uSky;
+out vec4 fragColor;
+void main() {
+    float shade = 1.0;
+    if (uLit) shade = uAmbient + uDiffuse * max(dot(normalize(vNormal), uTowardsLight), 0.0);
+    vec3 color = vColor.rgb * shade + vEmission;
+    if (uFog) {
+        float f = clamp((uFogEnd - vDistance) / max(uFogEnd - uFogStart, 0.0001), 0.0, 1.0);
+        color = mix(uSky, color, f);
+    }
+    fragColor = vec4(color, vColor.a);
+}
+)";
+
+const char* LineVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vColor = aColor;
+}
+)";
+
+const char* LineFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+GLuint Compile(GLenum kind, const char* source, const char* name) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char text[2048] = {};
+        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+        Log::Error("WorldDrawer: the {} shader does not compile: {}", name, text);
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment, const char* name) {
+    GLuint program = glCreateProgram();
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, name), fs = Compile(GL_FRAGMENT_SHADER, fragment, name);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char text[2048] = {};
+        glGetProgramInfoLog(program, sizeof text, nullptr, text);
+        Log::Error("WorldDrawer: the {} program does not link: {}", name, text);
+    }
+    return program;
+}
+
+constexpr Renderer::Shape Shapes[] = {Renderer::Shape::Cube,     Renderer::Shape::Sphere, Renderer::Shape::Capsule,
+                                      Renderer::Shape::Cylinder, Renderer::Shape::Plane,  Renderer::Shape::Quad};
+
+}  // namespace
+
+struct WorldDrawer::Gl {
+    struct Mesh {
+        GLuint vao = 0, vertices = 0;
+        GLsizei count = 0;
+    };
+    Mesh meshes[7];  // by shape
+    GLuint instances = 0;
+    GLuint shapeProgram = 0, lineProgram = 0;
+    GLuint lineVao = 0, lineBuffer = 0;
+    std::vector<float> lineVertices;
+
+    Gl() {
+        glGenBuffers(1, &instances);
+        for (Renderer::Shape shape : Shapes) {
+            const PrimitiveMesh& source = PrimitiveMesh::Of(shape);
+            Mesh& m = meshes[static_cast<int>(shape)];
+            glGenVertexArrays(1, &m.vao);
+            glGenBuffers(1, &m.vertices);
+            glBindVertexArray(m.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(source.vertices.size() * sizeof(PrimitiveMesh::Vertex)),
+                         source.vertices.data(), GL_STATIC_DRAW);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveMesh::Vertex), nullptr);
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveMesh::Vertex),
+                                  reinterpret_cast<void*>(offsetof(PrimitiveMesh::Vertex, normal)));
+            glBindBuffer(GL_ARRAY_BUFFER, instances);
+            for (GLuint a = 2; a < 8; ++a) {
+                glEnableVertexAttribArray(a);
+                glVertexAttribDivisor(a, 1);
+            }
+            m.count = static_cast<GLsizei>(source.vertices.size());
+        }
+        glGenVertexArrays(1, &lineVao);
+        glGenBuffers(1, &lineBuffer);
+        glBindVertexArray(lineVao);
+        glBindBuffer(GL_ARRAY_BUFFER, lineBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        glBindVertexArray(0);
+        shapeProgram = Link(ShapeVertexShader, ShapeFragmentShader, "shape");
+        lineProgram = Link(LineVertexShader, LineFragmentShader, "line");
+    }
+    ~Gl() {
+        for (Mesh& m : meshes) {
+            if (m.vao) glDeleteVertexArrays(1, &m.vao);
+            if (m.vertices) glDeleteBuffers(1, &m.vertices);
+        }
+        glDeleteBuffers(1, &instances);
+        glDeleteVertexArrays(1, &lineVao);
+        glDeleteBuffers(1, &lineBuffer);
+        glDeleteProgram(shapeProgram);
+        glDeleteProgram(lineProgram);
+    }
+
+    // Draws instances [first, first + count) of the uploaded buffer with the shape's mesh.
+    void DrawInstances(Renderer::Shape shape, std::size_t first, std::size_t count) {
+        Mesh& m = meshes[static_cast<int>(shape)];
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
+        const std::size_t base = first * sizeof(ShapeInstance);
+        for (GLuint column = 0; column < 4; ++column) {
+            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(ShapeInstance),
+                                  reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+        }
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(ShapeInstance),
+                              reinterpret_cast<void*>(base + offsetof(ShapeInstance, color)));
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(ShapeInstance),
+                              reinterpret_cast<void*>(base + offsetof(ShapeInstance, emission)));
+        glDrawArraysInstanced(GL_TRIANGLES, 0, m.count, static_cast<GLsizei>(count));
+    }
+};
 
 WorldDrawer::WorldDrawer() : gl(std::make_unique<Gl>()) {}
 WorldDrawer::~WorldDrawer() = default;
 
 void WorldDrawer::Draw(const Window::Viewport& viewport) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glClearColor(0.55f, 0.7f, 0.85f, 1.0f);
+    glClearColor(Lighting::Sky.r, Lighting::Sky.g, Lighting::Sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Camera* camera = RenderSystem::Get().MainCamera();
+    if (!camera) {
+        list.batches.clear();
+        list.shadows.clear();
+        list.lines.clear();
+        return;
+    }
+    builder.Build(*camera, list);
+
+    // Every instance of the frame in one upload: the batches in order, then the shadows.
+    std::vector<ShapeInstance>& all = uploads;
+    all.clear();
+    for (const DrawBatch& b : list.batches) all.insert(all.end(), b.instances.begin(), b.instances.end());
+    all.insert(all.end(), list.shadows.begin(), list.shadows.end());
+    glBindBuffer(GL_ARRAY_BUFFER, gl->instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(ShapeInstance)), all.data(), GL_STREAM_DRAW);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);  // planes and quads show both faces
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glUseProgram(gl->shapeProgram);
+    auto uniform = [&](const char* name) { return glGetUniformLocation(gl->shapeProgram, name); };
+    glUniformMatrix4fv(uniform("uView"), 1, GL_FALSE, list.view.Data());
+    glUniformMatrix4fv(uniform("uProjection"), 1, GL_FALSE, list.projection.Data());
+    glUniform3f(uniform("uTowardsLight"), Lighting::TowardsLight.x, Lighting::TowardsLight.y, Lighting::TowardsLight.z);
+    glUniform1f(uniform("uAmbient"), Lighting::Ambient);
+    glUniform1f(uniform("uDiffuse"), Lighting::Diffuse);
+    glUniform1i(uniform("uFog"), list.fog ? 1 : 0);
+    glUniform1f(uniform("uFogStart"), list.fogStart);
+    glUniform1f(uniform("uFogEnd"), list.fogEnd);
+    glUniform3f(uniform("uSky"), Lighting::Sky.r, Lighting::Sky.g, Lighting::Sky.b);
+    std::size_t first = 0;
+    for (const DrawBatch& b : list.batches) {
+        glUniform1i(uniform("uLit"), b.material ? 1 : 0);  // the magenta stand-in stays plainly magenta
+        gl->DrawInstances(b.shape, first, b.instances.size());
+        first += b.instances.size();
+    }
+    if (!list.shadows.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1, -1);
+        glUniform1i(uniform("uLit"), 0);
+        gl->DrawInstances(Renderer::Shape::Cylinder, first, list.shadows.size());
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    if (!list.lines.empty()) {
+        std::vector<float>& v = gl->lineVertices;
+        v.clear();
+        for (const DrawLine& line : list.lines) {
+            for (const Vector3& p : {line.start, line.end}) {
+                v.insert(v.end(), {p.x, p.y, p.z, line.color.r, line.color.g, line.color.b, line.color.a});
+            }
+        }
+        glUseProgram(gl->lineProgram);
+        Matrix4x4 viewProjection = list.projection * list.view;
+        glUniformMatrix4fv(glGetUniformLocation(gl->lineProgram, "uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+        glBindVertexArray(gl->lineVao);
+        glBindBuffer(GL_ARRAY_BUFFER, gl->lineBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(v.size() / 7));
+        glDisable(GL_BLEND);
+    }
+    glBindVertexArray(0);
 }
 
 PngImage WorldDrawer::ReadBack(const Window::Viewport& viewport) {

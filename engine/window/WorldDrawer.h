@@ -1,8 +1,11 @@
 #pragma once
-// Draws the world into the window's current OpenGL context, in the frame's drawing step: what the main
-// camera sees, into the drawn area.
+// Draws the world into the window's current OpenGL context, in the frame's drawing step: the main camera's
+// draw list (DrawListBuilder) into the drawn area, the shapes instanced batch by batch, then the blob shadows
+// and the debug lines. Without a main camera it clears to the sky.
 #include <memory>
 
+#include "engine/draw/DrawList.h"
+#include "engine/draw/DrawListBuilder.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/Window.h"
 
@@ -16,12 +19,17 @@ public:
     WorldDrawer& operator=(const WorldDrawer&) = delete;
 
     void Draw(const Window::Viewport& viewport);
+    // The last frame's list, for the figures.
+    const DrawList& LastList() const { return list; }
     // The drawn area of the back buffer as it stands, rows from the top.
     static PngImage ReadBack(const Window::Viewport& viewport);
 
 private:
     struct Gl;
     std::unique_ptr<Gl> gl;
+    DrawListBuilder builder;
+    DrawList list;
+    std::vector<ShapeInstance> uploads;
 };
 
 }  // namespace engine

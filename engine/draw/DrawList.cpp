@@ -1,0 +1,16 @@
+#include "engine/draw/DrawList.h"
+
+namespace engine {
+
+std::size_t DrawList::DrawCalls() const {
+    // Each batch, the shadows and the lines are one draw each.
+    return batches.size() + (shadows.empty() ? 0 : 1) + (lines.empty() ? 0 : 1);
+}
+
+std::size_t DrawList::InstanceCount() const {
+    std::size_t n = shadows.size();
+    for (const DrawBatch& b : batches) n += b.instances.size();
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// What one frame draws of the world, built from the scene without touching OpenGL: the visible renderers'
+// shapes in batches of one shape and one material (each batch one instanced draw), the blob shadows, and the
+// debug lines. The window's drawer uploads it as it stands.
+#include <array>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Material;
+
+// The one fixed light: a direction towards the light and how much of a colour it and the ambient give. A face
+// turned to the sky shows its colour times UpFaceFactor (before fog).
+struct Lighting {
+    static constexpr Vector3 TowardsLight{0.3f, 0.9f, -0.3162278f};  // unit length
+    static constexpr float Ambient = 0.5f;
+    static constexpr float Diffuse = 0.5f;
+    static constexpr float UpFaceFactor = Ambient + Diffuse * 0.9f;  // 0.95
+    // Behind the world, and what fog fades towards.
+    static constexpr Color Sky{0.55f, 0.7f, 0.85f, 1.0f};
+    static constexpr Color Magenta{1, 0, 1, 1};
+};
+
+struct ShapeInstance {
+    Matrix4x4 model;  // the unit shape to the world: the object's pose and scale times the renderer's size
+    Color color;      // alpha below 1 blends
+    Color emission;   // added after the lighting
+};
+
+struct DrawBatch {
+    Renderer::Shape shape = Renderer::Shape::Cube;
+    const Material* material = nullptr;  // none: the magenta stand-in
+    bool lit = true;
+    std::vector<ShapeInstance> instances;
+};
+
+struct DrawLine {
+    Vector3 start, end;
+    Color color;
+};
+
+struct DrawList {
+    Matrix4x4 view;        // world to OpenGL's eye space
+    Matrix4x4 projection;
+    bool fog = false;
+    float fogStart = 0, fogEnd = 300;
+    std::vector<DrawBatch> batches;  // opaque shapes, in the order their first renderer was met
+    std::vector<ShapeInstance> shadows;  // flat dark discs, blended over the opaque shapes
+    std::vector<DrawLine> lines;
+
+    std::size_t DrawCalls() const;
+    std::size_t InstanceCount() const;
+};
+
+}  // namespace engine

@@ -35,20 +35,13 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtim
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
-    if (!w.condition) throw ArgumentNullException("WaitUntil: the condition is empty");
+void Routine::promise_type::WaitFor(std::function<bool()> condition, bool resumeWhen) {
+    if (!condition) {
+        throw ArgumentNullException(resumeWhen ? "WaitUntil: the condition is empty" : "WaitWhile: the condition is empty");
+    }
     wait = Wait{};
-    wait.kind = Wait::Kind::Until;
-    wait.condition = std::move(w.condition);
-    return {};
-}
-
-std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
-    if (!w.condition) throw ArgumentNullException("WaitWhile: the condition is empty");
-    wait = Wait{};
-    wait.kind = Wait::Kind::While;
-    wait.condition = std::move(w.condition);
-    return {};
+    wait.kind = resumeWhen ? Wait::Kind::Until : Wait::Kind::While;
+    wait.condition = std::move(condition);
 }
 
 std::suspend_always Routine::promise_type::await_transform(RoutineHandle handle) {

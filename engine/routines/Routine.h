@@ -93,17 +93,19 @@ struct Routine::promise_type {
     std::suspend_always await_transform(WaitForSeconds wait);
     std::suspend_always await_transform(WaitForSecondsRealtime wait);
     // An empty condition raises ArgumentNullException inside the routine.
-    std::suspend_always await_transform(WaitUntil wait);
-    std::suspend_always await_transform(WaitWhile wait);
+    template <bool resumeWhen>
+    std::suspend_always await_transform(ConditionWait<resumeWhen> wait) {
+        WaitFor(std::move(wait.condition), resumeWhen);
+        return {};
+    }
     std::suspend_always await_transform(RoutineHandle handle);
     std::suspend_always await_transform(Routine&& routine);
     template <class T>
     TaskAwaiter<T> await_transform(Task<T> task) {
-        wait = Wait{};
-        wait.kind = Wait::Kind::Until;
-        wait.condition = [task] { return task.IsDone(); };
+        WaitFor([task] { return task.IsDone(); }, true);
         return TaskAwaiter<T>{std::move(task)};
     }
+    void WaitFor(std::function<bool()> condition, bool resumeWhen);
 
     Wait wait;
     // The routine handed to co_await, until the scheduler starts it right after this step.

@@ -1,28 +1,9 @@
 #pragma once
-#include <concepts>
-#include <functional>
-#include <type_traits>
-#include <utility>
-
-#include "engine/routines/RoutineCondition.h"
+#include "engine/routines/ConditionWait.h"
 
 namespace engine {
 
-// co_await WaitUntil{condition}: resumes in the first routine pass where the condition holds. It is asked once
-// per pass from the next frame on, so a condition that is already true still costs one frame. It is only asked
-// while the routine is suspended on it, so it may refer to the routine's own locals.
-class WaitUntil {
-public:
-    explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
-    template <class F>
-        requires(!std::same_as<std::remove_cvref_t<F>, std::function<bool()>> && std::is_invocable_r_v<bool, F&>)
-    explicit WaitUntil(F&& condition) : condition(std::forward<F>(condition)) {
-        static_assert(IsSafeRoutineCondition<F>,
-                      "a lambda whose captures have destructors must be named before the co_await "
-                      "(see engine/routines/RoutineCondition.h)");
-    }
-
-    std::function<bool()> condition;
-};
+// co_await WaitUntil{condition}: resumes in the first pass where the condition holds.
+using WaitUntil = ConditionWait<true>;
 
 }  // namespace engine

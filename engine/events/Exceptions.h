@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -51,16 +52,24 @@ private:
 void LogException(std::string_view where, const std::exception& e);
 void LogUnknownException(std::string_view where);
 
-// Runs game code at an engine boundary; an error ends that call only. Returns whether it finished.
-template <class F>
-bool CallGuarded(std::string_view where, F&& f) noexcept {
+// Runs game code at an engine boundary; an error ends that call only. Returns whether it finished. The place
+// is a text, or a function that gives it, asked only when there is an error to log (for calls every frame).
+template <class W, class F>
+bool CallGuarded(W&& where, F&& f) noexcept {
+    auto place = [&]() -> std::string {
+        if constexpr (std::is_invocable_v<W&>) {
+            return where();
+        } else {
+            return std::string(std::string_view(where));
+        }
+    };
     try {
         f();
         return true;
     } catch (const std::exception& e) {
-        LogException(where, e);
+        LogException(place(), e);
     } catch (...) {
-        LogUnknownException(where);
+        LogUnknownException(place());
     }
     return false;
 }

@@ -34,7 +34,7 @@ protected:
     }
 
     void Render(int /*loop*/, double timeInLoop, bool /*silent*/) override {
-        try {
+        RunOrEnd("writing the value", [&] {
             const Vector3 offset = curve->At(EaseAt(timeInLoop));
             if (offset == Vector3::Zero) {
                 setter(start);
@@ -43,11 +43,7 @@ protected:
             } else {
                 setter(start + offset);
             }
-        } catch (const std::exception& e) {
-            FailInGameCode("writing the value", &e);
-        } catch (...) {
-            FailInGameCode("writing the value", nullptr);
-        }
+        });
     }
 
 private:

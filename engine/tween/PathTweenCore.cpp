@@ -20,13 +20,7 @@ bool PathTweenCore::Capture() {
 }
 
 void PathTweenCore::Render(int /*loop*/, double timeInLoop, bool /*silent*/) {
-    try {
-        setter(path->PointAt(EaseAt(timeInLoop)));
-    } catch (const std::exception& e) {
-        FailInGameCode("writing the position", &e);
-    } catch (...) {
-        FailInGameCode("writing the position", nullptr);
-    }
+    RunOrEnd("writing the position", [&] { setter(path->PointAt(EaseAt(timeInLoop))); });
 }
 
 }  // namespace engine

@@ -104,15 +104,8 @@ bool SequenceCore::Capture() {
 void SequenceCore::Render(int /*loop*/, double timeInLoop, bool silent) {
     double p = timeInLoop;
     if (ease != Ease::Linear || easeCurve) {
-        try {
-            p = std::clamp(static_cast<double>(EaseAt(timeInLoop)) * duration, 0.0, double(duration));
-        } catch (const std::exception& e) {
-            FailInGameCode("the ease curve", &e);
-            return;
-        } catch (...) {
-            FailInGameCode("the ease curve", nullptr);
-            return;
-        }
+        auto eased = [&] { p = std::clamp(static_cast<double>(EaseAt(timeInLoop)) * duration, 0.0, double(duration)); };
+        if (!RunOrEnd("the ease curve", eased)) return;
     }
     RenderTimeline(p, silent);
 }

@@ -43,15 +43,7 @@ void TweenCore::Goto(double target, bool silent) {
     if (!started) {
         started = true;
         bool captured = false;
-        try {
-            captured = Capture();
-        } catch (const std::exception& e) {
-            FailInGameCode("reading the start value", &e);
-            return;
-        } catch (...) {
-            FailInGameCode("reading the start value", nullptr);
-            return;
-        }
+        if (!RunOrEnd("reading the start value", [&] { captured = Capture(); })) return;
         if (!captured) {
             EndSilently();
             return;
@@ -189,13 +181,7 @@ std::string TweenCore::Describe() const {
 void TweenCore::Fire(const Callback& callback, const char* name, bool silent) {
     if (!callback || silent) return;
     Callback keep = callback;
-    try {
-        (*keep)();
-    } catch (const std::exception& e) {
-        LogException(fmt::format("{} of a {}", name, Describe()), e);
-    } catch (...) {
-        LogUnknownException(fmt::format("{} of a {}", name, Describe()));
-    }
+    CallGuarded([this, name] { return Place(name); }, [&] { (*keep)(); });
 }
 
 float TweenCore::EaseAt(double timeInLoop) const {
@@ -203,14 +189,6 @@ float TweenCore::EaseAt(double timeInLoop) const {
     return easeCurve(duration > 0 ? static_cast<float>(timeInLoop / duration) : 1.0f);
 }
 
-void TweenCore::FailInGameCode(const char* what, const std::exception* error) {
-    std::string where = fmt::format("{} of a {}", what, Describe());
-    if (error) {
-        LogException(where, *error);
-    } else {
-        LogUnknownException(where);
-    }
-    EndSilently();
-}
+std::string TweenCore::Place(const char* what) const { return fmt::format("{} of a {}", what, Describe()); }
 
 }  // namespace engine

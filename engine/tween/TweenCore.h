@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/events/Exceptions.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/LoopType.h"
@@ -95,12 +96,20 @@ protected:
     virtual void Render(int loop, double timeInLoop, bool silent) = 0;
     // A new loop begins (restart, yoyo turn or incremental continuation).
     virtual void BeginLoop(int /*loop*/) {}
-    // Game code (a getter, setter or callback) failed inside the tween: log it and end the tween.
-    void FailInGameCode(const char* what, const std::exception* error);
+    // Runs game code of the tween (a getter, a setter, an ease curve): an error is logged with what ran and on
+    // which tween, and ends the tween. Returns whether the code finished.
+    template <class F>
+    bool RunOrEnd(const char* what, F&& f) {
+        if (CallGuarded([this, what] { return Place(what); }, f)) return true;
+        EndSilently();
+        return false;
+    }
 
     std::shared_ptr<ObjectLife> targetLife;
 
 private:
+    // "<what> of a <tween>", for the log.
+    std::string Place(const char* what) const;
     void RenderLoop(int loop, double timeInLoop, bool silent);
     void GotoInstant(bool silent);
     void Complete(bool silent);

@@ -38,14 +38,10 @@ protected:
     }
 
     void Render(int loop, double timeInLoop, bool /*silent*/) override {
-        try {
+        RunOrEnd("writing the value", [&] {
             const int carried = loopType == LoopType::Incremental ? loop : 0;
             setter(TweenValueTraits<T>::Interpolate(start, end, EaseAt(timeInLoop), carried));
-        } catch (const std::exception& e) {
-            FailInGameCode("writing the value", &e);
-        } catch (...) {
-            FailInGameCode("writing the value", nullptr);
-        }
+        });
     }
 
 private:

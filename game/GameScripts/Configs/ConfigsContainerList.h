@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/data/FieldVisitor.h"
 #include "game/GameScripts/Configs/IConfig.h"
 
 template <class TConfig>

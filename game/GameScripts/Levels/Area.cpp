@@ -1,5 +1,21 @@
 #include "game/GameScripts/Levels/Area.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/events/Log.h"
+#include "game/GameScripts/Cameras/VirtualCamera.h"
+#include "game/GameScripts/Experience/ExperienceConfig.h"
+#include "game/GameScripts/Levels/AreaProp.h"
+#include "game/GameScripts/Levels/AreasConfig.h"
+#include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
+#include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
+#include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+
+REGISTER_INJECTION(Area, void)
+ENGINE_REGISTER_TYPE(Area, "Area", "Behaviour")
+
+engine::Event<Area*> Area::OnReadyToBeCaptured;
+
 std::string ToString(Area::AreaState state) {
     switch (state) {
         case Area::AreaState::Locked: return "Locked";
@@ -7,4 +23,142 @@ std::string ToString(Area::AreaState state) {
         case Area::AreaState::Captured: return "Captured";
     }
     return std::to_string(static_cast<std::int32_t>(state));
+}
+
+void Area::Construct(IConfigsProvider* configs, engine::Ref<ICurrencyManager> currencies,
+                     IPlayerProgressManager* progress) {
+    configsProvider = configs;
+    currencyManager = currencies;
+    playerProgressManager = progress;
+    experienceCurrency = &RequireService(currencyManager).GetCurrency(CurrencyId::Experience);
+}
+
+::VirtualCamera* Area::VirtualCamera() const { return virtualCamera.Get(); }
+
+void Area::SetParts(engine::Transform* groundChild, const std::vector<engine::SpriteRenderer*>& zones,
+                    const std::vector<AreaProp*>& props) {
+    ground = groundChild;
+    enemyZones.assign(zones.begin(), zones.end());
+    areaProps.assign(props.begin(), props.end());
+}
+
+bool Area::IsCaptured() const {
+    return RequireService(playerProgressManager).PlayerProgress().Areas->IsAreaCaptured(id);
+}
+
+void Area::OnEnable() {
+    if (!experienceCurrency || !currencyManager || IsCaptured()) return;
+    experienceChanged = experienceCurrency->OnChanged.Connect([this](std::uint64_t) { TryToInvokeCapture(); });
+}
+
+// Whatever the record says by now: a subscription must not outlive the enabled region.
+void Area::OnDisable() { experienceChanged.Disconnect(); }
+
+void Area::Initialize() {
+    for (const auto& prop : areaProps) {
+        if (prop) prop->Initialize(this);
+    }
+}
+
+void Area::MakeLocked() {
+    currentAreaState = AreaState::Locked;
+    for (const auto& prop : areaProps) {
+        if (prop) prop->SetLocked();
+    }
+    // Spawn points and quest givers are hidden here once the region holds them.
+    HideZone();
+    engine::Log::Info("{0} State Locked.", ToString(id));
+}
+
+void Area::MakeUnlocked() {
+    currentAreaState = AreaState::Unlocked;
+    for (const auto& prop : areaProps) {
+        if (prop) prop->SetUnlocked();
+    }
+    ShowZone();
+    MakeZoneUnCaptured();
+    engine::Log::Info("{0} State Unlocked.", ToString(id));
+}
+
+void Area::MakeCaptured() {
+    currentAreaState = AreaState::Captured;
+    for (const auto& prop : areaProps) {
+        if (prop) prop->SetCaptured();
+    }
+    ShowZone();
+    MakeZoneCaptured();
+    engine::Log::Info("{0} State Captured.", ToString(id));
+}
+
+float Area::ExperienceAmount() const {
+    if (!experienceCurrency || !currencyManager) return 0.0f;
+    return static_cast<float>(experienceCurrency->Amount());
+}
+
+float Area::CaptureThreshold(IConfigsProvider& configs, AreaId id) {
+    const std::int32_t level = configs.GetConfig<AreasConfig>()->GetExpLevelToCapture(id);
+    return configs.GetConfig<ExperienceConfig>()->GetAccumulatedExp(level);
+}
+
+float Area::CaptureThreshold() const { return CaptureThreshold(RequireService(configsProvider), id); }
+
+float Area::UnlockThreshold() const {
+    auto& configs = RequireService(configsProvider);
+    const std::int32_t level = configs.GetConfig<AreasConfig>()->GetExpLevelToUnlock(id);
+    return configs.GetConfig<ExperienceConfig>()->GetAccumulatedExp(level);
+}
+
+bool Area::CanBeCaptured() const {
+    return currentAreaState != AreaState::Captured && CaptureThreshold() <= ExperienceAmount();
+}
+
+bool Area::CanBeUnlocked() const {
+    return currentAreaState != AreaState::Unlocked && UnlockThreshold() <= ExperienceAmount();
+}
+
+void Area::TryToInvokeCapture() {
+    if (!CanBeCaptured()) return;
+    OnReadyToBeCaptured.Raise(this);
+    experienceChanged.Disconnect();
+}
+
+void Area::SetChildrenActive(bool active) {
+    // A copy: a child's activation may run code that changes the hierarchy.
+    const auto children = GetGameObject().GetTransform().Children();
+    for (engine::Transform* child : children) {
+        if (child != ground.Get()) child->GetGameObject().SetActive(active);
+    }
+}
+
+void Area::HideAllChildrenExceptGround() { SetChildrenActive(false); }
+
+void Area::ShowAllPropsExceptGround() { SetChildrenActive(true); }
+
+void Area::SetZonesActive(bool active) {
+    for (const auto& zone : enemyZones) {
+        if (zone) zone->GetGameObject().SetActive(active);
+    }
+}
+
+void Area::HideZone() { SetZonesActive(false); }
+
+void Area::ShowZone() { SetZonesActive(true); }
+
+void Area::SetZonesColor(bool captured) {
+    const auto* config = RequireService(configsProvider).GetConfig<AreasConfig>();
+    for (const auto& zone : enemyZones) {
+        if (zone) zone->SetColor(captured ? config->AllyColor : config->EnemyColor);
+    }
+}
+
+void Area::MakeZoneUnCaptured() { SetZonesColor(false); }
+
+void Area::MakeZoneCaptured() { SetZonesColor(true); }
+
+void Area::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "Id", id);
+    engine::Field(v, "enemyZones", enemyZones);
+    engine::Field(v, "virtualCamera", virtualCamera);
+    engine::Field(v, "areaProps", areaProps);
+    engine::Field(v, "ground", ground);
 }

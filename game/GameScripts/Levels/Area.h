@@ -1,11 +1,28 @@
 #pragma once
-// A region of the map. Only its state enumeration is here so far: the saved region data records it.
+// A region of the map. It shows its state through its props and zone markings, and while the saved record
+// does not say it is captured it watches the player's experience: the first change that brings the amount to
+// its capture threshold raises OnReadyToBeCaptured with it, once. Nothing is tested when it is enabled, so a
+// threshold already reached takes effect at the next change.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/events/Event.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
+#include "game/GameScripts/Levels/AreaId.h"
 
-class Area {
+class AreaProp;
+class Currency;
+class ICurrencyManager;
+class IConfigsProvider;
+class IPlayerProgressManager;
+class VirtualCamera;
+
+class Area : public engine::Behaviour, public IInjectable {
 public:
     enum class AreaState : std::int32_t {
         Locked = 0,
@@ -13,6 +30,73 @@ public:
         Captured = 2,
     };
     static constexpr std::int32_t AreaStateCount = 3;
+
+    // Raised with the region whose threshold the experience reached; the capture sequence listens.
+    static engine::Event<Area*> OnReadyToBeCaptured;
+
+    void Construct(IConfigsProvider* configs, engine::Ref<ICurrencyManager> currencies,
+                   IPlayerProgressManager* progress);
+
+    AreaId Id() const { return id; }
+    void SetId(AreaId value) { id = value; }
+    AreaState CurrentAreaState() const { return currentAreaState; }
+    ::VirtualCamera* VirtualCamera() const;
+    engine::Transform* Ground() const { return ground.Get(); }
+    const std::vector<engine::Ref<engine::SpriteRenderer>>& EnemyZones() const { return enemyZones; }
+    const std::vector<engine::Ref<AreaProp>>& AreaProps() const { return areaProps; }
+    void SetParts(engine::Transform* groundChild, const std::vector<engine::SpriteRenderer*>& zones,
+                  const std::vector<AreaProp*>& props);
+    // The saved record says it is captured.
+    bool IsCaptured() const;
+
+    // Each prop learns its region.
+    void Initialize();
+    void MakeLocked();
+    void MakeUnlocked();
+    void MakeCaptured();
+
+    // Not captured yet and the capture threshold at or below the live experience.
+    bool CanBeCaptured() const;
+    bool CanBeUnlocked() const;
+    void TryToInvokeCapture();
+    // The amount of experience that captures the region (its place in the areas config gives its level), and
+    // the one that would unlock it.
+    static float CaptureThreshold(IConfigsProvider& configs, AreaId id);
+    float CaptureThreshold() const;
+    float UnlockThreshold() const;
+
+    void HideAllChildrenExceptGround();
+    void ShowAllPropsExceptGround();
+    void HideZone();
+    void ShowZone();
+    void MakeZoneUnCaptured();
+    void MakeZoneCaptured();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    void SetChildrenActive(bool active);
+    void SetZonesActive(bool active);
+    void SetZonesColor(bool captured);
+    float ExperienceAmount() const;
+
+    AreaId id = AreaId::None;
+    std::vector<engine::Ref<engine::SpriteRenderer>> enemyZones;
+    engine::Ref<::VirtualCamera> virtualCamera;
+    std::vector<engine::Ref<AreaProp>> areaProps;
+    engine::Ref<engine::Transform> ground;
+
+    IConfigsProvider* configsProvider = nullptr;
+    IPlayerProgressManager* playerProgressManager = nullptr;
+    // Owned by the currency service, a behaviour service that outlives the city; the subscription also ends
+    // with the currency if it goes first.
+    engine::Ref<ICurrencyManager> currencyManager;
+    Currency* experienceCurrency = nullptr;
+    engine::ScopedConnection experienceChanged;
+
+    AreaState currentAreaState = AreaState::Locked;
 };
 
 // The value's name; a value outside the enumeration shows its number.

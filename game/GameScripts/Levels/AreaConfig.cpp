@@ -1,0 +1,3 @@
+#include "game/GameScripts/Levels/AreaConfig.h"
+
+void AreaConfig::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "Id", Id); }

@@ -1,0 +1,82 @@
+#pragma once
+// The root of the city: its regions, the gates between them, the spawn and respawn points, the map camera,
+// the water and the placeholder region information. Map::Initialize shows the saved states; while enabled the
+// map keeps the closed gates' texts in step with the player's experience.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/events/Event.h"
+#include "engine/math/Vector3.h"
+#include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
+#include "game/GameScripts/Levels/AreaId.h"
+
+class Area;
+class Currency;
+class ICurrencyManager;
+class IConfigsProvider;
+class IPlayerProgressManager;
+class StateGate;
+class VirtualCamera;
+
+class Map : public engine::Behaviour, public IInjectable {
+public:
+    // The water's height while it is low (the intro raises it).
+    static constexpr float LowWaterHeight = -5.0f;
+    static constexpr float WaterRiseTime = 0.3f;
+
+    void Construct(IConfigsProvider* configs, engine::Ref<ICurrencyManager> currencies,
+                   IPlayerProgressManager* progress);
+
+    engine::Transform* InitialSpawnPoint() const { return initialSpawnPoint.Get(); }
+    engine::Transform* RespawnPoint() const { return respawnPoint.Get(); }
+    ::VirtualCamera* MapCamera() const;
+    engine::Transform* FakeStatesInfoContainer() const { return fakeStatesInfoContainer.Get(); }
+    engine::Transform* Water() const { return water.Get(); }
+    const std::vector<engine::Ref<Area>>& States() const { return states; }
+    const std::vector<engine::Ref<StateGate>>& Gates() const { return gates; }
+    void SetStates(const std::vector<Area*>& value);
+    void SetGates(const std::vector<StateGate*>& value);
+    void SetPoints(engine::Transform* initial, engine::Transform* respawn);
+    void SetWater(engine::Transform* value) { water = value; }
+    void SetFakeStatesInfoContainer(engine::Transform* value) { fakeStatesInfoContainer = value; }
+
+    // The saved state of every region, each gate open or closed by the saved capture it waits for, the water.
+    void Initialize();
+    // The first region with the id, or none.
+    Area* GetState(AreaId id) const;
+    std::vector<StateGate*> GetGatesThatOpenWith(AreaId id) const;
+    void UpdateGatesText();
+    // Every region but Arizona, where the intro plays.
+    void HideAllStates();
+    void ShowAllStates();
+    void HideFakeStatesInfo();
+
+    void InitializeWater();
+    void SetWaterLow();
+    void SetWaterHigh();
+    void PlayWaterHigh();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    void InitializeWaterPosition();
+
+    engine::Ref<engine::Transform> initialSpawnPoint;
+    engine::Ref<engine::Transform> respawnPoint;
+    engine::Ref<::VirtualCamera> mapCamera;
+    engine::Ref<engine::Transform> fakeStatesInfoContainer;
+    std::vector<engine::Ref<Area>> states;
+    std::vector<engine::Ref<StateGate>> gates;
+    engine::Ref<engine::Transform> water;
+
+    IConfigsProvider* configsProvider = nullptr;
+    IPlayerProgressManager* playerProgressManager = nullptr;
+    engine::Ref<ICurrencyManager> currencyManager;
+    Currency* experienceCurrency = nullptr;
+    engine::ScopedConnection experienceChanged;
+    engine::Vector3 initialWaterPosition;
+};

@@ -31,6 +31,8 @@ protected:
 
         factory = &LoadComponent<UIFactory>(
             R"({"objects": [{"name": "UIFactory", "components": [{"type": "UIFactory", "uiTemplate": "ui-root"}]}]})");
+        locator->RegisterService<IUIFactory>(factory);
+        AddInputController();
     }
     // Clones arrive over the frames after the request: the load, then the task's continuation.
     void Settle() { Frames(3); }

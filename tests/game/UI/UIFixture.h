@@ -15,6 +15,7 @@
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
+#include "game/GameScripts/Services/InputController/InputController.h"
 #include "game/GameScripts/Services/TimeController/TimeController.h"
 
 class UIFixture : public EngineTest {
@@ -55,6 +56,15 @@ protected:
         auto* uiCamera = engine::GameObject::Create("UI Camera", &mainCamera->GetTransform())->AddComponent<engine::Camera>();
         cameras.Initialize(mainCamera->AddComponent<CameraAgent>());
         return uiCamera;
+    }
+
+    // The game's input controller, sampling from the next frame on: what the UI root's joystick picture and the
+    // widgets that close on a tap listen to.
+    InputController* AddInputController() {
+        auto* controller = engine::GameObject::Create("InputController")->AddComponent<InputController>();
+        locator->RegisterService<IInputController>(static_cast<IInputController*>(controller));
+        controller->Initialize();
+        return controller;
     }
 
     // Frames of 1/60 s of real time for the given seconds.

@@ -12,6 +12,7 @@
 #include "game/GameScripts/AttractAttentionAnimations/AttractAnimationSplash.h"
 #include "game/GameScripts/AttractAttentionAnimations/AttractAnimationTransparencyPop.h"
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
 
 // Each animation on a widget of its own, built from a document as the designers set it.
@@ -127,6 +128,8 @@ TEST_F(AttractAnimationTest, WithAutoPlayEnablingStartsAndDisablingStopsOnScaled
 
 TEST_F(AttractAnimationTest, TheUIRootsDamageVignetteIsAHiddenFullScreenRedFlashOfSixTenths) {
     locator->RegisterService<ICameraManager>(std::make_unique<CameraManager>());
+    AddInputController();
+    locator->RegisterService<IUIFactory>(static_cast<IUIFactory*>(nullptr));
     std::ifstream file(SPYCITY_CONTENT_DIR "/templates/UI.json");
     std::stringstream text;
     text << file.rdbuf();

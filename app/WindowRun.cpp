@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/HeadlessRun.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/events/Log.h"
 #include "engine/input/InputScript.h"
@@ -13,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/window/AudioDevice.h"
 #include "engine/window/FrameLimiter.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
@@ -26,6 +28,23 @@ void FollowWindowSize(engine::Window& window, engine::WindowInput& input, engine
     engine::Window::Viewport v = window.ContentViewport();
     injector.SetScreenSize(v.width, v.height);
     input.SetMapping({window.PixelScaleX(), window.PixelScaleY(), window.DrawableHeight(), v.x, v.y});
+}
+
+// The sound output, or none after one line saying why.
+std::unique_ptr<engine::AudioDevice> OpenSound(const CommandLine& options) {
+    if (options.mute) {
+        engine::Log::Info("No sound: --mute.");
+        return nullptr;
+    }
+    std::string reason;
+    std::unique_ptr<engine::AudioDevice> device = engine::AudioDevice::Open(reason);
+    if (!device) {
+        engine::Log::Warning("No sound: {}; playing nothing.", reason);
+        return nullptr;
+    }
+    engine::Log::Info("Sound on SDL's {} driver, {} Hz, {} channels.", device->DriverName(), device->Mixer().DeviceRate(),
+                      device->Mixer().Channels());
+    return device;
 }
 
 }  // namespace
@@ -64,6 +83,10 @@ int RunWindow(const CommandLine& options, engine::Window& window, engine::InputS
     RenderSystem::Get();
     WorldDrawer drawer;
     world.AddHook(FramePhase::Draw, [&] { drawer.Draw(window.ContentViewport()); });
+    // What plays goes to the device after the frame's playback step.
+    std::unique_ptr<AudioDevice> sound = OpenSound(options);
+    AudioSystem& audio = AudioSystem::Get();
+    if (sound) world.AddHook(FramePhase::Audio, [&] { sound->Submit(audio); });
 
     std::multimap<int, std::string> screenshots;
     for (const auto& shot : options.screenshots) screenshots.emplace(shot.frame, shot.file);
@@ -99,6 +122,7 @@ int RunWindow(const CommandLine& options, engine::Window& window, engine::InputS
         // A phone stops the app while it is in the background: no frames, and the time away is not stepped.
         // A run that takes screenshots keeps stepping, so its frames do not depend on the window manager.
         if (!fixedStep && (!focused || minimised || window.Minimised())) {
+            if (sound) sound->Silence();
             SDL_WaitEventTimeout(nullptr, 100);
             timer.Restart();
             continue;

@@ -21,16 +21,21 @@ std::unique_ptr<AudioClip> AudioClip::CreateTone(std::string name, float toneFre
 }
 
 float AudioClip::Length() const {
-    return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+    return sampleRate > 0 ? static_cast<float>(samples->size()) / static_cast<float>(sampleRate) : 0.0f;
 }
 
 void AudioClip::Generate(float seconds) {
-    samples.clear();
-    if (!(seconds > 0) || sampleRate <= 0) return;
-    auto count = static_cast<std::size_t>(std::lround(static_cast<double>(seconds) * sampleRate));
-    samples.resize(count);
-    const double step = 2.0 * 3.14159265358979323846 * toneFrequency / sampleRate;
-    for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<float>(0.5 * std::sin(step * static_cast<double>(i)));
+    // A new buffer, never the old one changed: a sound output may still be playing it.
+    auto generated = std::make_shared<std::vector<float>>();
+    if (seconds > 0 && sampleRate > 0) {
+        auto count = static_cast<std::size_t>(std::lround(static_cast<double>(seconds) * sampleRate));
+        generated->resize(count);
+        const double step = 2.0 * 3.14159265358979323846 * toneFrequency / sampleRate;
+        for (std::size_t i = 0; i < count; ++i) {
+            (*generated)[i] = static_cast<float>(0.5 * std::sin(step * static_cast<double>(i)));
+        }
+    }
+    samples = std::move(generated);
 }
 
 void AudioClip::VisitFields(FieldVisitor& v) {

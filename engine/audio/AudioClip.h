@@ -21,8 +21,11 @@ public:
     float Length() const;
     // Samples per second.
     int Frequency() const { return sampleRate; }
-    int SampleCount() const { return static_cast<int>(samples.size()); }
-    const std::vector<float>& Samples() const { return samples; }
+    int SampleCount() const { return static_cast<int>(samples->size()); }
+    const std::vector<float>& Samples() const { return *samples; }
+    // The samples as they stand, for a sound output on another thread: they stay alive while it holds them,
+    // whatever becomes of the clip.
+    std::shared_ptr<const std::vector<float>> SharedSamples() const { return samples; }
     float ToneFrequency() const { return toneFrequency; }
 
     // Documents give "toneFrequency", "length" and "sampleRate"; the samples are generated on reading.
@@ -33,7 +36,7 @@ private:
 
     float toneFrequency = 440;
     int sampleRate = 44100;
-    std::vector<float> samples;
+    std::shared_ptr<const std::vector<float>> samples = std::make_shared<const std::vector<float>>();
 };
 
 }  // namespace engine

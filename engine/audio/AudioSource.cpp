@@ -43,6 +43,7 @@ void AudioSource::Play() {
     if (pitch < 0 && time <= 0) time = clip->Length();
     timeSet = false;
     playing = true;
+    ++playCount;
 }
 
 void AudioSource::Stop() {
@@ -58,7 +59,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
         Log::Warning("AudioSource on '{}': PlayOneShot without a clip.", Name());
         return;
     }
-    oneShots.push_back(Voice{oneShot, volumeScale, pitch < 0 ? oneShot->Length() : 0});
+    oneShots.push_back(Voice{oneShot, volumeScale, pitch < 0 ? oneShot->Length() : 0, ++oneShotCount});
 }
 
 void AudioSource::SetTime(float seconds) {

@@ -16,6 +16,7 @@ public:
         Ref<AudioClip> clip;
         float volumeScale = 1;
         float time = 0;
+        int serial = 0;  // tells one one-shot from another for a sound output
     };
 
     AudioSource() = default;
@@ -36,6 +37,8 @@ public:
 
     // Whether the clip or any one-shot plays.
     bool IsPlaying() const { return playing || !oneShots.empty(); }
+    // Whether the clip itself plays, one-shots aside.
+    bool IsClipPlaying() const { return playing; }
     // From the set time when stopped or when a time was set since the last play, otherwise from the start.
     void Play();
     // Back to the start; one-shots end too.
@@ -50,6 +53,8 @@ public:
     void SetTimeSamples(int samples);
 
     const std::vector<Voice>& OneShots() const { return oneShots; }
+    // Counts the plays of the clip, so a sound output can tell a replay from playback going on.
+    int PlayCount() const { return playCount; }
     // Playback, for the audio system.
     void Advance(float seconds);
 
@@ -69,6 +74,8 @@ private:
     float time = 0;
     bool timeSet = false;  // a time was set since the last Play
     std::vector<Voice> oneShots;
+    int playCount = 0;
+    int oneShotCount = 0;
 };
 
 }  // namespace engine

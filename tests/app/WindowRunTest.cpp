@@ -39,6 +39,10 @@ TEST(WindowRun, TheWindowRunsToThePlayStateWritesTheScreenshotsAndClosesAfterIts
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Game state: LevelLoopState"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("After 60 frames the active scene is 'Main'."), std::string::npos) << run.output;
+    // The sound output starts, or says in one line why not.
+    EXPECT_TRUE(run.output.find("Sound on SDL's") != std::string::npos ||
+                run.output.find("No sound: ") != std::string::npos)
+        << run.output;
     for (const char* name : {"a.png", "b.png"}) {
         engine::PngImage image;
         std::string error;
@@ -50,11 +54,12 @@ TEST(WindowRun, TheWindowRunsToThePlayStateWritesTheScreenshotsAndClosesAfterIts
     EXPECT_TRUE(std::filesystem::exists(data / "save.json")) << "closing saves";
 }
 
-TEST(WindowRun, TheWindowTakesTheSizeItIsGiven) {
+TEST(WindowRun, TheWindowTakesTheSizeItIsGivenAndMuteSilencesIt) {
     TemporaryFolder data;
-    RUN_WINDOW(run, "--frames 2 --window-size 270x480 --data-dir " + data.Path().string() + " --screenshot 1=" +
+    RUN_WINDOW(run, "--frames 2 --mute --window-size 270x480 --data-dir " + data.Path().string() + " --screenshot 1=" +
                         (data / "small.png").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("No sound: --mute."), std::string::npos) << run.output;
     engine::PngImage image;
     std::string error;
     ASSERT_TRUE(engine::PngFile::Read((data / "small.png").string(), image, error)) << error;

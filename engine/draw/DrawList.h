@@ -24,6 +24,8 @@ struct Lighting {
     // Behind the world, and what fog fades towards.
     static constexpr Color Sky{0.55f, 0.7f, 0.85f, 1.0f};
     static constexpr Color Magenta{1, 0, 1, 1};
+    // How much of what lies below a blob shadow takes away.
+    static constexpr float ShadowAlpha = 0.45f;
 };
 
 struct ShapeInstance {
@@ -50,7 +52,7 @@ struct DrawList {
     bool fog = false;
     float fogStart = 0, fogEnd = 300;
     std::vector<DrawBatch> batches;  // opaque shapes, in the order their first renderer was met
-    std::vector<ShapeInstance> shadows;  // flat dark discs, blended over the opaque shapes
+    std::vector<ShapeInstance> shadows;  // flat dark discs (PrimitiveMesh::Disc), blended over the opaque shapes
     std::vector<DrawLine> lines;
 
     std::size_t DrawCalls() const;

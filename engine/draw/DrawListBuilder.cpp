@@ -19,7 +19,6 @@ namespace {
 
 constexpr float ShadowLift = 0.02f;       // above the ground it lies on, so it does not flicker into it
 constexpr float ShadowRadiusFactor = 1.4f;  // of the walker's radius
-constexpr float ShadowAlpha = 0.45f;
 
 bool KnownShape(Renderer::Shape shape) {
     return shape >= Renderer::Shape::Cube && shape <= Renderer::Shape::Quad;
@@ -99,8 +98,8 @@ void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
         float radius = walker->Radius() * ShadowRadiusFactor * Math::Max(Math::Abs(scale.x), Math::Abs(scale.z));
         ShapeInstance shadow;
         shadow.model = Matrix4x4::Translate(at + Vector3(0, ShadowLift, 0)) *
-                       Matrix4x4::Scale(Vector3(2 * radius, 0.001f, 2 * radius));
-        shadow.color = Color(0, 0, 0, ShadowAlpha);
+                       Matrix4x4::Scale(Vector3(2 * radius, 1, 2 * radius));
+        shadow.color = Color(0, 0, 0, Lighting::ShadowAlpha);
         list.shadows.push_back(shadow);
     }
 

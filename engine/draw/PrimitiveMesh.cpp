@@ -121,4 +121,9 @@ const PrimitiveMesh& PrimitiveMesh::Of(Renderer::Shape shape) {
     }
 }
 
+const PrimitiveMesh& PrimitiveMesh::Disc() {
+    static const PrimitiveMesh disc = Revolve({{0.5f, 0, 0, 1}, {0, 0, 0, 1}}, 16);
+    return disc;
+}
+
 }  // namespace engine

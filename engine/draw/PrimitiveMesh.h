@@ -19,6 +19,8 @@ struct PrimitiveMesh {
     std::size_t TriangleCount() const { return vertices.size() / 3; }
     // The mesh of a shape; shapes without a mesh of their own get the box.
     static const PrimitiveMesh& Of(Renderer::Shape shape);
+    // A flat disc of diameter 1 on the face y = 0, facing up: one layer, so a blended shadow darkens once.
+    static const PrimitiveMesh& Disc();
 };
 
 }  // namespace engine

@@ -114,9 +114,6 @@ GLuint Link(const char* vertex, const char* fragment, const char* name) {
     return program;
 }
 
-constexpr Renderer::Shape Shapes[] = {Renderer::Shape::Cube,     Renderer::Shape::Sphere, Renderer::Shape::Capsule,
-                                      Renderer::Shape::Cylinder, Renderer::Shape::Plane,  Renderer::Shape::Quad};
-
 }  // namespace
 
 struct WorldDrawer::Gl {
@@ -124,7 +121,8 @@ struct WorldDrawer::Gl {
         GLuint vao = 0, vertices = 0;
         GLsizei count = 0;
     };
-    Mesh meshes[7];  // by shape
+    Mesh meshes[8];  // by shape, then the shadow disc
+    static constexpr int DiscMesh = 7;
     GLuint instances = 0;
     GLuint shapeProgram = 0, lineProgram = 0;
     GLuint lineVao = 0, lineBuffer = 0;
@@ -132,9 +130,11 @@ struct WorldDrawer::Gl {
 
     Gl() {
         glGenBuffers(1, &instances);
-        for (Renderer::Shape shape : Shapes) {
-            const PrimitiveMesh& source = PrimitiveMesh::Of(shape);
-            Mesh& m = meshes[static_cast<int>(shape)];
+        for (int mesh = 0; mesh < 8; ++mesh) {
+            if (mesh == 0) continue;  // no shape
+            const PrimitiveMesh& source = mesh == DiscMesh ? PrimitiveMesh::Disc()
+                                                           : PrimitiveMesh::Of(static_cast<Renderer::Shape>(mesh));
+            Mesh& m = meshes[mesh];
             glGenVertexArrays(1, &m.vao);
             glGenBuffers(1, &m.vertices);
             glBindVertexArray(m.vao);
@@ -178,8 +178,8 @@ struct WorldDrawer::Gl {
     }
 
     // Draws instances [first, first + count) of the uploaded buffer with the shape's mesh.
-    void DrawInstances(Renderer::Shape shape, std::size_t first, std::size_t count) {
-        Mesh& m = meshes[static_cast<int>(shape)];
+    void DrawInstances(int mesh, std::size_t first, std::size_t count) {
+        Mesh& m = meshes[mesh];
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instances);
         const std::size_t base = first * sizeof(ShapeInstance);
@@ -238,7 +238,7 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
     std::size_t first = 0;
     for (const DrawBatch& b : list.batches) {
         glUniform1i(uniform("uLit"), b.material ? 1 : 0);  // the magenta stand-in stays plainly magenta
-        gl->DrawInstances(b.shape, first, b.instances.size());
+        gl->DrawInstances(static_cast<int>(b.shape), first, b.instances.size());
         first += b.instances.size();
     }
     if (!list.shadows.empty()) {
@@ -248,7 +248,7 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1, -1);
         glUniform1i(uniform("uLit"), 0);
-        gl->DrawInstances(Renderer::Shape::Cylinder, first, list.shadows.size());
+        gl->DrawInstances(Gl::DiscMesh, first, list.shadows.size());
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

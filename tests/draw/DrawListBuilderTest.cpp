@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "EngineFixture.h"
+#include "draw/ShapeScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/DrawListBuilder.h"
@@ -24,24 +25,8 @@ protected:
         GameObject* eye = GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
         camera = eye->AddComponent<Camera>();
-        red = Flat(Color(1, 0, 0, 1));
-        blue = Flat(Color(0, 0, 1, 1));
-    }
-
-    std::unique_ptr<Material> Flat(const Color& color) {
-        auto m = std::make_unique<Material>();
-        m->SetColor(color);
-        return m;
-    }
-
-    Renderer* Shape(const char* name, Renderer::Shape shape, Material* material, Vector3 at,
-                    Transform* parent = nullptr) {
-        GameObject* o = GameObject::Create(name, parent);
-        o->GetTransform().SetPosition(at);
-        auto* r = o->AddComponent<Renderer>();
-        r->SetPrimitiveShape(shape);
-        r->SetSharedMaterial(material);
-        return r;
+        red = FlatMaterial(Color(1, 0, 0, 1));
+        blue = FlatMaterial(Color(0, 0, 1, 1));
     }
 
     const DrawList& Build() {
@@ -56,10 +41,10 @@ protected:
 };
 
 TEST_F(DrawListBuilderTest, VisibleRenderersAreBatchedByShapeAndMaterialInTheOrderTheyAreMet) {
-    Shape("Box A", Renderer::Shape::Cube, red.get(), {0, 0, 10});
-    Shape("Ball", Renderer::Shape::Sphere, red.get(), {1, 0, 10});
-    Shape("Box B", Renderer::Shape::Cube, blue.get(), {-1, 0, 10});
-    Shape("Box C", Renderer::Shape::Cube, red.get(), {2, 0, 12});
+    PlaceShape("Box A", Renderer::Shape::Cube, red.get(), {0, 0, 10});
+    PlaceShape("Ball", Renderer::Shape::Sphere, red.get(), {1, 0, 10});
+    PlaceShape("Box B", Renderer::Shape::Cube, blue.get(), {-1, 0, 10});
+    PlaceShape("Box C", Renderer::Shape::Cube, red.get(), {2, 0, 12});
     Build();
     ASSERT_EQ(list.batches.size(), 3u);
     EXPECT_EQ(list.batches[0].shape, Renderer::Shape::Cube);
@@ -85,10 +70,10 @@ TEST_F(DrawListBuilderTest, OnlyWhatTheCameraCanSeeIsDrawn) {
         {"beyond the far plane", {0, 0, 2000}, false},
         {"straddling the near plane", {0, 0, 0.2f}, true},
     };
-    for (const Case& c : cases) Shape(c.name, Renderer::Shape::Cube, red.get(), c.at);
-    Renderer* disabled = Shape("disabled", Renderer::Shape::Cube, red.get(), {0, 0, 10});
+    for (const Case& c : cases) PlaceShape(c.name, Renderer::Shape::Cube, red.get(), c.at);
+    Renderer* disabled = PlaceShape("disabled", Renderer::Shape::Cube, red.get(), {0, 0, 10});
     disabled->SetEnabled(false);
-    Renderer* hidden = Shape("inactive", Renderer::Shape::Cube, red.get(), {0, 0, 10});
+    Renderer* hidden = PlaceShape("inactive", Renderer::Shape::Cube, red.get(), {0, 0, 10});
     hidden->GetGameObject().SetActive(false);
     Build();
     ASSERT_EQ(list.batches.size(), 1u);
@@ -102,7 +87,7 @@ TEST_F(DrawListBuilderTest, OnlyWhatTheCameraCanSeeIsDrawn) {
 }
 
 TEST_F(DrawListBuilderTest, TheModelCarriesThePoseScaleAndShapeSize) {
-    Renderer* r = Shape("Slab", Renderer::Shape::Cube, red.get(), {0, 1, 10});
+    Renderer* r = PlaceShape("Slab", Renderer::Shape::Cube, red.get(), {0, 1, 10});
     r->GetTransform().SetLocalScale({2, 1, 1});
     r->GetTransform().SetEulerAngles({0, 90, 0});
     r->SetSize({1, 0.5f, 3});
@@ -117,8 +102,8 @@ TEST_F(DrawListBuilderTest, TheModelCarriesThePoseScaleAndShapeSize) {
 }
 
 TEST_F(DrawListBuilderTest, ARendererWithoutMaterialOrShapeIsAMagentaBoxAfterOneWarning) {
-    Shape("Bare", Renderer::Shape::Sphere, nullptr, {0, 0, 10});
-    Shape("Shapeless", Renderer::Shape::None, red.get(), {1, 0, 10});
+    PlaceShape("Bare", Renderer::Shape::Sphere, nullptr, {0, 0, 10});
+    PlaceShape("Shapeless", Renderer::Shape::None, red.get(), {1, 0, 10});
     Build();
     Build();
     ASSERT_EQ(list.batches.size(), 1u);
@@ -132,13 +117,13 @@ TEST_F(DrawListBuilderTest, ARendererWithoutMaterialOrShapeIsAMagentaBoxAfterOne
 }
 
 TEST_F(DrawListBuilderTest, EmissionIsAColourOrAFactorOfTheMainColour) {
-    auto glowing = Flat(Color(0.5f, 0.25f, 0, 1));
+    auto glowing = FlatMaterial(Color(0.5f, 0.25f, 0, 1));
     glowing->SetFloat("_Emission", 0.5f);
-    auto lamp = Flat(Color(0, 0, 0, 1));
+    auto lamp = FlatMaterial(Color(0, 0, 0, 1));
     lamp->SetColor("_Emission", Color(0, 1, 0, 1));
-    Shape("Glowing", Renderer::Shape::Cube, glowing.get(), {0, 0, 10});
-    Shape("Lamp", Renderer::Shape::Cube, lamp.get(), {0, 0, 10});
-    Shape("Plain", Renderer::Shape::Cube, red.get(), {0, 0, 10});
+    PlaceShape("Glowing", Renderer::Shape::Cube, glowing.get(), {0, 0, 10});
+    PlaceShape("Lamp", Renderer::Shape::Cube, lamp.get(), {0, 0, 10});
+    PlaceShape("Plain", Renderer::Shape::Cube, red.get(), {0, 0, 10});
     Build();
     ASSERT_EQ(list.batches.size(), 3u);
     EXPECT_EQ(list.batches[0].instances[0].emission, Color(0.25f, 0.125f, 0, 0));
@@ -153,11 +138,11 @@ TEST_F(DrawListBuilderTest, AWalkerWithinTheShadowDistanceGetsOneShadowAtItsFeet
         body->GetTransform().SetPosition(at);
         body->AddComponent<CharacterController>()->SetRadius(0.5f);
         // Two renderers, so a walker of several parts still has one shadow.
-        Shape("Body", Renderer::Shape::Capsule, red.get(), at + Vector3(0, 1, 0), &body->GetTransform());
-        Shape("Head", Renderer::Shape::Sphere, blue.get(), at + Vector3(0, 2, 0), &body->GetTransform());
+        PlaceShape("Body", Renderer::Shape::Capsule, red.get(), at + Vector3(0, 1, 0), &body->GetTransform());
+        PlaceShape("Head", Renderer::Shape::Sphere, blue.get(), at + Vector3(0, 2, 0), &body->GetTransform());
     };
     walker("Near", {0, 0, 10});
-    Shape("Between", Renderer::Shape::Capsule, red.get(), {0, 0, 11});
+    PlaceShape("Between", Renderer::Shape::Capsule, red.get(), {0, 0, 11});
     walker("Far", {0, 0, 80});
     Build();
     ASSERT_EQ(list.shadows.size(), 1u);

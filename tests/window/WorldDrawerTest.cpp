@@ -1,0 +1,125 @@
+// Draws small scenes through OpenGL on SDL's offscreen driver and reads the pixels back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "EngineFixture.h"
+#include "draw/ShapeScene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/window/WorldDrawer.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb Bytes(const Color& c) {
+    auto byte = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b)};
+}
+
+// A camera 10 units above the origin looking straight down, on a 90 x 160 window.
+class WorldDrawerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Window::Options options;
+        options.width = 90;
+        options.height = 160;
+        options.offscreen = true;
+        std::string reason;
+        window = Window::Open(options, reason);
+        if (!window) GTEST_SKIP() << "SDL's offscreen driver gave no OpenGL 3.3 window: " << reason;
+        InputSystem::Get().Injector().SetScreenSize(window->ContentViewport().width, window->ContentViewport().height);
+        Frames(1);  // the screen takes the size when the frame samples the input
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->GetTransform().SetPosition({0, 10, 0});
+        eye->GetTransform().SetEulerAngles({90, 0, 0});
+        camera = eye->AddComponent<Camera>();
+        drawer = std::make_unique<WorldDrawer>();
+        grass = FlatMaterial(Color(0.4f, 0.6f, 0.2f, 1));
+        brick = FlatMaterial(Color(0.8f, 0.2f, 0.1f, 1));
+        Renderer* ground = PlaceShape("Ground", Renderer::Shape::Plane, grass.get(), {0, 0, 0});
+        ground->SetSize({100, 1, 100});
+    }
+    void TearDown() override {
+        drawer.reset();
+        window.reset();
+        EngineTest::TearDown();
+    }
+
+    // Draws a frame and returns the pixel where the world point shows.
+    Rgb PixelAt(const PngImage& image, const Vector3& world) {
+        Vector3 s = camera->WorldToScreenPoint(world);
+        std::uint32_t p = image.At(static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
+        return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff)};
+    }
+    PngImage Draw() {
+        drawer->Draw(window->ContentViewport());
+        return WorldDrawer::ReadBack(window->ContentViewport());
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<WorldDrawer> drawer;
+    Camera* camera = nullptr;
+    std::unique_ptr<Material> grass, brick;
+};
+
+void ExpectNear(Rgb actual, Rgb expected, const char* what) {
+    EXPECT_NEAR(actual.r, expected.r, 1) << what;
+    EXPECT_NEAR(actual.g, expected.g, 1) << what;
+    EXPECT_NEAR(actual.b, expected.b, 1) << what;
+}
+
+Color Times(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, 1); }
+
+TEST_F(WorldDrawerTest, FacesTurnedToTheSkyShowTheirColourTimesTheUpFaceFactorAndStandInsAreMagenta) {
+    PlaceShape("Crate", Renderer::Shape::Cube, brick.get(), {2, 0, 0});
+    PlaceShape("Bare", Renderer::Shape::Cube, nullptr, {-2, 0, 2});
+    PngImage image = Draw();
+    ASSERT_EQ(image.width, 90);
+    ASSERT_EQ(image.height, 160);
+    ExpectNear(PixelAt(image, {0, 0, -3}), Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor)), "the ground");
+    ExpectNear(PixelAt(image, {2, 0.5f, 0}), Bytes(Times(brick->GetColor(), Lighting::UpFaceFactor)), "the crate's top");
+    ExpectNear(PixelAt(image, {-2, 0.5f, 2}), {255, 0, 255}, "the stand-in");
+    // Beyond the ground, the sky.
+    camera->SetFarClipPlane(9);
+    ExpectNear(PixelAt(Draw(), {0, 0, -3}), Bytes(Lighting::Sky), "past the far plane");
+}
+
+TEST_F(WorldDrawerTest, AWalkerHasADarkShadowAroundItsFeet) {
+    GameObject* walker = GameObject::Create("Walker");
+    walker->GetTransform().SetPosition({1.5f, 0, 0});
+    walker->AddComponent<CharacterController>()->SetRadius(0.5f);
+    Renderer* body = PlaceShape("Body", Renderer::Shape::Capsule, brick.get(), {1.5f, 1, 0}, &walker->GetTransform());
+    body->SetSize({0.5f, 2, 0.5f});
+    PngImage image = Draw();
+    Rgb ground = PixelAt(image, {0, 0, 0});
+    // On the side towards the camera, beyond the body and within 1.4 radii; darkened once, not twice.
+    Rgb shadow = PixelAt(image, {0.95f, 0, 0});
+    const float kept = 1 - Lighting::ShadowAlpha;
+    ExpectNear(shadow, {static_cast<int>(ground.r * kept + 0.5f), static_cast<int>(ground.g * kept + 0.5f),
+                        static_cast<int>(ground.b * kept + 0.5f)}, "the shadow");
+    ExpectNear(PixelAt(image, {-1.5f, 0, 0}), ground, "outside the shadow");
+}
+
+TEST_F(WorldDrawerTest, FogFadesTowardsTheSkyWithDistance) {
+    RenderSettings& settings = RenderSettings::Get();
+    settings.SetFog(true);
+    settings.SetFogStartDistance(0);
+    settings.SetFogEndDistance(20);
+    // The ground below the camera is 10 away along its axis: halfway into the fog.
+    Color lit = Times(grass->GetColor(), Lighting::UpFaceFactor);
+    Color half((lit.r + Lighting::Sky.r) / 2, (lit.g + Lighting::Sky.g) / 2, (lit.b + Lighting::Sky.b) / 2, 1);
+    ExpectNear(PixelAt(Draw(), {0, 0, 0}), Bytes(half), "halfway");
+}
+
+}  // namespace

@@ -32,10 +32,10 @@ protected:
         EngineTest::TearDown();
     }
 
-    // The first root of the document.
-    engine::GameObject& Load(const std::string& document) {
+    // The first root of the document; asset references go to the resolver.
+    engine::GameObject& Load(const std::string& document, const engine::DocumentLoader::AssetResolver& assets = {}) {
         auto roots = engine::DocumentLoader::LoadObjects(nlohmann::json::parse(document), "test.json",
-                                                         &engine::World::Get().ActiveScene());
+                                                         &engine::World::Get().ActiveScene(), assets);
         for (engine::GameObject* root : roots) {
             ServicesInjector::Inject(root, InjectionMethod::ObjectHierarchy);
             engine::World::Get().ActivateNew(*root);

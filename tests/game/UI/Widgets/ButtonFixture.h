@@ -26,8 +26,8 @@ protected:
     }
 
     // The document's first root, placed on the canvas.
-    engine::GameObject& OnCanvas(const std::string& document) {
-        engine::GameObject& root = Load(document);
+    engine::GameObject& OnCanvas(const std::string& document, const engine::DocumentLoader::AssetResolver& assets = {}) {
+        engine::GameObject& root = Load(document, assets);
         root.GetTransform().SetParent(&canvas->GetTransform(), false);
         return root;
     }

@@ -2,11 +2,13 @@
 #include <vector>
 
 #include "UI/Widgets/ButtonFixture.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameScripts/Currency/Currency.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonCurrency.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButtonImage.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonLoading.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonTimer.h"
 #include "game/GameScripts/UI/Buttons/Toggle.h"
@@ -190,4 +192,43 @@ TEST_F(ButtonVariantsTest, TheLoadingButtonSpinsUntilReady) {
     EXPECT_TRUE(button.IsInteractive());
     EXPECT_FALSE(spinner.GetGameObject().ActiveSelf());
     EXPECT_TRUE(button.Text()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ButtonVariantsTest, TheSpriteButtonSwapsSpritesAndScalesAbsolutelyOnScaledTime) {
+    engine::Sprite normal, pressed, inactive;
+    auto sprites = [&](const std::string& guid) -> engine::Object* {
+        return guid == "normal" ? &normal : guid == "pressed" ? &pressed : &inactive;
+    };
+    engine::GameObject& root = OnCanvas(R"({"objects": [{"name": "Button",
+        "transform": {"type": "RectTransform", "sizeDelta": [200, 100]},
+        "components": [{"type": "Image", "id": 2, "sprite": "normal"},
+                       {"type": "HyperCasualButtonImage", "baseRect": 3, "baseImage": 2, "text": 4,
+                        "pressedImage": "pressed", "inactiveImage": "inactive"}],
+        "children": [{"name": "Base", "transform": {"type": "RectTransform", "id": 3, "localScale": [2, 2, 2]}},
+                     {"name": "Label", "transform": {"type": "RectTransform"}, "components": [{"type": "TextLabel", "id": 4}]}]}]})", sprites);
+    auto& button = *root.GetComponent<HyperCasualButtonImage>();
+    auto* image = root.GetComponent<engine::Image>();
+    engine::Transform& base = *root.GetTransform().Find("Base");
+
+    Down(button);
+    EXPECT_EQ(image->GetSprite(), &pressed);
+    Seconds(0.25f);
+    EXPECT_NEAR(base.LocalScale().x, 0.85f, 1e-4f) << "the press scale is absolute, not a factor of 2";
+    Up(button);
+    EXPECT_EQ(image->GetSprite(), &normal);
+    Seconds(0.1f);
+    EXPECT_NEAR(base.LocalScale().x, 1.15f, 1e-4f);
+    engine::Time::SetTimeScale(0);
+    Seconds(0.5f);
+    EXPECT_NEAR(base.LocalScale().x, 1.15f, 1e-4f) << "scaled time";
+    engine::Time::SetTimeScale(1);
+    Seconds(0.25f);
+    EXPECT_NEAR(base.LocalScale().x, 2.0f, 1e-4f);
+
+    button.Deactivate();
+    EXPECT_EQ(image->GetSprite(), &inactive);
+    EXPECT_EQ(button.Text()->GetColor(), engine::Color(1, 0.2f, 0.2f, 1));
+    button.Activate();
+    EXPECT_EQ(image->GetSprite(), &normal);
+    EXPECT_EQ(button.Text()->GetColor(), engine::Color::White);
 }

@@ -3,8 +3,8 @@
 namespace engine {
 
 std::size_t DrawList::DrawCalls() const {
-    // Each batch, the shadows and the lines are one draw each.
-    return batches.size() + (shadows.empty() ? 0 : 1) + (lines.empty() ? 0 : 1);
+    // Each batch, the shadows, the strips and the lines are one draw each.
+    return batches.size() + (shadows.empty() ? 0 : 1) + (strips.empty() ? 0 : 1) + (lines.empty() ? 0 : 1);
 }
 
 std::size_t DrawList::InstanceCount() const {

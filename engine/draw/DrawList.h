@@ -1,7 +1,8 @@
 #pragma once
 // What one frame draws of the world, built from the scene without touching OpenGL: the visible renderers'
-// shapes in batches of one shape and one material (each batch one instanced draw), the blob shadows, and the
-// debug lines. The window's drawer uploads it as it stands.
+// shapes in batches of one shape and one material (each batch one instanced draw), the blob shadows, the
+// sprites, line and trail strips and particles as coloured triangles, and the debug lines. The window's drawer
+// uploads it as it stands.
 #include <array>
 #include <vector>
 
@@ -46,6 +47,12 @@ struct DrawLine {
     Color color;
 };
 
+// A corner of the unlit, blended triangles: sprites, line and trail strips, particles.
+struct ColorVertex {
+    Vector3 position;
+    Color color;
+};
+
 struct DrawList {
     Matrix4x4 view;        // world to OpenGL's eye space
     Matrix4x4 projection;
@@ -53,6 +60,7 @@ struct DrawList {
     float fogStart = 0, fogEnd = 300;
     std::vector<DrawBatch> batches;  // opaque shapes, in the order their first renderer was met
     std::vector<ShapeInstance> shadows;  // flat dark discs (PrimitiveMesh::Disc), blended over the opaque shapes
+    std::vector<ColorVertex> strips;  // three per triangle, drawn after the shadows in one call
     std::vector<DrawLine> lines;
 
     std::size_t DrawCalls() const;

@@ -7,11 +7,17 @@
 #include "engine/events/Log.h"
 #include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/particles/ParticleModule.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -19,6 +25,7 @@ namespace {
 
 constexpr float ShadowLift = 0.02f;       // above the ground it lies on, so it does not flicker into it
 constexpr float ShadowRadiusFactor = 1.4f;  // of the walker's radius
+constexpr float TrailStep = 0.05f;  // a trail records a new point once its object has moved this far
 
 bool KnownShape(Renderer::Shape shape) {
     return shape >= Renderer::Shape::Cube && shape <= Renderer::Shape::Quad;
@@ -34,6 +41,12 @@ Color EmissionOf(const Material& material, const Color& color) {
     return Color(color.r * f, color.g * f, color.b * f, 0);
 }
 
+// Two triangles a b c and a c d.
+void Quad(DrawList& list, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Color& ca,
+          const Color& cb, const Color& cc, const Color& cd) {
+    list.strips.insert(list.strips.end(), {{a, ca}, {b, cb}, {c, cc}, {a, ca}, {c, cc}, {d, cd}});
+}
+
 }  // namespace
 
 DrawBatch& DrawListBuilder::BatchFor(DrawList& list, Renderer::Shape shape, const Material* material) {
@@ -47,8 +60,10 @@ DrawBatch& DrawListBuilder::BatchFor(DrawList& list, Renderer::Shape shape, cons
 }
 
 void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
+    ++builds;
     list.batches.clear();
     list.shadows.clear();
+    list.strips.clear();
     list.lines.clear();
     list.view = camera.WorldToCameraMatrix();
     list.projection = camera.ProjectionMatrix();
@@ -62,9 +77,19 @@ void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
     const float shadowDistance = settings.ShadowDistance();
     shadowed.clear();
     for (const Renderer* r : RenderSystem::Get().Renderers()) {
-        // Sprites, lines and trails are drawn by their own kinds, not as shapes.
-        if (typeid(*r) != typeid(Renderer)) continue;
         if (!r->IsActiveAndEnabled()) continue;
+        // Sprites, lines and trails are drawn by their own kinds, not as shapes. Lines and trails are in world
+        // space whatever their object's pose, so they are not culled by their bounds.
+        if (typeid(*r) != typeid(Renderer)) {
+            if (auto* line = dynamic_cast<const LineRenderer*>(r)) {
+                AddStrip(list, line->Positions(), line->Width(), line->ColorGradient(), eye);
+            } else if (auto* trail = dynamic_cast<const TrailRenderer*>(r)) {
+                AddTrail(list, *trail, eye);
+            } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(r)) {
+                if (Camera::TestPlanesAABB(planes, r->GetBounds())) AddSprite(list, *sprite);
+            }
+            continue;
+        }
         if (!Camera::TestPlanesAABB(planes, r->GetBounds())) continue;
 
         const Material* material = r->SharedMaterial();
@@ -103,7 +128,81 @@ void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
         list.shadows.push_back(shadow);
     }
 
+    AddParticles(list, camera);
+    // Trails whose renderer was not met in this build have gone, or stopped drawing: they start afresh.
+    std::erase_if(trails, [this](const auto& entry) { return entry.second.seen != builds; });
+
     for (const DebugLines::Line& line : DebugLines::Get().Lines()) list.lines.push_back({line.start, line.end, line.color});
+}
+
+void DrawListBuilder::AddSprite(DrawList& list, const SpriteRenderer& renderer) {
+    const Sprite* sprite = renderer.GetSprite();
+    if (!sprite) return;
+    const Vector2 size = sprite->WorldSize();
+    const Vector2 pivot = sprite->Pivot();
+    const float x0 = -pivot.x * size.x, x1 = x0 + size.x, y0 = -pivot.y * size.y, y1 = y0 + size.y;
+    const Matrix4x4 m = renderer.GetTransform().LocalToWorldMatrix();
+    // A picture's pixels are not drawn yet: it shows as its tint.
+    const Color c = sprite->IsFlatColor() ? renderer.Color() * sprite->FlatColor() : renderer.Color();
+    Quad(list, m.MultiplyPoint3x4({x0, y0, 0}), m.MultiplyPoint3x4({x1, y0, 0}), m.MultiplyPoint3x4({x1, y1, 0}),
+         m.MultiplyPoint3x4({x0, y1, 0}), c, c, c, c);
+}
+
+void DrawListBuilder::AddTrail(DrawList& list, const TrailRenderer& renderer, const Vector3& eye) {
+    Trail& trail = trails[renderer.GetInstanceID()];
+    if (trail.seen + 1 != builds) trail.points.clear();  // new, or not met in the last build
+    trail.seen = builds;
+    const double now = Time::ScaledTime();
+    const Vector3 at = renderer.GetTransform().Position();
+    if (trail.points.empty() || Vector3::Distance(trail.points.back().position, at) >= TrailStep) {
+        trail.points.push_back({at, now});
+    }
+    while (!trail.points.empty() && now - trail.points.front().time > renderer.Time()) trail.points.pop_front();
+    // The head is where the object is now: the gradient runs from it to the tail.
+    scratch.clear();
+    scratch.push_back(at);
+    for (auto p = trail.points.rbegin(); p != trail.points.rend(); ++p) {
+        if (p == trail.points.rbegin() && p->position == at) continue;
+        scratch.push_back(p->position);
+    }
+    AddStrip(list, scratch, renderer.Width(), renderer.ColorGradient(), eye);
+}
+
+void DrawListBuilder::AddStrip(DrawList& list, const std::vector<Vector3>& points, float width,
+                               const Gradient& gradient, const Vector3& eye) {
+    if (points.size() < 2 || !(width > 0)) return;
+    float total = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) total += Vector3::Distance(points[i - 1], points[i]);
+    if (total <= 0) return;
+    float along = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vector3 a = points[i - 1], b = points[i];
+        const float length = Vector3::Distance(a, b);
+        if (length <= 0) continue;
+        // Across the segment and square to the line of sight, so the strip shows its full width.
+        Vector3 side = Vector3::Cross(b - a, eye - (a + b) * 0.5f);
+        if (side.SqrMagnitude() <= 0) continue;
+        side = side.Normalized() * (width * 0.5f);
+        const Color ca = gradient.Evaluate(along / total);
+        along += length;
+        const Color cb = gradient.Evaluate(along / total);
+        Quad(list, a - side, b - side, b + side, a + side, ca, cb, cb, ca);
+    }
+}
+
+void DrawListBuilder::AddParticles(DrawList& list, const Camera& camera) {
+    const ParticleModule* module = World::Get().FindModule<ParticleModule>();
+    if (!module) return;
+    const Transform& eye = camera.GetTransform();
+    const Vector3 right = eye.Right(), up = eye.Up();
+    for (const ParticleSystem* system : module->Systems()) {
+        if (!system->IsActiveAndEnabled()) continue;
+        for (const ParticleSystem::Particle& p : system->Particles()) {
+            const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+            Quad(list, p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.color, p.color,
+                 p.color, p.color);
+        }
+    }
 }
 
 }  // namespace engine

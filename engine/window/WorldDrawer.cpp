@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 static_assert(sizeof(ShapeInstance) == 24 * sizeof(float), "instances are uploaded as they are laid out");
+static_assert(sizeof(ColorVertex) == 7 * sizeof(float), "strip corners are uploaded as they are laid out");
 
 const char* ShapeVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -204,9 +205,7 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Camera* camera = RenderSystem::Get().MainCamera();
     if (!camera) {
-        list.batches.clear();
-        list.shadows.clear();
-        list.lines.clear();
+        list = DrawList();
         return;
     }
     builder.Build(*camera, list);
@@ -254,6 +253,23 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
         glDisable(GL_BLEND);
     }
 
+    // Sprites, strips and particles: blended over the opaque world, hidden by it, not hiding one another.
+    Matrix4x4 viewProjection = list.projection * list.view;
+    if (!list.strips.empty()) {
+        glUseProgram(gl->lineProgram);
+        glUniformMatrix4fv(glGetUniformLocation(gl->lineProgram, "uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+        glBindVertexArray(gl->lineVao);
+        glBindBuffer(GL_ARRAY_BUFFER, gl->lineBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.strips.size() * sizeof(ColorVertex)),
+                     list.strips.data(), GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.strips.size()));
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
     if (!list.lines.empty()) {
         std::vector<float>& v = gl->lineVertices;
         v.clear();
@@ -263,7 +279,6 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
             }
         }
         glUseProgram(gl->lineProgram);
-        Matrix4x4 viewProjection = list.projection * list.view;
         glUniformMatrix4fv(glGetUniformLocation(gl->lineProgram, "uViewProjection"), 1, GL_FALSE, viewProjection.Data());
         glBindVertexArray(gl->lineVao);
         glBindBuffer(GL_ARRAY_BUFFER, gl->lineBuffer);

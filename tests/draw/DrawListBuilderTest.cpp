@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "EngineFixture.h"
@@ -11,7 +12,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 using namespace engine;
 
@@ -155,11 +159,105 @@ TEST_F(DrawListBuilderTest, AWalkerWithinTheShadowDistanceGetsOneShadowAtItsFeet
     EXPECT_EQ(list.DrawCalls(), 3u);  // capsules, spheres, shadows
 }
 
-TEST_F(DrawListBuilderTest, SpritesAreNotShapesAndDebugLinesAreCarried) {
-    GameObject::Create("Icon")->AddComponent<SpriteRenderer>();
-    DebugLines::Get().DrawLine({0, 0, 5}, {1, 0, 5}, Color::Green);
+TEST_F(DrawListBuilderTest, ASpriteIsAQuadInItsObjectsPlaneAroundItsPivotTintedByItsColour) {
+    Sprite sprite;
+    sprite.SetRect({0, 0, 200, 100});
+    sprite.SetPivot({0, 0});
+    sprite.SetFlatColor(Color(1, 0, 0, 1));
+    GameObject* icon = GameObject::Create("Icon");
+    icon->GetTransform().SetPosition({1, 0, 10});
+    auto* r = icon->AddComponent<SpriteRenderer>();
+    r->SetSprite(&sprite);
+    r->SetColor(Color(1, 1, 1, 0.5f));
+    GameObject::Create("Empty")->AddComponent<SpriteRenderer>();
     Build();
     EXPECT_TRUE(list.batches.empty());
+    ASSERT_EQ(list.strips.size(), 6u);
+    Vector3 lo = list.strips[0].position, hi = lo;
+    for (const ColorVertex& v : list.strips) {
+        lo = Vector3::Min(lo, v.position);
+        hi = Vector3::Max(hi, v.position);
+        EXPECT_EQ(v.color, Color(1, 0, 0, 0.5f));
+    }
+    EXPECT_EQ(lo, Vector3(1, 0, 10));
+    EXPECT_EQ(hi, Vector3(3, 1, 10));
+    EXPECT_EQ(list.DrawCalls(), 1u);
+}
+
+TEST_F(DrawListBuilderTest, ALineIsACameraFacingStripOfItsWidthColouredAlongItsLength) {
+    auto* line = GameObject::Create("Path")->AddComponent<LineRenderer>();
+    line->SetPositions({{0, 0, 10}, {2, 0, 10}, {2, 2, 10}});
+    line->SetWidth(0.5f);
+    Gradient g;
+    g.SetColorKeys({{Color(1, 0, 0, 1), 0}, {Color(0, 0, 1, 1), 1}});
+    line->SetColorGradient(g);
+    Build();
+    ASSERT_EQ(list.strips.size(), 12u);
+    // The first segment runs along x: its corners lie a half width above and below it, in the camera's view.
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(std::abs(list.strips[i].position.y), 0.25f, 1e-5f);
+        EXPECT_NEAR(list.strips[i].position.z, 10, 1e-5f);
+    }
+    // Red at the start, halfway at the bend, blue at the end.
+    EXPECT_EQ(list.strips[0].color, Color(1, 0, 0, 1));
+    EXPECT_EQ(list.strips[1].color, Color(0.5f, 0, 0.5f, 1));
+    EXPECT_EQ(list.strips[8].color, Color(0, 0, 1, 1));
+}
+
+TEST_F(DrawListBuilderTest, ATrailFollowsItsObjectForItsTime) {
+    GameObject* runner = GameObject::Create("Runner");
+    runner->GetTransform().SetPosition({0, 0, 10});
+    auto* trail = runner->AddComponent<TrailRenderer>();
+    trail->SetTime(0.1f);
+    trail->SetWidth(0.2f);
+    auto step = [&](Vector3 to) {
+        runner->GetTransform().SetPosition(to);
+        Frames(1);
+        Build();
+    };
+    step({0, 0, 10});
+    EXPECT_TRUE(list.strips.empty()) << "a trail of one point has no length";
+    step({1, 0, 10});
+    step({2, 0, 10});
+    EXPECT_EQ(list.strips.size(), 12u);
+    // Standing still, the old points age out and the trail shrinks to nothing.
+    for (int i = 0; i < 8; ++i) step({2, 0, 10});
+    EXPECT_TRUE(list.strips.empty());
+    // A trail that was not drawn for a while starts afresh where its object is.
+    step({3, 0, 10});
+    trail->SetEnabled(false);
+    Build();
+    trail->SetEnabled(true);
+    runner->GetTransform().SetPosition({9, 0, 10});
+    Build();
+    EXPECT_TRUE(list.strips.empty());
+}
+
+TEST_F(DrawListBuilderTest, LiveParticlesAreCameraFacingSquaresOfTheirSizeAndColour) {
+    GameObject* fountain = GameObject::Create("Fountain");
+    fountain->GetTransform().SetPosition({0, 0, 10});
+    auto* system = fountain->AddComponent<ParticleSystem>();
+    system->SetPlayOnAwake(false);
+    system->SetStartSize(2);
+    system->SetStartSpeed(0);
+    system->SetStartColor(Color(0, 1, 0, 0.5f));
+    system->Emit(2);
+    Build();
+    ASSERT_EQ(list.strips.size(), 12u);
+    for (const ColorVertex& v : list.strips) {
+        EXPECT_NEAR(std::abs(v.position.x), 1, 1e-5f);
+        EXPECT_NEAR(std::abs(v.position.y), 1, 1e-5f);
+        EXPECT_NEAR(v.position.z, 10, 1e-5f);
+        EXPECT_EQ(v.color, Color(0, 1, 0, 0.5f));
+    }
+    fountain->SetActive(false);
+    Build();
+    EXPECT_TRUE(list.strips.empty());
+}
+
+TEST_F(DrawListBuilderTest, DebugLinesAreCarried) {
+    DebugLines::Get().DrawLine({0, 0, 5}, {1, 0, 5}, Color::Green);
+    Build();
     ASSERT_EQ(list.lines.size(), 1u);
     EXPECT_EQ(list.lines[0].color, Color::Green);
     EXPECT_EQ(list.DrawCalls(), 1u);

@@ -10,6 +10,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/window/WorldDrawer.h"
 
 using namespace engine;
@@ -109,6 +110,22 @@ TEST_F(WorldDrawerTest, AWalkerHasADarkShadowAroundItsFeet) {
     ExpectNear(shadow, {static_cast<int>(ground.r * kept + 0.5f), static_cast<int>(ground.g * kept + 0.5f),
                         static_cast<int>(ground.b * kept + 0.5f)}, "the shadow");
     ExpectNear(PixelAt(image, {-1.5f, 0, 0}), ground, "outside the shadow");
+}
+
+TEST_F(WorldDrawerTest, AHalfClearSpriteBlendsOverTheGroundUnlit) {
+    Sprite sprite;
+    sprite.SetRect({0, 0, 100, 100});
+    sprite.SetFlatColor(Color(1, 0, 0, 1));
+    GameObject* icon = GameObject::Create("Icon");
+    icon->GetTransform().SetPosition({0, 1, 0});
+    icon->GetTransform().SetEulerAngles({90, 0, 0});  // lying flat, facing the camera above
+    auto* r = icon->AddComponent<SpriteRenderer>();
+    r->SetSprite(&sprite);
+    r->SetColor(Color(1, 1, 1, 0.5f));
+    PngImage image = Draw();
+    Rgb ground = PixelAt(image, {0, 0, 2});
+    ExpectNear(PixelAt(image, {0, 1, 0}), {static_cast<int>((255 + ground.r) / 2.0f + 0.5f), ground.g / 2, ground.b / 2},
+               "half red over the ground");
 }
 
 TEST_F(WorldDrawerTest, FogFadesTowardsTheSkyWithDistance) {

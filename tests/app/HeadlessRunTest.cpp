@@ -213,6 +213,10 @@ TEST(HeadlessRun, AWalkOnAFreshDataDirectoryEndsInPlayWithASummary) {
         << "every effect but the fireworks is prewarmed before Main";
     EXPECT_EQ(summary["sound"], (nlohmann::json{{"enabled", true}}));
     EXPECT_EQ(summary["vibration"], (nlohmann::json{{"enabled", true}, {"hapticsPlayed", nlohmann::json::array()}}));
+    EXPECT_EQ(summary["currencies"], (nlohmann::json{{"Bills", 0}, {"Intel", 0}, {"Gems", 0}, {"Experience", 0}}));
+    EXPECT_EQ(summary["upgrades"], (nlohmann::json{{"RecruitingSpeed", 1}, {"BackpackSize", 1},
+                                                   {"MaxSimultaneousRecruitsCount", 1}, {"MovementSpeed", 1},
+                                                   {"DisguiseStrength", 1}, {"RecruitingRange", 1}, {"MaxHealth", 1}}));
     EXPECT_FALSE(std::filesystem::exists(data / "out.json.tmp")) << "written through a temporary file and renamed";
     EXPECT_TRUE(std::filesystem::exists(data / "save.json")) << "the summary comes after the focus-loss save";
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/events/Exceptions.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 
@@ -96,5 +98,17 @@ std::int32_t PlayerUpgradesHelper::GetAllBoughtUpgradesLevel() {
 float PlayerUpgradesHelper::GetAllBoughtUpgradesAverageLevel() {
     return Levels("GetAllBoughtUpgradesAverageLevel").GetAllBoughtUpgradesAverageLevel();
 }
+
+// The saved level of each upgrade, or null without a record.
+REGISTER_RUN_SUMMARY_SECTION("upgrades", []() -> nlohmann::json {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    auto* progress = locator ? locator->GetService<IPlayerProgressManager>() : nullptr;
+    if (!progress || !progress->PlayerProgress().PlayerUpgrades) return nullptr;
+    nlohmann::json levels = nlohmann::json::object();
+    for (const auto& upgrade : progress->PlayerProgress().PlayerUpgrades->UpgradesData) {
+        if (upgrade) levels[ToString(upgrade->Id)] = upgrade->Level.Value();
+    }
+    return levels;
+});
 
 REGISTER_INJECTION(PlayerUpgradesHelper, void)

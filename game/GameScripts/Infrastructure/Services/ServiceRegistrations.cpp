@@ -6,8 +6,6 @@
 // keeps a short note in place):
 //
 //  # service               file                     steps
-// 14 ICurrencyManager      InitializationState.cpp  Enter 4 (currencies from the saved record)
-//                          LevelCompletedState.cpp  the reward claimed from the completed window
 // 16 ILevelsGenerator      LevelLoadingState.cpp    Enter (OnLevelSpawned subscribed; spawn or respawn, now a
 //                                                   warning); its part of the saved record (load, save)
 // 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
@@ -44,6 +42,7 @@
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
+#include "game/GameScripts/Services/CurrencyManager/CurrencyManager.h"
 #include "game/GameScripts/Services/EffectsServices/EffectsFactory.h"
 #include "game/GameScripts/Services/GameManager/GameManager.h"
 #include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
@@ -75,7 +74,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterService<ICameraManager>(std::make_unique<CameraManager>());  // 11
     locator.RegisterServiceBehaviour<IInputJoyStick>();         // 12 InputJoyStick
     locator.RegisterServiceBehaviour<IPlayerController>();      // 13 PlayerCharacterController
-    // 14 ICurrencyManager         CurrencyManager         not built
+    locator.RegisterServiceBehaviour<ICurrencyManager>();       // 14 CurrencyManager
     locator.RegisterService<IAssetsProvider>(std::make_unique<AssetsProvider>());  // 15
     // 16 ILevelsGenerator         LevelsGeneratorCatalog  not built
     locator.RegisterServiceBehaviour<IVibrationController>();   // 17 VibrationController

@@ -11,6 +11,7 @@
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
+#include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Services/EffectsServices/IEffectsFactory.h"
 #include "game/GameScripts/Services/GraphicsManager/IGraphicsManager.h"
 #include "game/GameScripts/Services/InputController/IInputController.h"
@@ -25,7 +26,8 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
                                     engine::Ref<ILoadingCurtainManager> curtain,
                                     IGraphicsManager* graphics, ISceneLoader* loader,
                                     engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
-                                    IPlayerProgressManager* progress, PlayerUpgradesHelper* upgrades) {
+                                    engine::Ref<ICurrencyManager> currencies, IPlayerProgressManager* progress,
+                                    PlayerUpgradesHelper* upgrades) {
     gameStateMachine = machine;
     cameraManager = cameras;
     inputController = input;
@@ -37,6 +39,7 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
     sceneLoader = loader;
     servicesLocator = locator;
     configsProvider = configs;
+    currencyManager = currencies;
     playerProgressManager = progress;
     upgradesHelper = upgrades;
 }
@@ -55,7 +58,8 @@ void InitializationState::Enter() {
     CameraAgent* agent = mainCamera ? mainCamera->GetComponent<CameraAgent>() : nullptr;
     if (!agent) engine::Log::Error("InitializationState: no object tagged MainCamera carries a CameraAgent.");
     RequireService(cameraManager).Initialize(agent);
-    // 4. currencies from the saved record                 (currencies: not built)
+    // 4. currencies from the saved record, before the UI root and the city listen to them
+    RequireService(currencyManager).Initialize();
     // 5. player control off
     RequireService(playerController).Disable();
     // 6. graphics

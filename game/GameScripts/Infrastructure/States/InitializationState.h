@@ -5,6 +5,7 @@
 #include "game/GameScripts/Infrastructure/States/ReadinessJoin.h"
 
 class GameStateMachine;
+class ICurrencyManager;
 class ICameraManager;
 class IEffectsFactory;
 class IInputController;
@@ -34,7 +35,8 @@ private:
                    engine::Ref<IPlayerController> control, engine::Ref<IEffectsFactory> effects,
                    engine::Ref<ILoadingCurtainManager> curtain, IGraphicsManager* graphics, /* ISDKManager */
                    ISceneLoader* loader, engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
-                   /* IGameFactory, ICurrencyManager */ IPlayerProgressManager* progress,
+                   /* IGameFactory */ engine::Ref<ICurrencyManager> currencies,
+                   IPlayerProgressManager* progress,
                    /* IQuestsManager, ITutorialsManager, IMissionsManager */ PlayerUpgradesHelper* upgrades
                    /* IAnalyticsManager */);
 
@@ -55,6 +57,7 @@ private:
     ISceneLoader* sceneLoader = nullptr;
     engine::Ref<ServicesLocator> servicesLocator;
     IConfigsProvider* configsProvider = nullptr;
+    engine::Ref<ICurrencyManager> currencyManager;
     IPlayerProgressManager* playerProgressManager = nullptr;
     PlayerUpgradesHelper* upgradesHelper = nullptr;
     ReadinessJoin startUpJoin;

@@ -15,7 +15,7 @@ public:
 
 private:
     INJECTION_ACCESS
-    // Then ICurrencyManager, as it joins the game.
+    // Then ICurrencyManager, with the completed window whose reward it claims.
     void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui,
                    engine::Ref<IPlayerController> control) {
         gameStateMachine = machine;

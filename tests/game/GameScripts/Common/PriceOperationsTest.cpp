@@ -28,7 +28,7 @@ public:
     std::map<CurrencyId, Currency> currencies;
     Currency& GetCurrency(CurrencyId id) override {
         auto it = currencies.find(id);
-        if (it == currencies.end()) throw engine::KeyNotFoundException("id");
+        if (it == currencies.end()) throw engine::ArgumentOutOfRangeException("id", ToString(id));
         return it->second;
     }
     bool TryGetCurrency(CurrencyId id, Currency*& currency) override {
@@ -36,6 +36,17 @@ public:
         currency = it == currencies.end() ? nullptr : &it->second;
         return currency != nullptr;
     }
+    // The operations read amounts through the two lookups only.
+    void Initialize() override {}
+    void ClaimReward(const Price&, const engine::Vector3&) override {}
+    Price GetBalance() override { return {}; }
+    engine::Event<CurrencyId, std::uint64_t>& OnCurrencyChanged() override { return changed; }
+    void ReduceBalance(const Price&) override {}
+    bool CanBuyAnyUpgrade() override { return false; }
+    bool CanBuyUpgrade(UpgradeId) override { return false; }
+    void ApplyOperations(PriceOperations&) override {}
+    void ApplyOperations(PriceOperations&, const engine::Vector3&) override {}
+    engine::Event<CurrencyId, std::uint64_t> changed;
 };
 
 class FakeUpgradesHelper : public PlayerUpgradesHelper {

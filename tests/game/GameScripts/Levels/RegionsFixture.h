@@ -23,12 +23,13 @@
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/AreasConfig.h"
 #include "game/GameScripts/Levels/Map.h"
-#include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
+#include "game/GameScripts/Services/CurrencyManager/CurrencyManager.h"
 #include "GameScripts/Services/ConfigsInMemory.h"
 #include "GameScripts/Services/ProgressInMemory.h"
 
 // The currency service is a behaviour service: its fake is a behaviour beneath the locator.
-class ExperienceOnlyCurrencies : public engine::Behaviour, public ICurrencyManager {
+// The currency service with a live Experience alone.
+class ExperienceOnlyCurrencies : public CurrencyManager {
 public:
     Currency experience{CurrencyId::Experience, 0};
     Currency& GetCurrency(CurrencyId id) override {

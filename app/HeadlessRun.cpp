@@ -12,6 +12,7 @@
 #include "engine/events/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/ui/UISystem.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
@@ -76,6 +77,7 @@ bool StartRun(const CommandLine& options, std::shared_ptr<engine::IClock> clock,
         LogException("loading the content manifest", e);
         return false;
     }
+    UISystem::Get().LoadDefaultSpriteSheet();
     const auto& scenes = SceneManager::BuildScenes();
     if (scenes.empty()) {
         Log::Error("The content manifest lists no scene to start with.");

@@ -50,6 +50,16 @@ Manifest Manifest::Load(const std::string& contentFolder) {
             manifest.assets.push_back(std::move(location));
         }
     }
+    if (auto it = document.find("defaultSpriteSheet"); it != document.end()) {
+        if (!it->is_string()) fail("\"defaultSpriteSheet\" must be an asset's GUID");
+        manifest.defaultSpriteSheet = it->get<std::string>();
+        const ResourceLocation* sheet = manifest.Find(manifest.defaultSpriteSheet);
+        if (!sheet) fail("the default sprite sheet " + manifest.defaultSpriteSheet + " is not among the assets");
+        if (sheet->type != "SpriteSheet") {
+            fail("the default sprite sheet " + manifest.defaultSpriteSheet + " is a " + sheet->type +
+                 ", not a SpriteSheet");
+        }
+    }
     return manifest;
 }
 

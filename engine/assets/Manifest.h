@@ -1,7 +1,9 @@
 #pragma once
 // The content manifest: the build's scene list and every asset's GUID, document, type and labels.
 //   {"scenes": [{"name": "Boot", "document": "scenes/Boot.json"}, ...],
-//    "assets": [{"guid": "...", "document": "configs/Game.json", "type": "GameConfig", "labels": ["configs"]}]}
+//    "assets": [{"guid": "...", "document": "configs/Game.json", "type": "GameConfig", "labels": ["configs"]}],
+//    "defaultSpriteSheet": "..."}
+// defaultSpriteSheet (optional) is the GUID of the SpriteSheet that text labels naming none show <sprite=N> from.
 // Asset types: "template" (an object document), "text" (the whole text of the file), or a registered data
 // asset type (a config document).
 #include <string>
@@ -32,12 +34,15 @@ public:
     const ResourceLocation* Find(const std::string& guid) const;
     const SceneEntry* FindScene(const std::string& name) const;
     std::vector<ResourceLocation> WithLabel(const std::string& label) const;
+    // Empty when the manifest names none.
+    const std::string& DefaultSpriteSheet() const { return defaultSpriteSheet; }
     std::string PathOf(const std::string& document) const { return contentFolder + "/" + document; }
 
 private:
     std::string contentFolder;
     std::vector<SceneEntry> scenes;
     std::vector<ResourceLocation> assets;
+    std::string defaultSpriteSheet;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/Catalogue.h"
 #include "engine/core/FramePhase.h"
+#include "engine/events/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Material.h"
 #include "engine/ui/SpriteSheet.h"
@@ -142,6 +144,17 @@ UISystem::~UISystem() = default;
 SpriteSheet* UISystem::DefaultSpriteSheet() const { return defaultSpriteSheet.Get(); }
 
 void UISystem::SetDefaultSpriteSheet(SpriteSheet* sheet) { defaultSpriteSheet = sheet; }
+
+void UISystem::LoadDefaultSpriteSheet() {
+    const std::string& guid = Catalogue::GetManifest().DefaultSpriteSheet();
+    if (guid.empty()) return;
+    AssetHandle<SpriteSheet> sheet = Catalogue::LoadAssetAsync<SpriteSheet>(guid);
+    sheet.WaitForCompletion();
+    if (!sheet.Result()) {
+        Log::Error("The default sprite sheet {} did not load: {}; inline sprites show nothing.", guid, sheet.Error());
+    }
+    SetDefaultSpriteSheet(sheet.Result());
+}
 
 Material& UISystem::DefaultMaterial() {
     if (!defaultMaterial) {

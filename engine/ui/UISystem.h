@@ -63,6 +63,9 @@ public:
     // The sheet of <sprite=N> for labels that name none (the game sets its currency icons here).
     SpriteSheet* DefaultSpriteSheet() const;
     void SetDefaultSpriteSheet(SpriteSheet* sheet);
+    // Loads the sheet the catalogue's manifest names (blocking) and makes it the default; a manifest naming none
+    // leaves the default alone, a sheet that fails to load is logged and leaves none. Called at launch.
+    void LoadDefaultSpriteSheet();
 
     void PlaceCanvases();
     int NextEnableOrder() { return ++enableCounter; }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/DocumentLoader.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
@@ -137,17 +138,20 @@ TEST_F(UpgradesHelper, QuestionsWithoutTheirDataRaiseClearErrors) {
     EXPECT_EQ(helper->GetUpgradeLevel(UpgradeId::RecruitingSpeed), nullptr);
 }
 
-TEST(PlayerUpgradesContent, EveryUpgradeHasAPriceAndAGrowingValueUpToItsLastLevel) {
-    auto asset = engine::DocumentLoader::LoadDataAsset(
-        engine::DocumentLoader::ReadFile(SPYCITY_CONTENT_DIR "/configs/PlayerUpgradesConfig.json"),
-        "PlayerUpgradesConfig.json", "PlayerUpgradesConfig");
-    auto* config = dynamic_cast<PlayerUpgradesConfig*>(asset.get());
-    ASSERT_NE(config, nullptr);
+class PlayerUpgradesContent : public EngineTest {};
+
+TEST_F(PlayerUpgradesContent, EveryUpgradeHasAnIconAPriceAndAGrowingValueUpToItsLastLevel) {
+    engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+    auto configs = engine::Catalogue::LoadAssetsAsync<PlayerUpgradesConfig>("configs");
+    configs.WaitForCompletion();
+    ASSERT_EQ(configs.Results().size(), 1u) << configs.Error();
+    PlayerUpgradesConfig* config = configs.Results()[0];
     for (std::int32_t i = 0; i < UpgradeIdCount; ++i) {
         auto id = static_cast<UpgradeId>(i);
         ASSERT_TRUE(config->Contains(id)) << ToString(id);
         const PlayerUpgradesConfig::UpgradeConfig& entry = config->GetConfig(id);
         EXPECT_EQ(entry.Id, id);
+        EXPECT_NE(entry.Icon.Get(), nullptr) << ToString(id);
         EXPECT_GT(entry.LastLevel(), 1) << ToString(id);
         for (std::int32_t level = 1; level < entry.LastLevel(); ++level) {
             EXPECT_FALSE(entry.Price.Evaluate(level).IsEmpty()) << ToString(id) << " level " << level;

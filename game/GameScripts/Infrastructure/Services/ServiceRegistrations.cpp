@@ -29,7 +29,9 @@
 //                          intro UI spawned, its fade-out awaited)
 //    TutorialViewMask,     Services/UIFactory/UIFactory.h (their spawns log an error)
 //    TutorialViewTap
-//    HUD                   UI/UI.h; LevelLoopState.cpp Enter (opened animated)
+//    HUD                   UI/UI.h; LevelLoopState.cpp Enter (opened animated); Currency/CurrencyViewLookup.cpp
+//                          (no currency view: the flying icons keep their template's attractor, a reward's
+//                          landing pops no view)
 //    CompletedWindow       UI/UI.h; LevelCompletedState.cpp Enter (reward subscribed, opened animated)
 //    GameOverWindow        UI/UI.h; LevelFailedState.cpp Enter (next button subscribed)
 //    LevelLoadingWindow    UI/UI.h; LevelLoadingState.cpp Enter (opened animated)

@@ -5,6 +5,8 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Exceptions.h"
+#include "game/GameScripts/Currency/CurrencyView.h"
+#include "game/GameScripts/Currency/CurrencyViewLookup.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
@@ -113,7 +115,13 @@ void CurrencyManager::AddAnimated(const Currency& currency, const engine::Vector
     AddAnimated(currency.Id(), currency.Amount(), fromWorldPosition);
 }
 
-void CurrencyManager::PlayRewardFlight(CurrencyId, std::uint64_t, const engine::Vector3&) {}
+void CurrencyManager::PlayRewardFlight(CurrencyId currencyId, std::uint64_t, const engine::Vector3&) {
+    OnRewardLanded(currencyId);
+}
+
+void CurrencyManager::OnRewardLanded(CurrencyId currencyId) {
+    if (CurrencyView* view = CurrencyViewLookup::Get(currencyId)) view->PlayPopupAnimation();
+}
 
 void CurrencyManager::ReduceBalance(const Price& price) {
     for (const Currency& entry : price.Currencies) GetCurrency(entry.Id()).Reduce(entry.Amount());

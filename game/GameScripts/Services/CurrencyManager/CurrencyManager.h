@@ -49,8 +49,10 @@ private:
     void OnCurrencyAmountChanged(CurrencyId id, std::uint64_t change);
     void UnsubscribeRecordHandlers();
     // The icons' flight from the world position to the currency's view, after the amount was credited. The
-    // UI root holds no flying-icons player yet, so a reward shows no flight.
+    // UI root holds no flying-icons player yet, so a reward lands at once.
     void PlayRewardFlight(CurrencyId currencyId, std::uint64_t amount, const engine::Vector3& fromWorldPosition);
+    // The HUD's view of the currency pops.
+    void OnRewardLanded(CurrencyId currencyId);
 
     std::map<CurrencyId, std::unique_ptr<Currency>> currencies;
     std::array<engine::EventToken, 4> recordHandlers{};

@@ -1,12 +1,13 @@
 #pragma once
-// The currency service beneath a services locator, with the saved record and the configs in memory. Initialize
-// is left to the test, so that it can set the record first.
+// The currency service beneath the services locator of a UI world, with the saved record and the configs in
+// memory. Initialize is left to the test, so that it can set the record first. Views stood in for the HUD's
+// are taken back after each test.
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
 
-#include "EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "game/GameScripts/Currency/CurrencyViewLookup.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
@@ -14,14 +15,13 @@
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "GameScripts/Services/ConfigsInMemory.h"
 #include "GameScripts/Services/ProgressInMemory.h"
+#include "UI/UIFixture.h"
 
-class CurrencyFixture : public EngineTest {
+class CurrencyFixture : public UIFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::GameObject* services = engine::GameObject::Create("Services");
-        locator = services->AddComponent<ServicesLocator>();
-        locator->BecomeInstance();
+        UIFixture::SetUp();
+        engine::GameObject* services = &locator->GetGameObject();
         manager = engine::GameObject::Create("CurrencyManager", &services->GetTransform())
                       ->AddComponent<CurrencyManager>();
         progress = locator->RegisterService<IPlayerProgressManager>(std::make_unique<ProgressInMemory>());
@@ -31,6 +31,10 @@ protected:
         // Price operations take both services from the registry.
         locator->RegisterService<PlayerUpgradesHelper>(std::make_unique<PlayerUpgradesHelper>());
         ServicesInjector::Inject(static_cast<IInjectable*>(manager), InjectionMethod::Class);
+    }
+    void TearDown() override {
+        CurrencyViewLookup::Set({});
+        UIFixture::TearDown();
     }
 
     PlayerProgress::CurrenciesData& Record() { return *progress->progress.Currencies; }
@@ -59,7 +63,6 @@ protected:
         configs->Load({{"Configs", {{"keyData", keys}, {"valueData", values}}}}, "PlayerUpgradesConfig");
     }
 
-    ServicesLocator* locator = nullptr;
     CurrencyManager* manager = nullptr;
     ProgressInMemory* progress = nullptr;
     ConfigsInMemory* configs = nullptr;

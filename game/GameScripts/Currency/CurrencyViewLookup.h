@@ -1,0 +1,19 @@
+#pragma once
+// The HUD's view of each currency: the flying icons fly to its icon, and it pops when they land. Both reach
+// it here, and only here. The UI root holds no HUD yet, so the lookup finds no view unless one is stood in
+// (tests stand in fixture views): the flying icons then keep their template's attractor and nothing pops.
+#include <functional>
+
+#include "game/GameScripts/Currency/CurrencyId.h"
+
+class CurrencyView;
+
+class CurrencyViewLookup {
+public:
+    using Lookup = std::function<CurrencyView*(CurrencyId)>;
+
+    // The view of the currency, or none.
+    static CurrencyView* Get(CurrencyId currencyId);
+    // Stands another lookup in; an empty one restores the HUD's.
+    static void Set(Lookup lookup);
+};

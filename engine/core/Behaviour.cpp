@@ -6,6 +6,8 @@
 
 namespace engine {
 
+void SetFrameCallbacks(Behaviour& behaviour, FrameCallbackSet callbacks) { behaviour.frameCallbacks = callbacks; }
+
 void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;

@@ -3,6 +3,7 @@
 // is logged and ends that callback only.
 #include <string>
 
+#include "engine/core/FrameCallbacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
 
@@ -43,11 +44,13 @@ protected:
 
 private:
     friend class ObjectLifecycle;
+    friend void SetFrameCallbacks(Behaviour& behaviour, FrameCallbackSet callbacks);
     bool enabled = true;
     bool awoken = false;
     bool started = false;
     bool live = false;  // OnEnable ran and OnDisable has not
-    int updateIndex = -1;
+    FrameCallbackSet frameCallbacks = AllFrameCallbacks;  // the lists of callers it joins while live
+    int passIndex[FrameCallbackCount] = {-1, -1, -1, -1};  // its place in each of those lists
 };
 
 }  // namespace engine

@@ -68,20 +68,20 @@ void FrameLoop::Run(float unscaledDeltaTime) {
         fixedAccumulator -= t.fixedDeltaTime;
         ++steps;
         t.inFixedStep = true;
-        lifecycle.CallStarted(&Behaviour::FixedUpdate, "FixedUpdate");
+        lifecycle.CallStarted(FrameCallback::FixedUpdate);
         RunHooks(FramePhase::Physics);
         t.inFixedStep = false;
     }
     if (steps == 8) fixedAccumulator = 0;
 
     lifecycle.RunStarts();
-    lifecycle.CallStarted(&Behaviour::Update, "Update");
+    lifecycle.CallStarted(FrameCallback::Update);
     routines.ResumeDue();
     RunHooks(FramePhase::Tweens);
     RunHooks(FramePhase::Navigation);
     RunHooks(FramePhase::Animation);
     RunHooks(FramePhase::Particles);
-    lifecycle.CallStarted(&Behaviour::LateUpdate, "LateUpdate");
+    lifecycle.CallStarted(FrameCallback::LateUpdate);
     RunHooks(FramePhase::Layout);
     RunHooks(FramePhase::CameraBrain);
     RunHooks(FramePhase::Audio);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameCallbacks.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        auto owned = MakeObject<T>(std::forward<A>(args)...);
         T* raw = owned.get();
         Attach(std::move(owned));
         return raw;

@@ -13,16 +13,31 @@
 namespace engine {
 namespace {
 
+// "<callback> of <type> on '<object>'", for the log.
+std::string PlaceOf(const char* callback, const Behaviour& b) {
+    return std::string(callback) + " of " + Demangle(typeid(b).name()) + " on '" + b.Name() + "'";
+}
+
 // Calls one lifecycle callback; an error is logged with the callback, the behaviour's type and its object.
 template <class F>
 void Call(Behaviour& b, const char* callback, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        LogException(std::string(callback) + " of " + Demangle(typeid(b).name()) + " on '" + b.Name() + "'", e);
+        LogException(PlaceOf(callback, b), e);
     } catch (...) {
-        LogUnknownException(std::string(callback) + " of " + Demangle(typeid(b).name()) + " on '" + b.Name() + "'");
+        LogUnknownException(PlaceOf(callback, b));
     }
+}
+
+constexpr const char* CallbackNames[FrameCallbackCount] = {"FixedUpdate", "Update", "LateUpdate", "OnApplicationFocus"};
+
+// The behaviour is gone from the list when the callback that failed disabled or destroyed it: its name may be
+// gone with it.
+std::string PlaceOf(FrameCallback callback, const Behaviour* b) {
+    const char* name = CallbackNames[static_cast<int>(callback)];
+    if (!b) return std::string(name) + " of a behaviour that it disabled or destroyed";
+    return PlaceOf(name, *b);
 }
 
 // The object and its descendants in pre-order, descending only where the filter holds.
@@ -45,8 +60,10 @@ ObjectLifecycle::ObjectLifecycle(SceneRegistry& scenes, RoutineScheduler& routin
 ObjectLifecycle::~ObjectLifecycle() { FreeAll(); }
 
 void ObjectLifecycle::FreeAll() {
-    live.clear();
-    liveHoles = 0;
+    for (Callers& c : callers) {
+        c.list.clear();
+        c.holes = 0;
+    }
     pendingStart.clear();
     pendingDestroy.clear();
     // Life blocks first, so that nothing freed later can reach an object freed earlier through a Ref.
@@ -60,15 +77,45 @@ void ObjectLifecycle::FreeAll() {
 // ---------------------------------------------------------------------------------------------------------
 // Passes for the frame loop
 // ---------------------------------------------------------------------------------------------------------
-void ObjectLifecycle::CallStarted(void (Behaviour::*callback)(), const char* name) {
-    // Behaviours enabled during the pass wait for the next frame; disabled ones leave a hole.
+template <class Call>
+void ObjectLifecycle::Pass(FrameCallback callback, bool onlyStarted, Call&& call) {
+    Callers& c = callers[static_cast<int>(callback)];
+    // Behaviours enabled during the pass wait for the next one; disabled ones leave a hole. One guard around
+    // the loop rather than one per call: after an error the pass goes on with the next behaviour.
     ++iterating;
-    const std::size_t count = live.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = live[i];
-        if (b && b->started) Call(*b, name, [&] { (b->*callback)(); });
+    const std::size_t count = c.list.size();
+    std::size_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                const Caller caller = c.list[i];  // a copy: the callback may grow the list
+                if (caller.behaviour && (caller.started || !onlyStarted)) call(*caller.behaviour);
+            }
+        } catch (const std::exception& e) {
+            LogException(PlaceOf(callback, c.list[i].behaviour), e);
+            ++i;
+        } catch (...) {
+            LogUnknownException(PlaceOf(callback, c.list[i].behaviour));
+            ++i;
+        }
     }
     --iterating;
+}
+
+void ObjectLifecycle::CallStarted(FrameCallback callback) {
+    switch (callback) {
+        case FrameCallback::FixedUpdate:
+            Pass(callback, true, [](Behaviour& b) { b.FixedUpdate(); });
+            break;
+        case FrameCallback::Update:
+            Pass(callback, true, [](Behaviour& b) { b.Update(); });
+            break;
+        case FrameCallback::LateUpdate:
+            Pass(callback, true, [](Behaviour& b) { b.LateUpdate(); });
+            break;
+        default:
+            break;
+    }
 }
 
 void ObjectLifecycle::RunStarts() {
@@ -79,31 +126,33 @@ void ObjectLifecycle::RunStarts() {
             Behaviour* b = ref.Get();
             if (!b || b->started || !b->live) continue;
             b->started = true;
+            for (int k = 0; k < FrameCallbackCount; ++k) {
+                if (b->passIndex[k] >= 0) callers[k].list[static_cast<std::size_t>(b->passIndex[k])].started = true;
+            }
             Call(*b, "Start", [&] { b->Start(); });
         }
     }
 }
 
 void ObjectLifecycle::CompactLive() {
-    if (iterating > 0 || liveHoles == 0) return;
-    std::size_t write = 0;
-    for (std::size_t read = 0; read < live.size(); ++read) {
-        if (Behaviour* b = live[read]) {
-            b->updateIndex = static_cast<int>(write);
-            live[write++] = b;
+    if (iterating > 0) return;
+    for (int k = 0; k < FrameCallbackCount; ++k) {
+        Callers& c = callers[k];
+        if (c.holes == 0) continue;
+        std::size_t write = 0;
+        for (std::size_t read = 0; read < c.list.size(); ++read) {
+            if (Behaviour* b = c.list[read].behaviour) {
+                b->passIndex[k] = static_cast<int>(write);
+                c.list[write++] = c.list[read];
+            }
         }
+        c.list.resize(write);
+        c.holes = 0;
     }
-    live.resize(write);
-    liveHoles = 0;
 }
 
 void ObjectLifecycle::RaiseApplicationFocus(bool hasFocus) {
-    ++iterating;
-    const std::size_t count = live.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Behaviour* b = live[i]) Call(*b, "OnApplicationFocus", [&] { b->OnApplicationFocus(hasFocus); });
-    }
-    --iterating;
+    Pass(FrameCallback::ApplicationFocus, false, [hasFocus](Behaviour& b) { b.OnApplicationFocus(hasFocus); });
     CompactLive();
 }
 
@@ -193,17 +242,32 @@ void ObjectLifecycle::SetLive(Behaviour& b, bool isLive) {
     if (b.live == isLive) return;
     b.live = isLive;
     if (isLive) {
-        b.updateIndex = static_cast<int>(live.size());
-        live.push_back(&b);
+        JoinCallers(b);
         if (!b.started) pendingStart.emplace_back(&b);
         Call(b, "OnEnable", [&] { b.OnEnable(); });
     } else {
-        if (b.updateIndex >= 0 && static_cast<std::size_t>(b.updateIndex) < live.size() && live[b.updateIndex] == &b) {
-            live[b.updateIndex] = nullptr;
-            ++liveHoles;
-        }
-        b.updateIndex = -1;
+        LeaveCallers(b);
         Call(b, "OnDisable", [&] { b.OnDisable(); });
+    }
+}
+
+void ObjectLifecycle::JoinCallers(Behaviour& b) {
+    for (int k = 0; k < FrameCallbackCount; ++k) {
+        if (!(b.frameCallbacks & FrameCallbackBit(static_cast<FrameCallback>(k)))) continue;
+        b.passIndex[k] = static_cast<int>(callers[k].list.size());
+        callers[k].list.push_back(Caller{&b, b.started});
+    }
+}
+
+void ObjectLifecycle::LeaveCallers(Behaviour& b) {
+    for (int k = 0; k < FrameCallbackCount; ++k) {
+        const int index = b.passIndex[k];
+        auto& list = callers[k].list;
+        if (index >= 0 && static_cast<std::size_t>(index) < list.size() && list[index].behaviour == &b) {
+            list[index].behaviour = nullptr;
+            ++callers[k].holes;
+        }
+        b.passIndex[k] = -1;
     }
 }
 
@@ -339,8 +403,7 @@ void ObjectLifecycle::FreeHierarchy(GameObject& object) {
         o->Life()->object = nullptr;
         for (auto& c : o->components) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live) {
-                live[b->updateIndex] = nullptr;
-                ++liveHoles;
+                LeaveCallers(*b);
                 b->live = false;
             }
             c->Life()->object = nullptr;

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameCallbacks.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -45,9 +46,11 @@ public:
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
     void OnComponentAttached(Component& component);
 
-    // For the frame loop. A pass over the started live behaviours in the order they were enabled; those enabled
-    // during the pass wait for the next one.
-    void CallStarted(void (Behaviour::*callback)(), const char* name);
+    // For the frame loop. A pass over the started live behaviours whose class overrides the callback, in the
+    // order they were enabled; those enabled during the pass wait for the next one.
+    void CallStarted(FrameCallback callback);
+    // Every live behaviour whose class overrides OnApplicationFocus, started or not, in the order they were
+    // enabled.
     void RaiseApplicationFocus(bool hasFocus);
     void RunStarts();
     void DestroyPending();
@@ -60,6 +63,10 @@ private:
     void Activate(GameObject& root);
     void Deactivate(GameObject& root);
     void SetLive(Behaviour& behaviour, bool live);
+    void JoinCallers(Behaviour& behaviour);
+    void LeaveCallers(Behaviour& behaviour);
+    template <class Call>
+    void Pass(FrameCallback callback, bool onlyStarted, Call&& call);
     void DestroyComponentNow(Component& component);
     void FreeHierarchy(GameObject& object);
     void DetachFromParentOrScene(GameObject& object);
@@ -67,8 +74,18 @@ private:
     SceneRegistry& scenes;
     RoutineScheduler& routines;
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
-    std::vector<Behaviour*> live;  // behaviours that take callbacks, in the order they were enabled
-    std::size_t liveHoles = 0;
+    // Per frame callback, the live behaviours that override it, in the order they were enabled. Those that
+    // leave leave a hole until the list is compacted after the frame; started is kept here so that a pass
+    // reads nothing of a behaviour it does not call.
+    struct Caller {
+        Behaviour* behaviour;
+        bool started;
+    };
+    struct Callers {
+        std::vector<Caller> list;
+        std::size_t holes = 0;
+    };
+    Callers callers[FrameCallbackCount];
     int iterating = 0;
     std::vector<Ref<Behaviour>> pendingStart;
     std::vector<Ref<Object>> pendingDestroy;

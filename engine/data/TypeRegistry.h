@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameCallbacks.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
 
@@ -58,7 +59,7 @@ public:
     static void Register(std::string name, std::string baseName = {}) {
         std::function<std::unique_ptr<Object>()> create;
         if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-            create = [] { return std::unique_ptr<Object>(new T()); };
+            create = [] { return std::unique_ptr<Object>(MakeObject<T>()); };
         }
         AddNamed(typeid(T), std::move(name), std::move(baseName), std::move(create));
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "game/AssetsHyperCasualTemplate/AttractableParticlesUI/Scripts/CurrencyAttractableParticlesPlayer.h"
 #include "game/GameScripts/AttractAttentionAnimations/AttractAnimationTransparencyPop.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
@@ -67,6 +68,7 @@ void UI::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "graphicRaycaster", graphicRaycaster);
     engine::Field(v, "Canvas", canvas);
     engine::Field(v, "Content", content);
+    engine::Field(v, "CurrencyAttractableParticlesPlayer", currencyAttractableParticlesPlayer);
     engine::Field(v, "DamageVignette", damageVignette);
     engine::Field(v, "banner", banner);
     engine::Field(v, "showBannerOnStart", showBannerOnStart);

@@ -2,11 +2,10 @@
 // The UI root: one canvas for the whole run that holds the UI camera's view, the windows and the popups.
 // Other subsystems reach every window and popup through IUIFactory::UI.
 //
-// The HUD, the game's windows and popups and the flying currency icons join this root as their classes land
-// (their fields go after Content, in the order CurrencyAttractableParticlesPlayer, DamageVignette (here already),
-// HUD, CompletedWindow, GameOverWindow, SettingsWindow, LevelLoadingWindow, QuestTargetWindow, ArrestWindow,
-// AreaOpenedWindow, QuestPopup, PlayerUpgradesPopup, ChoicesPopup), with the shortcuts that open them (ShowHUD,
-// ShowCompletedWindow, ...).
+// The HUD and the game's windows and popups join this root as their classes land (their fields go after
+// DamageVignette, in the order HUD, CompletedWindow, GameOverWindow, SettingsWindow, LevelLoadingWindow,
+// QuestTargetWindow, ArrestWindow, AreaOpenedWindow, QuestPopup, PlayerUpgradesPopup, ChoicesPopup), with the
+// shortcuts that open them (ShowHUD, ShowCompletedWindow, ...).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/IInjectable.h"
@@ -20,6 +19,7 @@ class RectTransform;
 }  // namespace engine
 
 class AttractAnimationTransparencyPop;
+class CurrencyAttractableParticlesPlayer;
 class ICameraManager;
 
 class UI : public engine::Behaviour, public IInjectable {
@@ -29,6 +29,10 @@ public:
     engine::RectTransform* Content() const { return content.Get(); }
     // The camera on the main camera's first child, once initialized.
     engine::Camera* UICamera() const { return uiCamera.Get(); }
+    // The flying currency icons, over the windows and popups.
+    ::CurrencyAttractableParticlesPlayer* CurrencyAttractableParticlesPlayer() const {
+        return currencyAttractableParticlesPlayer.Get();
+    }
     // The red flash played when the spy takes damage.
     AttractAnimationTransparencyPop* DamageVignette() const { return damageVignette.Get(); }
     engine::RectTransform* CanvasRectTransform() const { return canvasRectTransform.Get(); }
@@ -52,6 +56,7 @@ private:
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::RectTransform> content;
     engine::Ref<engine::Camera> uiCamera;
+    engine::Ref<::CurrencyAttractableParticlesPlayer> currencyAttractableParticlesPlayer;
     engine::Ref<AttractAnimationTransparencyPop> damageVignette;
     engine::Ref<engine::RectTransform> banner;
     bool showBannerOnStart = false;

@@ -2,14 +2,23 @@
 #include "TemporaryDataDirectory.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/AssetsHyperCasualTemplate/AttractableParticlesUI/Scripts/AttractableParticleUI.h"
+#include "game/AssetsHyperCasualTemplate/AttractableParticlesUI/Scripts/AttractableParticlesSystemUI.h"
+#include "game/AssetsHyperCasualTemplate/AttractableParticlesUI/Scripts/CurrencyAttractableParticlesPlayer.h"
 #include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextSpawner.h"
 #include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextUI.h"
 #include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextWorld.h"
+#include "game/GameScripts/Currency/CurrenciesConfig.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/Utilities/Extensions/UIExtensions.h"
 
 // The game's own templates, in the booted game.
 class HyperCasualContent : public EngineTest {
@@ -50,5 +59,58 @@ TEST_F(HyperCasualContent, TheSpawnersUITextRisesOverTheCanvasAndIsGoneAfterItsD
     EXPECT_NEAR(world->GetTransform().Position().y, 1 + 2 * 20 / 30.0f, 0.1f) << "2 units in 0.5 s";
     Frames(11);
     EXPECT_FALSE(world);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(HyperCasualContent, EachCurrencyFliesItsOwnIconsFromAPoolOfItsOwnToTheTopCentreOverTheWholeUI) {
+    UI* ui = locator->GetService<IUIFactory>()->UI();
+    ASSERT_NE(ui, nullptr);
+    CurrencyAttractableParticlesPlayer* player = ui->CurrencyAttractableParticlesPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetTransform().GetSiblingIndex(), ui->GetTransform().ChildCount() - 1)
+        << "drawn over the windows and popups";
+    auto* currencies = locator->GetService<IConfigsProvider>()->GetConfig<CurrenciesConfig>();
+    const auto* canvas = ui->CanvasRectTransform();
+    ASSERT_NE(canvas, nullptr);
+
+    engine::Time::SetTimeScale(0);
+    for (CurrencyId id : {CurrencyId::Bills, CurrencyId::Intel, CurrencyId::Gems, CurrencyId::Experience}) {
+        SCOPED_TRACE(ToString(id));
+        AttractableParticlesSystemUI& system = player->GetAttractableParticlesSystem(id);
+        EXPECT_TRUE(system.GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(system.PooledCount(), 64);
+        EXPECT_EQ(system.DefaultAmount(), 20);
+        EXPECT_EQ(system.SplashDuration(), 1.0f);
+        EXPECT_EQ(system.SplashRadius(), 150.0f);
+        EXPECT_TRUE(system.UseVibrations());
+        ASSERT_EQ(system.Icons().size(), 1u);
+        engine::Sprite* icon = currencies->GetConfig(id).Icon.Get();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(system.Icons()[0].Get(), icon);
+
+        // Until the HUD shows the currency, the template's point at the top centre.
+        ASSERT_NE(system.Attractor(), nullptr);
+        EXPECT_TRUE(system.Attractor()->IsChildOf(system.GetTransform()));
+        const engine::Vector2 target =
+            UIExtensions::WorldToCanvasPosition(*canvas, *ui->UICamera(), system.Attractor()->Position());
+        EXPECT_NEAR(target.x, 0, 1.0f);
+        EXPECT_GT(target.y, canvas->GetRect().height / 2 - 200);
+
+        int calls = 0;
+        system.Play(engine::Vector3(0, 1, 0), 25, [&] { ++calls; });
+        const std::vector<engine::Ref<AttractableParticleUI>> flying = system.ActiveParticles();
+        ASSERT_EQ(flying.size(), 25u);
+        for (const auto& p : flying) EXPECT_EQ(p->Image()->GetSprite(), icon);
+        Frames(70);
+        EXPECT_EQ(calls, 1) << "about 1 s of real time with the world paused";
+        EXPECT_EQ(system.PooledCount(), 64);
+        for (const auto& p : flying) {
+            if (p->Randomization() < 1) continue;
+            const engine::Vector2 at = p->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition();
+            EXPECT_LT((at - target).Magnitude(), 1.0f);
+        }
+    }
+    engine::Time::SetTimeScale(1);
+    EXPECT_THROW(player->GetAttractableParticlesSystem(static_cast<CurrencyId>(7)), engine::KeyNotFoundException);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

@@ -13,6 +13,7 @@
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
 #include "game/GameScripts/Services/UIFactory/UIFactory.h"
+#include "game/GameScripts/Services/VibrationController/IVibrationController.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/UI/UI.h"
 
@@ -33,6 +34,8 @@ protected:
             R"({"objects": [{"name": "UIFactory", "components": [{"type": "UIFactory", "uiTemplate": "ui-root"}]}]})");
         locator->RegisterService<IUIFactory>(factory);
         AddInputController();
+        // The root's flying icons take the vibrations.
+        locator->RegisterService<IVibrationController>(nullptr);
     }
     // Clones arrive over the frames after the request: the load, then the task's continuation.
     void Settle() { Frames(3); }

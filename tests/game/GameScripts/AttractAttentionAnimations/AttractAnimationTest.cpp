@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UIFixture.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -11,8 +12,11 @@
 #include "game/GameScripts/AttractAttentionAnimations/AttractAnimationScale.h"
 #include "game/GameScripts/AttractAttentionAnimations/AttractAnimationSplash.h"
 #include "game/GameScripts/AttractAttentionAnimations/AttractAnimationTransparencyPop.h"
+#include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
+#include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/Services/VibrationController/IVibrationController.h"
 #include "game/GameScripts/UI/UI.h"
 
 // Each animation on a widget of its own, built from a document as the designers set it.
@@ -129,7 +133,14 @@ TEST_F(AttractAnimationTest, WithAutoPlayEnablingStartsAndDisablingStopsOnScaled
 TEST_F(AttractAnimationTest, TheUIRootsDamageVignetteIsAHiddenFullScreenRedFlashOfSixTenths) {
     locator->RegisterService<ICameraManager>(std::make_unique<CameraManager>());
     AddInputController();
+    // The root's flying icons take the currencies config, the UI service and the vibrations.
+    engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_TEST_DATA_DIR "/ui-content"));
+    locator->RegisterService<IAssetsProvider>(std::make_unique<AssetsProvider>());
+    auto* configs = locator->RegisterService<IConfigsProvider>(std::make_unique<ConfigsProvider>());
+    ServicesInjector::Inject(static_cast<IInjectable*>(configs), InjectionMethod::ClassHierarchy);
+    configs->LoadConfigsNow();
     locator->RegisterService<IUIFactory>(static_cast<IUIFactory*>(nullptr));
+    locator->RegisterService<IVibrationController>(nullptr);
     std::ifstream file(SPYCITY_CONTENT_DIR "/templates/UI.json");
     std::stringstream text;
     text << file.rdbuf();

@@ -6,8 +6,11 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Exceptions.h"
 #include "engine/events/Log.h"
+#include "engine/ui/Image.h"
 #include "game/AssetsHyperCasualTemplate/AttractableParticlesUI/Scripts/AttractableParticlesSystemUI.h"
 #include "game/GameScripts/Currency/CurrenciesConfig.h"
+#include "game/GameScripts/Currency/CurrencyView.h"
+#include "game/GameScripts/Currency/CurrencyViewLookup.h"
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 
@@ -49,11 +52,14 @@ AttractableParticlesSystemUI* CurrencyAttractableParticlesPlayer::CreateSystem(C
     std::vector<engine::AssetLink<engine::Sprite>> icons;
     if (currenciesConfig && currenciesConfig->Contains(currencyId)) {
         icons.push_back(currenciesConfig->GetConfig(currencyId).Icon);
-    } else {
+    } else if (currenciesConfig) {
         engine::Log::Error("The currencies config has no entry for {}: its flying icons keep the template's picture.",
                            ToString(currencyId));
     }
     system->SetIcons(std::move(icons));
+    // Until the HUD shows the currency, the template's own attractor stays.
+    CurrencyView* view = CurrencyViewLookup::Get(currencyId);
+    if (view && view->Icon()) system->SetAttractor(&view->Icon()->GetTransform());
     system->SetVibrations(true);
     // The template is kept inactive so that it builds no pool of its own; the clones fly.
     system->GetGameObject().SetActive(true);

@@ -1,10 +1,13 @@
 #include "game/GameScripts/UI/AdaptivePriceView/AdaptivePriceViewItem.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/GameScripts/Currency/CurrenciesConfig.h"
 #include "game/GameScripts/UI/Common/FitToChildrenSize.h"
 #include "game/GameScripts/UI/Common/FitToTextSize.h"
 
@@ -22,6 +25,10 @@ void AdaptivePriceViewItem::SetData(engine::Sprite* sprite, const std::string& v
         icon->SetSprite(sprite);
     }
     SetText(value);
+}
+
+void AdaptivePriceViewItem::SetData(CurrencyId currencyId, const std::string& value) {
+    SetData(fmt::format("<sprite={0}>{1}", CurrenciesConfig::GetTextSpriteIndex(currencyId), value));
 }
 
 void AdaptivePriceViewItem::SetData(const std::string& value) {

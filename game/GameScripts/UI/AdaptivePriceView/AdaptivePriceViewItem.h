@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Color.h"
+#include "game/GameScripts/Currency/CurrencyId.h"
 
 namespace engine {
 class Image;
@@ -20,7 +21,9 @@ class AdaptivePriceViewItem : public engine::Behaviour {
 public:
     void Initialize();
     void SetData(engine::Sprite* sprite, const std::string& text);
-    // A text alone (which may draw its currency as an inline sprite): the icon is hidden.
+    // The currency drawn as an inline sprite before the text, with the icon hidden.
+    void SetData(CurrencyId currencyId, const std::string& text);
+    // A text alone: the icon is hidden.
     void SetData(const std::string& text);
     void SetTextColor(const engine::Color& color);
 

@@ -82,7 +82,10 @@ int RunWindow(const CommandLine& options, engine::Window& window, engine::InputS
     // The drawing step's visibility comes first; the world is drawn after it.
     RenderSystem::Get();
     WorldDrawer drawer;
-    world.AddHook(FramePhase::Draw, [&] { drawer.Draw(window.ContentViewport()); });
+    world.AddHook(FramePhase::Draw, [&] {
+        drawer.Draw(window.ContentViewport());
+        drawer.DrawCanvases(window.ContentViewport());
+    });
     // What plays goes to the device after the frame's playback step.
     std::unique_ptr<AudioDevice> sound = OpenSound(options);
     AudioSystem& audio = AudioSystem::Get();

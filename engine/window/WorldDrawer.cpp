@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -288,6 +290,40 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
         glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(v.size() / 7));
         glDisable(GL_BLEND);
     }
+    glBindVertexArray(0);
+}
+
+void WorldDrawer::DrawCanvases(const Window::Viewport& viewport) {
+    uiBuilder.Build(uiList, viewport.width, viewport.height);
+    if (uiList.vertices.empty()) return;
+    glUseProgram(gl->lineProgram);
+    const GLint viewProjection = glGetUniformLocation(gl->lineProgram, "uViewProjection");
+    glBindVertexArray(gl->lineVao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl->lineBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiList.vertices.size() * sizeof(ColorVertex)),
+                 uiList.vertices.data(), GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const UiBatch& b : uiList.batches) {
+        glUniformMatrix4fv(viewProjection, 1, GL_FALSE, b.viewProjection.Data());
+        if (b.depthTest) glEnable(GL_DEPTH_TEST);
+        else glDisable(GL_DEPTH_TEST);
+        if (b.clipped) {
+            // Whole pixels that cover the mask's rectangle, inside the drawn area.
+            const int x0 = static_cast<int>(std::floor(b.clip.XMin())), y0 = static_cast<int>(std::floor(b.clip.YMin()));
+            const int x1 = static_cast<int>(std::ceil(b.clip.XMax())), y1 = static_cast<int>(std::ceil(b.clip.YMax()));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport.x + x0, viewport.y + y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 

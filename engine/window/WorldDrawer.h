@@ -1,11 +1,13 @@
 #pragma once
 // Draws the world into the window's current OpenGL context, in the frame's drawing step: the main camera's
-// draw list (DrawListBuilder) into the drawn area, the shapes instanced batch by batch, then the blob shadows
-// and the debug lines. Without a main camera it clears to the sky.
+// draw list (DrawListBuilder) into the drawn area, the shapes instanced batch by batch, then the blob shadows,
+// the strips and the debug lines. Without a main camera it clears to the sky. Then the canvases over it
+// (UiDrawListBuilder), batch by batch, each clipped by scissor where a mask asks.
 #include <memory>
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawListBuilder.h"
+#include "engine/draw/UiDrawListBuilder.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/Window.h"
 
@@ -19,8 +21,11 @@ public:
     WorldDrawer& operator=(const WorldDrawer&) = delete;
 
     void Draw(const Window::Viewport& viewport);
+    // The canvases, over what Draw drew.
+    void DrawCanvases(const Window::Viewport& viewport);
     // The last frame's list, for the figures.
     const DrawList& LastList() const { return list; }
+    const UiDrawList& LastUiList() const { return uiList; }
     // The drawn area of the back buffer as it stands, rows from the top.
     static PngImage ReadBack(const Window::Viewport& viewport);
 
@@ -29,6 +34,8 @@ private:
     std::unique_ptr<Gl> gl;
     DrawListBuilder builder;
     DrawList list;
+    UiDrawListBuilder uiBuilder;
+    UiDrawList uiList;
     std::vector<ShapeInstance> uploads;
 };
 

@@ -11,6 +11,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/WorldDrawer.h"
 
 using namespace engine;
@@ -126,6 +131,40 @@ TEST_F(WorldDrawerTest, AHalfClearSpriteBlendsOverTheGroundUnlit) {
     Rgb ground = PixelAt(image, {0, 0, 2});
     ExpectNear(PixelAt(image, {0, 1, 0}), {static_cast<int>((255 + ground.r) / 2.0f + 0.5f), ground.g / 2, ground.b / 2},
                "half red over the ground");
+}
+
+TEST_F(WorldDrawerTest, CanvasesAreDrawnOverTheWorldAndMasksClipByScissor) {
+    // 90 x 160 pixels show the 1080 x 1920 canvas: 12 canvas units a pixel.
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<CanvasScaler>();
+    root->AddComponent<Canvas>();
+    auto element = [](const char* name, Transform& parent, Vector2 at, Vector2 size) {
+        auto* rect = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(at);
+        return rect;
+    };
+    element("Panel", root->GetTransform(), {0, 0}, {540, 960})->GetGameObject().AddComponent<Image>()->SetColor(
+        Color(0, 0, 1, 1));
+    RectTransform* viewport = element("Viewport", root->GetTransform(), {-135, 0}, {270, 960});
+    viewport->GetGameObject().AddComponent<RectMask2D>();
+    element("Content", *viewport, {0, 0}, {1080, 1920})->GetGameObject().AddComponent<Image>()->SetColor(
+        Color(1, 0, 0, 1));
+    Frames(1);
+    drawer->Draw(window->ContentViewport());
+    drawer->DrawCanvases(window->ContentViewport());
+    PngImage image = WorldDrawer::ReadBack(window->ContentViewport());
+    auto at = [&](int x, int y) {
+        std::uint32_t p = image.At(x, image.height - 1 - y);
+        return Rgb{static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff)};
+    };
+    ExpectNear(at(30, 80), {255, 0, 0}, "inside the mask");
+    ExpectNear(at(60, 80), {0, 0, 255}, "the panel beside the mask");
+    ExpectNear(at(30, 130), Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor)), "the world above the mask");
+    ExpectNear(at(10, 80), Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor)), "the world beside the panel");
 }
 
 TEST_F(WorldDrawerTest, FogFadesTowardsTheSkyWithDistance) {

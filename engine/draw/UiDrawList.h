@@ -1,0 +1,28 @@
+#pragma once
+// What one frame draws of the UI, built from the canvases without touching OpenGL: coloured triangles in
+// batches, each batch one canvas's run of elements under one projection and one clip rectangle. The batches
+// come back to front (the reverse of the event system's front-to-back ray-cast order), the elements of a
+// canvas in hierarchy order, so what is drawn last is what a pointer hits first.
+#include <vector>
+
+#include "engine/draw/DrawList.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+struct UiBatch {
+    Matrix4x4 viewProjection;  // the canvas's world space to OpenGL's clip space
+    bool depthTest = false;    // world-space canvases hide behind the world
+    bool clipped = false;
+    Rect clip;                 // in screen pixels from the bottom left, while clipped
+    std::size_t first = 0;     // into the vertices, three per triangle
+    std::size_t count = 0;
+};
+
+struct UiDrawList {
+    std::vector<ColorVertex> vertices;
+    std::vector<UiBatch> batches;
+};
+
+}  // namespace engine

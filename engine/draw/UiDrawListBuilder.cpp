@@ -1,0 +1,186 @@
+#include "engine/draw/UiDrawListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float Pi = 3.14159265358979f;
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.XMin(), b.XMin()), y0 = std::max(a.YMin(), b.YMin());
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+// The point where the ray from the centre at the angle leaves the rectangle.
+Vector2 OnEdge(const Rect& r, float angle) {
+    const Vector2 c = r.Center();
+    const float hw = r.width * 0.5f, hh = r.height * 0.5f;
+    const float cs = std::cos(angle), sn = std::sin(angle);
+    float t = 1e30f;
+    if (std::abs(cs) > 1e-7f) t = std::min(t, hw / std::abs(cs));
+    if (std::abs(sn) > 1e-7f) t = std::min(t, hh / std::abs(sn));
+    return {c.x + cs * t, c.y + sn * t};
+}
+
+void Quad(std::vector<Vector2>& out, float x0, float y0, float x1, float y1) {
+    out.insert(out.end(), {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}});
+}
+
+}  // namespace
+
+void UiDrawListBuilder::ImageTriangles(const Image& image, const Rect& r, std::vector<Vector2>& out) {
+    const float amount = image.GetType() == Image::Type::Filled ? image.FillAmount() : 1.0f;
+    if (amount <= 0 || r.width <= 0 || r.height <= 0) return;
+    if (image.GetType() != Image::Type::Filled || amount >= 1) {
+        Quad(out, r.XMin(), r.YMin(), r.XMax(), r.YMax());
+        return;
+    }
+    switch (image.GetFillMethod()) {
+        case Image::FillMethod::Horizontal: {
+            const float w = r.width * amount;
+            if (image.FillOrigin() == static_cast<int>(Image::OriginHorizontal::Right)) {
+                Quad(out, r.XMax() - w, r.YMin(), r.XMax(), r.YMax());
+            } else {
+                Quad(out, r.XMin(), r.YMin(), r.XMin() + w, r.YMax());
+            }
+            return;
+        }
+        case Image::FillMethod::Vertical: {
+            const float h = r.height * amount;
+            if (image.FillOrigin() == static_cast<int>(Image::OriginVertical::Top)) {
+                Quad(out, r.XMin(), r.YMax() - h, r.XMax(), r.YMax());
+            } else {
+                Quad(out, r.XMin(), r.YMin(), r.XMax(), r.YMin() + h);
+            }
+            return;
+        }
+        case Image::FillMethod::Radial360: {
+            // Origins Bottom, Right, Top, Left; the fan sweeps from there, clockwise unless told otherwise.
+            static constexpr float OriginAngles[] = {-Pi / 2, 0, Pi / 2, Pi};
+            const int origin = Math::Clamp(image.FillOrigin(), 0, 3);
+            const float start = OriginAngles[origin];
+            const float sweep = 2 * Pi * amount * (image.FillClockwise() ? -1.0f : 1.0f);
+            // The fan's rim follows the rectangle: it turns at each corner the sweep passes.
+            std::vector<float> angles{0.0f};
+            const float hw = r.width * 0.5f, hh = r.height * 0.5f;
+            for (float corner : {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw), std::atan2(-hh, hw)}) {
+                // How far along the sweep the corner lies, in 0..2 pi.
+                float along = (corner - start) * (sweep < 0 ? -1.0f : 1.0f);
+                along = std::fmod(along, 2 * Pi);
+                if (along < 0) along += 2 * Pi;
+                if (along > 0 && along < std::abs(sweep)) angles.push_back(along);
+            }
+            angles.push_back(std::abs(sweep));
+            std::sort(angles.begin(), angles.end());
+            const Vector2 c = r.Center();
+            const float sign = sweep < 0 ? -1.0f : 1.0f;
+            for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+                out.push_back(c);
+                out.push_back(OnEdge(r, start + sign * angles[i]));
+                out.push_back(OnEdge(r, start + sign * angles[i + 1]));
+            }
+            return;
+        }
+    }
+}
+
+struct UiDrawListBuilder::Walk {
+    UiDrawListBuilder& builder;
+    UiDrawList& list;
+    const Canvas& canvas;
+    UiBatch current;
+
+    // Ends the running batch, if it drew anything, and starts the next with the clip.
+    void Restart(bool clipped, const Rect& clip) {
+        if (current.count > 0) list.batches.push_back(current);
+        current.first = list.vertices.size();
+        current.count = 0;
+        current.clipped = clipped;
+        current.clip = clip;
+    }
+
+    Rect ScreenRect(const RectTransform& rect) const {
+        std::array<Vector3, 4> world = rect.GetWorldCorners();
+        Vector2 lo(1e30f, 1e30f), hi(-1e30f, -1e30f);
+        for (const Vector3& w : world) {
+            Vector2 s = canvas.WorldToScreenPoint(w);
+            lo = Vector2::Min(lo, s);
+            hi = Vector2::Max(hi, s);
+        }
+        return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    }
+
+    void Draw(const Image& image, const RectTransform& rect) {
+        Color color = image.DrawnColor();
+        if (const Sprite* sprite = image.GetSprite(); sprite && sprite->IsFlatColor()) color = color * sprite->FlatColor();
+        if (color.a <= 0) return;
+        builder.corners.clear();
+        ImageTriangles(image, rect.GetRect(), builder.corners);
+        const Matrix4x4 toWorld = rect.LocalToWorldMatrix();
+        for (const Vector2& p : builder.corners) list.vertices.push_back({toWorld.MultiplyPoint3x4({p.x, p.y, 0}), color});
+        current.count += builder.corners.size();
+    }
+
+    void Visit(Transform& node, bool isRoot) {
+        GameObject& object = node.GetGameObject();
+        if (!object.ActiveInHierarchy()) return;
+        // A nested canvas that is on draws what lies beneath it itself.
+        if (!isRoot) {
+            if (const Canvas* nested = object.GetComponent<Canvas>(); nested && nested->IsActiveAndEnabled()) return;
+        }
+        auto* rect = RectTransform::Of(&node);
+        const bool wasClipped = current.clipped;
+        const Rect outer = current.clip;
+        const RectMask2D* mask = object.GetComponent<RectMask2D>();
+        const bool masks = rect && mask && mask->IsActiveAndEnabled();
+        if (masks) {
+            Rect clip = ScreenRect(*rect);
+            Restart(true, wasClipped ? Intersect(outer, clip) : clip);
+        }
+        if (rect) {
+            if (const Image* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled()) Draw(*image, *rect);
+        }
+        for (int i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), false);
+        if (masks) Restart(wasClipped, outer);
+    }
+};
+
+void UiDrawListBuilder::Build(UiDrawList& list, int screenWidth, int screenHeight) {
+    list.vertices.clear();
+    list.batches.clear();
+    std::vector<Canvas*> canvases = UISystem::Get().Canvases();
+    const Matrix4x4 overlay = Matrix4x4::Ortho(0, static_cast<float>(screenWidth), 0, static_cast<float>(screenHeight), -1, 1);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas& canvas = **it;
+        Walk walk{*this, list, canvas, {}};
+        const Camera* camera = canvas.WorldCamera();
+        if (canvas.GetRenderMode() == Canvas::RenderMode::WorldSpace) {
+            if (!camera) camera = RenderSystem::Get().MainCamera();
+            if (!camera) continue;
+            walk.current.depthTest = true;
+        } else if (canvas.GetRenderMode() == Canvas::RenderMode::ScreenSpaceOverlay) {
+            camera = nullptr;
+        }
+        walk.current.viewProjection = camera ? camera->ProjectionMatrix() * camera->WorldToCameraMatrix() : overlay;
+        walk.Restart(false, Rect());
+        walk.Visit(canvas.GetTransform(), true);
+        walk.Restart(false, Rect());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Builds a frame's UI draw list from the enabled canvases (UISystem::Canvases, drawn back to front). Each
+// canvas draws the images beneath it that belong to it (a nested canvas draws its own), in hierarchy order,
+// skipping inactive objects and disabled graphics: a simple or sliced image as its rectangle, a filled one as
+// the share its method, origin and amount leave (horizontal, vertical, or a radial fan around the centre),
+// in its drawn colour (canvas groups' alpha multiplied down) times its sprite's flat colour. A RectMask2D
+// clips what lies beneath it to its rectangle on the screen, within any mask above it. Overlay canvases are
+// in screen pixels; a camera canvas goes through its camera, a world-space one through the main camera.
+// Text is not drawn yet.
+#include "engine/draw/UiDrawList.h"
+
+namespace engine {
+
+class Canvas;
+class Image;
+class Transform;
+
+class UiDrawListBuilder {
+public:
+    // Clears the list and fills it for a screen of the size; its buffers keep their capacity.
+    void Build(UiDrawList& list, int screenWidth, int screenHeight);
+    // The triangles of an image in its own rectangle's space (z = 0), three corners each.
+    static void ImageTriangles(const Image& image, const Rect& rect, std::vector<Vector2>& out);
+
+private:
+    struct Walk;
+    std::vector<Vector2> corners;
+};
+
+}  // namespace engine

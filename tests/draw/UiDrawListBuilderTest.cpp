@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/draw/UiDrawListBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIFixture.h"
+
+using namespace engine;
+
+namespace {
+
+float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+bool InTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) {
+    float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
+    return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+}
+
+float Area(const std::vector<Vector2>& triangles) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        area += std::abs(Cross(triangles[i], triangles[i + 1], triangles[i + 2])) / 2;
+    }
+    return area;
+}
+
+bool Covers(const std::vector<Vector2>& triangles, Vector2 p) {
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        if (InTriangle(triangles[i], triangles[i + 1], triangles[i + 2], p)) return true;
+    }
+    return false;
+}
+
+class UiDrawListBuilderTest : public UITest {
+protected:
+    const UiDrawList& Build() {
+        builder.Build(list, 1080, 1920);
+        return list;
+    }
+    // The colour drawn last over the screen point on an overlay canvas, or none.
+    std::optional<Color> TopColourAt(Vector2 p) const {
+        std::optional<Color> top;
+        for (const UiBatch& b : list.batches) {
+            if (b.clipped && !b.clip.Contains(p)) continue;
+            for (std::size_t i = b.first; i + 2 < b.first + b.count; i += 3) {
+                auto at = [&](std::size_t k) { return Vector2(list.vertices[k].position.x, list.vertices[k].position.y); };
+                if (InTriangle(at(i), at(i + 1), at(i + 2), p)) top = list.vertices[i].color;
+            }
+        }
+        return top;
+    }
+
+    UiDrawListBuilder builder;
+    UiDrawList list;
+};
+
+TEST_F(UiDrawListBuilderTest, WhatIsDrawnOnTopIsWhatThePointerHitsFirst) {
+    // Two canvases, a nested canvas of its own order, overlapping images and a clipping viewport.
+    Image* back = MakeImage("Back", Root(), {0, 0}, {800, 800});
+    MakeImage("Front", Root(), {100, 100}, {300, 300});
+    RectTransform* viewport = MakeRect("Viewport", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, -200}, {200, 200});
+    viewport->GetGameObject().AddComponent<RectMask2D>();
+    MakeImage("Clipped", *viewport, {50, 50}, {300, 300});
+    Canvas* top = MakeCanvas("Top");
+    top->SetSortingOrder(5);
+    MakeImage("Over", top->GetTransform(), {150, 150}, {200, 200});
+    Image* holder = MakeImage("Holder", back->GetTransform(), {-250, 250}, {200, 200});
+    auto* nested = holder->GetGameObject().AddComponent<Canvas>();
+    holder->GetGameObject().AddComponent<GraphicRaycaster>();
+    nested->SetSortingOrder(9);
+    MakeImage("InNested", holder->GetTransform(), {50, 0}, {100, 300});
+    Frames(1);
+
+    std::vector<Color> colours;
+    int n = 0;
+    for (Image* image : GameObject::FindObjectsOfType<Image>()) {
+        image->SetColor(Color(static_cast<float>(++n) / 16, 0, 0, 1));
+        colours.push_back(image->GetColor());
+    }
+    Build();
+    int compared = 0;
+    for (float x = 0; x < 1080; x += 37) {
+        for (float y = 0; y < 1920; y += 41) {
+            std::vector<RaycastResult> hits;
+            eventSystem->RaycastAll({x, y}, hits);
+            std::optional<Color> drawn = TopColourAt({x, y});
+            if (hits.empty()) {
+                EXPECT_FALSE(drawn) << "drawn where nothing is hit at " << x << ", " << y;
+                continue;
+            }
+            ASSERT_TRUE(drawn) << hits[0].Target->Name() << " is hit but not drawn at " << x << ", " << y;
+            EXPECT_EQ(*drawn, hits[0].Target->GetComponent<Image>()->GetColor())
+                << hits[0].Target->Name() << " is hit first at " << x << ", " << y;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
+TEST_F(UiDrawListBuilderTest, AFilledImageDrawsTheShareItsMethodOriginAndAmountLeave) {
+    struct Case {
+        const char* name;
+        Image::FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        float area;  // of the 100 x 50 rectangle centred on the origin
+        Vector2 inside, outside;
+    };
+    using M = Image::FillMethod;
+    const Case cases[] = {
+        {"horizontal from the left", M::Horizontal, 0, true, 0.25f, 1250, {-40, 0}, {-10, 0}},
+        {"horizontal from the right", M::Horizontal, 1, true, 0.25f, 1250, {40, 0}, {10, 0}},
+        {"vertical from the bottom", M::Vertical, 0, true, 0.5f, 2500, {0, -10}, {0, 10}},
+        {"vertical from the top", M::Vertical, 1, true, 0.2f, 1000, {0, 20}, {0, 10}},
+        {"radial from the bottom, clockwise", M::Radial360, 0, true, 0.25f, 1250, {-25, -12}, {25, -12}},
+        {"radial from the bottom, anticlockwise", M::Radial360, 0, false, 0.25f, 1250, {25, -12}, {-25, -12}},
+        {"radial half from the right, clockwise", M::Radial360, 1, true, 0.5f, 2500, {0, -12}, {0, 12}},
+        {"radial from the top, most of it", M::Radial360, 2, true, 0.75f, 3750, {25, 12}, {-25, 12}},
+        {"radial, all of it", M::Radial360, 3, true, 1, 5000, {-49, 24}, {51, 0}},
+        {"radial, none of it", M::Radial360, 3, true, 0, 0, {0, 0}, {0, 0}},
+    };
+    Image* image = MakeImage("Gauge", Root(), {0, 0}, {100, 50});
+    image->SetType(Image::Type::Filled);
+    const Rect rect(-50, -25, 100, 50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        image->SetFillClockwise(c.clockwise);
+        image->SetFillAmount(c.amount);
+        std::vector<Vector2> triangles;
+        UiDrawListBuilder::ImageTriangles(*image, rect, triangles);
+        EXPECT_NEAR(Area(triangles), c.area, 0.5f);
+        if (c.area > 0) {
+            EXPECT_TRUE(Covers(triangles, c.inside));
+        }
+        EXPECT_FALSE(Covers(triangles, c.outside));
+    }
+    // A simple or sliced image is its whole rectangle, whatever its fill.
+    image->SetType(Image::Type::Sliced);
+    std::vector<Vector2> triangles;
+    UiDrawListBuilder::ImageTriangles(*image, rect, triangles);
+    EXPECT_NEAR(Area(triangles), 5000, 0.5f);
+}
+
+TEST_F(UiDrawListBuilderTest, TheColourIsTheDrawnColourTimesTheSpritesAndHiddenImagesAreSkipped) {
+    Sprite flat;
+    flat.SetFlatColor(Color(0.5f, 1, 1, 1));
+    Image* panel = MakeImage("Panel", Root(), {0, 0}, {400, 400});
+    panel->SetColor(Color(1, 0.5f, 1, 0.8f));
+    panel->SetSprite(&flat);
+    panel->GetGameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    MakeImage("Off", Root(), {0, 0}, {10, 10})->SetEnabled(false);
+    MakeImage("Gone", Root(), {0, 0}, {10, 10})->GetGameObject().SetActive(false);
+    MakeImage("Clear", Root(), {0, 0}, {10, 10})->SetColor(Color(1, 1, 1, 0));
+    Build();
+    ASSERT_EQ(list.vertices.size(), 6u);
+    EXPECT_EQ(list.vertices[0].color, Color(0.5f, 0.5f, 1, 0.4f));
+    // The overlay canvas is in screen pixels: the panel's corners lie around the screen's centre.
+    EXPECT_NEAR(list.vertices[0].position.x, 340, 1e-3f);
+    EXPECT_NEAR(list.vertices[0].position.y, 760, 1e-3f);
+    ASSERT_EQ(list.batches.size(), 1u);
+    EXPECT_FALSE(list.batches[0].depthTest);
+    EXPECT_FALSE(list.batches[0].clipped);
+}
+
+TEST_F(UiDrawListBuilderTest, MasksClipTheirSubtreeWithinTheMasksAboveAndNoFurther) {
+    RectTransform* outer = MakeRect("Outer", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    outer->GetGameObject().AddComponent<RectMask2D>();
+    MakeImage("A", *outer, {0, 0}, {600, 100});
+    RectTransform* inner = MakeRect("Inner", *outer, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {200, 200});
+    inner->GetGameObject().AddComponent<RectMask2D>();
+    MakeImage("B", *inner, {0, 0}, {50, 50});
+    MakeImage("C", *outer, {0, 0}, {10, 10});
+    MakeImage("D", Root(), {0, 0}, {10, 10});
+    Build();
+    ASSERT_EQ(list.batches.size(), 4u);
+    const Rect outerClip(340, 760, 400, 400), innerClip(640, 860, 100, 200);
+    const Rect expected[] = {outerClip, innerClip, outerClip};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(list.batches[i].clipped);
+        EXPECT_NEAR(list.batches[i].clip.x, expected[i].x, 1e-3f);
+        EXPECT_NEAR(list.batches[i].clip.y, expected[i].y, 1e-3f);
+        EXPECT_NEAR(list.batches[i].clip.width, expected[i].width, 1e-3f);
+        EXPECT_NEAR(list.batches[i].clip.height, expected[i].height, 1e-3f);
+        EXPECT_EQ(list.batches[i].count, 6u);
+    }
+    EXPECT_FALSE(list.batches[3].clipped);
+}
+
+TEST_F(UiDrawListBuilderTest, AWorldSpaceCanvasIsSeenThroughTheMainCameraAndHidesBehindTheWorld) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    Camera* camera = eye->AddComponent<Camera>();
+    Canvas* label = MakeCanvas("Label");
+    label->SetRenderMode(Canvas::RenderMode::WorldSpace);
+    label->GetTransform().SetPosition({0, 0, 10});
+    MakeImage("Box", label->GetTransform(), {0, 0}, {1, 1});
+    Build();
+    ASSERT_EQ(list.batches.size(), 1u) << "the empty overlay canvas draws nothing";
+    const UiBatch& world = list.batches[0];
+    EXPECT_TRUE(world.depthTest);
+    EXPECT_EQ(world.viewProjection, camera->ProjectionMatrix() * camera->WorldToCameraMatrix());
+    EXPECT_NEAR(list.vertices[world.first].position.z, 10, 1e-4f);
+}
+
+}  // namespace

@@ -46,6 +46,7 @@ void SequenceCore::Place(double at, TweenCore& tween, bool atFront) {
         tween.loops = 1;
     }
     tween.parent = this;
+    NoteDeparture();
     const double span = tween.Span();
     Item item;
     item.tween = &tween;

@@ -13,28 +13,12 @@ namespace {
 
 // A step that crosses more loops than this (a huge frame or a tiny duration) skips the loops in between.
 constexpr int MaxLoopsPerStep = 1000;
-// Frame times add up with rounding errors: a tween this close to its end (or to the end of its delay) is there,
-// rather than taking one more frame.
-constexpr double EndTolerance = 1e-5;
 
 }  // namespace
 
 void TweenCore::SetTarget(const Object* target) { targetLife = target ? target->Life() : nullptr; }
 
-void TweenCore::Advance(float deltaTime) {
-    if (killed || !playing) return;
-    double step = deltaTime;
-    if (!delayDone) {
-        delayElapsed += deltaTime;
-        if (delayElapsed < delay - EndTolerance) return;
-        step = std::max(0.0, static_cast<double>(delayElapsed) - delay);
-        delayElapsed = delay;
-        delayDone = true;
-    }
-    Goto(position + step, false);
-}
-
-void TweenCore::Goto(double target, bool silent) {
+void TweenCore::GotoAnywhere(double target, bool silent) {
     if (killed) return;
     if (!TargetAlive()) {
         EndSilently();
@@ -60,9 +44,14 @@ void TweenCore::Goto(double target, bool silent) {
     const bool finite = loops >= 0;
     const double full = finite ? static_cast<double>(duration) * loops : std::numeric_limits<double>::infinity();
     if (finite && target > full - EndTolerance) target = full;
-    // A position on a loop boundary shows the end of the loop before it; the next loop begins after it.
-    const double loopIndex = target > 0 ? std::ceil(target / duration) - 1.0 : 0.0;
-    const int targetLoop = static_cast<int>(std::min(loopIndex, double(finite ? loops - 1 : std::numeric_limits<int>::max() - 1)));
+    // A position on a loop boundary shows the end of the loop before it; the next loop begins after it. Most
+    // steps stay inside the loop in progress, which needs no division to find.
+    const double loopStart = static_cast<double>(currentLoop) * duration;
+    int targetLoop = currentLoop;
+    if (!(target > loopStart && target < loopStart + duration)) {
+        const double loopIndex = target > 0 ? std::ceil(target / duration) - 1.0 : 0.0;
+        targetLoop = static_cast<int>(std::min(loopIndex, double(finite ? loops - 1 : std::numeric_limits<int>::max() - 1)));
+    }
     if (targetLoop < currentLoop) {
         // Only a sequence moves its items back: it rewinds them, or plays a yoyo backwards.
         currentLoop = targetLoop;
@@ -86,11 +75,7 @@ void TweenCore::Goto(double target, bool silent) {
     }
     const double timeInLoop = std::min(target - static_cast<double>(currentLoop) * duration, double(duration));
     if (timeInLoop < duration) loopEnded = false;
-    RenderLoop(currentLoop, timeInLoop, silent);
-    if (killed) return;
-    position = target;
-    Fire(onUpdate, "OnUpdate", silent);
-    if (killed) return;
+    if (!Show(target, timeInLoop, silent)) return;
     if (target >= full) {
         Complete(silent);
     } else {
@@ -138,11 +123,6 @@ void TweenCore::Complete(bool silent) {
     Fire(onComplete, "OnComplete", silent);
 }
 
-void TweenCore::RenderLoop(int loop, double timeInLoop, bool silent) {
-    if (loopType == LoopType::Yoyo && loop % 2 == 1) timeInLoop = duration - timeInLoop;
-    Render(loop, timeInLoop, silent);
-}
-
 void TweenCore::ResetForReplay() {
     started = false;
     completed = false;
@@ -156,6 +136,7 @@ void TweenCore::ResetForReplay() {
 void TweenCore::EndSilently() { Root().MarkKilled(); }
 
 void TweenCore::MarkKilled() {
+    NoteDeparture();
     killed = true;
     playing = false;
 }
@@ -178,15 +159,13 @@ std::string TweenCore::Describe() const {
     return fmt::format("{} with id {}", KindName(), id.ToString());
 }
 
-void TweenCore::Fire(const Callback& callback, const char* name, bool silent) {
-    if (!callback || silent) return;
+void TweenCore::FireGuarded(const Callback& callback, const char* name) {
     Callback keep = callback;
     CallGuarded([this, name] { return Place(name); }, [&] { (*keep)(); });
 }
 
-float TweenCore::EaseAt(double timeInLoop) const {
-    if (!easeCurve) return Easing::Evaluate(ease, static_cast<float>(timeInLoop), duration, overshoot, period);
-    return easeCurve(duration > 0 ? static_cast<float>(timeInLoop / duration) : 1.0f);
+float TweenCore::EaseByCurve(double timeInLoop) const {
+    return (*easeCurve)(duration > 0 ? static_cast<float>(timeInLoop / duration) : 1.0f);
 }
 
 std::string TweenCore::Place(const char* what) const { return fmt::format("{} of a {}", what, Describe()); }

@@ -1,6 +1,7 @@
 #pragma once
 // The state of one running tween or sequence, owned by the TweenManager and reached by game code through
 // Tween and Sequence handles. Positions are seconds after the delay; a loop is `duration` long.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,7 +24,8 @@ public:
         if (!callback) return nullptr;
         return std::make_shared<const std::function<void()>>(std::move(callback));
     }
-    using EaseCurve = std::function<float(float)>;
+    // Shared, as the callbacks are: half the size of a closure in the tween, and a step tests one pointer.
+    using EaseCurve = std::shared_ptr<const std::function<float(float)>>;
 
     TweenCore() = default;
     virtual ~TweenCore() = default;
@@ -34,39 +36,79 @@ public:
     // What the tween animates, for error messages.
     virtual const char* KindName() const { return "tween"; }
 
-    // --- settings, set before the tween starts ---
-    TweenId id;
-    float delay = 0;
-    float duration = 0;
-    int loops = 1;  // -1: endless
+    // The fields come in two groups: first what every frame step reads, then what only starting, building,
+    // lookups and errors read, so that a step over thousands of tweens touches as little memory as it can.
+
+    // --- state, and the settings every step reads (settings are set before the tween starts) ---
+    bool killed = false;
+    bool playing = true;
+    bool started = false;
+    bool completed = false;
+    bool ignoreTimeScale = false;
     LoopType loopType = LoopType::Restart;
     Ease ease = Easing::DefaultEase;
+    int loops = 1;  // -1: endless
+    float delay = 0;
+    float duration = 0;
     float overshoot = Easing::DefaultOvershoot;
     float period = Easing::DefaultPeriod;
+    TweenCore* parent = nullptr;  // the sequence that holds this tween
     EaseCurve easeCurve;
-    bool ignoreTimeScale = false;
+    Callback onUpdate;
+
+private:
+    double position = 0;
+    float delayElapsed = 0;
+    int currentLoop = 0;
+    bool delayDone = false;
+    bool loopEnded = false;  // the position stands exactly at the end of the current loop
+
+protected:
+    std::shared_ptr<ObjectLife> targetLife;
+
+public:
+    // --- settings and state read only when starting, building, looking up or reporting ---
+    TweenId id;
     bool relative = false;
-    Callback onStart, onUpdate, onStepComplete, onComplete;
+    Callback onStart, onStepComplete, onComplete;
+    std::uint32_t slot = 0;
+    std::uint64_t serial = 0;
 
     void SetTarget(const Object* target);
     bool HasTarget(const ObjectLife* life) const { return targetLife.get() == life && life; }
     // Tweens without a target never lose it.
     bool TargetAlive() const { return !targetLife || targetLife->object; }
 
-    // --- state ---
-    bool killed = false;
-    bool playing = true;
-    bool started = false;
-    bool completed = false;
-    TweenCore* parent = nullptr;  // the sequence that holds this tween
-    std::uint32_t slot = 0;
-    std::uint64_t serial = 0;
+    // Counts the tweens that ended or joined a sequence, in every world: the manager sorts its list of running
+    // tweens out only after a step during which the count moved.
+    static std::uint64_t Departures() { return departures; }
 
     // A top-level tween's frame step: the delay first, then the timeline.
-    void Advance(float deltaTime);
+    void Advance(float deltaTime) {
+        if (killed || !playing) return;
+        double step = deltaTime;
+        if (!delayDone) {
+            delayElapsed += deltaTime;
+            if (delayElapsed < delay - EndTolerance) return;
+            step = std::max(0.0, static_cast<double>(delayElapsed) - delay);
+            delayElapsed = delay;
+            delayDone = true;
+        }
+        Goto(position + step, false);
+    }
     // Moves to a position on the timeline (after the delay), running loops, callbacks and completion on
     // the way. Silent moves (a sequence rewinding its items) run no callbacks.
-    void Goto(double position, bool silent);
+    void Goto(double target, bool silent) {
+        // Most steps of a running tween stay inside the loop in progress, short of the end: they only show it.
+        const double loopStart = static_cast<double>(currentLoop) * duration;
+        if (started && !killed && duration > 0 && target > loopStart && target < loopStart + duration &&
+            (loops < 0 || target < static_cast<double>(duration) * loops - EndTolerance) && TargetAlive()) {
+            loopEnded = false;
+            if (Show(target, target - loopStart, silent)) completed = false;
+            return;
+        }
+        GotoAnywhere(target, silent);
+    }
     // Forgets that the tween ran, so that it starts again and captures its start values anew.
     virtual void ResetForReplay();
     // Ends the tween and the sequence that holds it, without completing and without callbacks.
@@ -85,9 +127,14 @@ public:
     std::string Describe() const;
 
     // Runs a callback of game code; an error is logged and ends only that callback.
-    void Fire(const Callback& callback, const char* name, bool silent);
+    void Fire(const Callback& callback, const char* name, bool silent) {
+        if (callback && !silent) FireGuarded(callback, name);
+    }
     // The share of the loop at a time within it, by the tween's ease or curve.
-    float EaseAt(double timeInLoop) const;
+    float EaseAt(double timeInLoop) const {
+        if (!easeCurve) return Easing::Evaluate(ease, static_cast<float>(timeInLoop), duration, overshoot, period);
+        return EaseByCurve(timeInLoop);
+    }
 
 protected:
     // Called once when the tween starts: capture start values. False ends the tween.
@@ -104,21 +151,34 @@ protected:
         EndSilently();
         return false;
     }
-
-    std::shared_ptr<ObjectLife> targetLife;
+    static void NoteDeparture() { ++departures; }
 
 private:
     // "<what> of a <tween>", for the log.
     std::string Place(const char* what) const;
-    void RenderLoop(int loop, double timeInLoop, bool silent);
+    // Frame times add up with rounding errors: a tween this close to its end (or to the end of its delay) is
+    // there, rather than taking one more frame.
+    static constexpr double EndTolerance = 1e-5;
+
+    void GotoAnywhere(double target, bool silent);
+    // Shows the current loop at a time within it, moves there and calls OnUpdate; false once the tween ended.
+    bool Show(double target, double timeInLoop, bool silent) {
+        RenderLoop(currentLoop, timeInLoop, silent);
+        if (killed) return false;
+        position = target;
+        Fire(onUpdate, "OnUpdate", silent);
+        return !killed;
+    }
+    void RenderLoop(int loop, double timeInLoop, bool silent) {
+        if (loopType == LoopType::Yoyo && loop % 2 == 1) timeInLoop = duration - timeInLoop;
+        Render(loop, timeInLoop, silent);
+    }
+    void FireGuarded(const Callback& callback, const char* name);
+    float EaseByCurve(double timeInLoop) const;
     void GotoInstant(bool silent);
     void Complete(bool silent);
 
-    double position = 0;
-    float delayElapsed = 0;
-    bool delayDone = false;
-    int currentLoop = 0;
-    bool loopEnded = false;  // the position stands exactly at the end of the current loop
+    inline static std::uint64_t departures = 0;
 };
 
 }  // namespace engine

@@ -92,10 +92,11 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         if (core->completed) core->MarkKilled();
     }
     updating = false;
-    FreeEnded();
+    if (TweenCore::Departures() != departuresSorted) FreeEnded();
 }
 
 void TweenManager::FreeEnded() {
+    departuresSorted = TweenCore::Departures();
     // The list is sorted out before anything is freed: freeing a sequence frees the tweens it holds, which
     // may still stand later in the list.
     std::size_t write = 0;

@@ -57,6 +57,7 @@ private:
     std::vector<std::uint32_t> freeSlots;
     std::vector<TweenCore*> running;  // top-level tweens in the order they were made
     std::vector<TweenCore*> ended;
+    std::uint64_t departuresSorted = 0;  // TweenCore::Departures() when the running list was last sorted out
     bool updating = false;
 };
 

@@ -50,7 +50,9 @@ Self TweenSettings<Self>::SetEase(const AnimationCurve& curve) const {
 
 template <class Self>
 Self TweenSettings<Self>::SetEase(std::function<float(float)> curve) const {
-    if (TweenCore* core = Core()) core->easeCurve = std::move(curve);
+    if (TweenCore* core = Core()) {
+        core->easeCurve = curve ? std::make_shared<const std::function<float(float)>>(std::move(curve)) : nullptr;
+    }
     return Me();
 }
 

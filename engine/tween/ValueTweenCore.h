@@ -18,12 +18,11 @@ public:
     using Prepare = std::function<void(T& start, T& end)>;
 
     ValueTweenCore(const char* kind, Getter getter, Setter setter, T endValue, float seconds)
-        : kind(kind), getter(std::move(getter)), setter(std::move(setter)), given(endValue), end(endValue) {
+        : setter(std::move(setter)), end(endValue), kind(kind), getter(std::move(getter)), given(endValue) {
         duration = seconds;
     }
 
     const char* KindName() const override { return kind; }
-    Prepare prepare;
 
 protected:
     bool Capture() override {
@@ -45,12 +44,16 @@ protected:
     }
 
 private:
-    const char* kind;
-    Getter getter;
+    // What each step reads first.
     Setter setter;
-    T given;  // the end as given: a relative tween adds it to each start it captures
     T start{};
     T end;
+    const char* kind;
+    Getter getter;
+    T given;  // the end as given: a relative tween adds it to each start it captures
+
+public:
+    Prepare prepare;
 };
 
 }  // namespace engine

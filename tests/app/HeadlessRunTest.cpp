@@ -120,13 +120,18 @@ TEST(HeadlessRun, TheFirstRunPlaysIntoMainSavesTheDefaultRecordAndASecondRunKeep
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;
     EXPECT_EQ(StatesEntered(first.output),
-              (std::vector<std::string>{"BootstrapState", "InitializationState", "LevelLoopState"}))
+              (std::vector<std::string>{"BootstrapState", "InitializationState", "IntroState", "LevelLoopState"}))
         << first.output;
     EXPECT_NE(first.output.find("After 600 frames the active scene is 'Main'."), std::string::npos) << first.output;
 
-    // What the store writes for a new player's record, through the same serialization.
+    // What the store writes for a new player's record, through the same serialization, once the intro played
+    // and the spy stood still at the city's initial spawn point.
     TemporaryFolder reference;
-    engine::SaveStore(reference / "save.json").Save(PlayerProgressManager::ProgressKey, PlayerProgress(1));
+    PlayerProgress played(1);
+    played.IsIntroPlayed = true;
+    played.PlayerPosition = {30.0f, 0.0f, 18.0f};
+    played.PlayerRotation = engine::Quaternion::Identity;
+    engine::SaveStore(reference / "save.json").Save(PlayerProgressManager::ProgressKey, played);
     const std::string saved = Read(data / "save.json");
     ASSERT_FALSE(saved.empty()) << "the loss of focus at the end saves";
     EXPECT_EQ(nlohmann::json::parse(saved), nlohmann::json::parse(Read(reference / "save.json"))) << saved;
@@ -207,7 +212,7 @@ TEST(HeadlessRun, AWalkOnAFreshDataDirectoryEndsInPlayWithASummary) {
     EXPECT_EQ(summary["gameState"], "LevelLoopState");
     EXPECT_EQ(summary["input"], (nlohmann::json{{"initialised", true}, {"eventSystemOn", true}, {"controlOn", true}}))
         << "leaving start-up switches the event system on again; play switches control on";
-    EXPECT_TRUE(summary.contains("spy") && summary["spy"].is_null()) << "no spy is handed over yet";
+    EXPECT_TRUE(summary["spy"].is_object()) << "the game factory's spy is handed over";
     EXPECT_EQ(summary["effects"],
               (nlohmann::json{{"ready", true}, {"cached", {"Smoke", "ConfettiBlast", "FireworkBlueBlast", "HealBurst"}}}))
         << "every effect but the fireworks is prewarmed before Main";

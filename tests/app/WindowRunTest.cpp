@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/storage/SaveStore.h"
 #include "engine/window/PngFile.h"
+#include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "tests/app/RunSpycity.h"
 #include "tests/engine/storage/TemporaryFolder.h"
 
@@ -33,6 +36,10 @@ std::string VirtualDisplay() {
 
 TEST(WindowRun, TheWindowRunsToThePlayStateWritesTheScreenshotsAndClosesAfterItsFrames) {
     TemporaryFolder data;
+    // A record whose intro was played: the run goes from the curtain straight into play.
+    PlayerProgress played(1);
+    played.IsIntroPlayed = true;
+    engine::SaveStore(data / "save.json").Save(PlayerProgressManager::ProgressKey, played);
     const std::string shots = " --screenshot 30=" + (data / "a.png").string() + " --screenshot 30=" +
                               (data / "b.png").string() + " --screenshot 200=" + (data / "late.png").string();
     RUN_WINDOW(run, "--frames 60 --data-dir " + data.Path().string() + shots);

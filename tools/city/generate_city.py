@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the city's content: the experience steps, the regions' config and their entries in the manifest.
+"""Writes the city's content: the city template (regions, walls, gates, base, cameras, water), its materials and
+sprite, the experience steps, the regions' config, the game config's city reference, and their manifest entries.
 
 The documents follow from the tables below. Run from anywhere; it rewrites the files it owns and leaves every
 other manifest entry as it is:  python3 tools/city/generate_city.py
@@ -7,6 +8,7 @@ With --check it writes nothing and exits with 1 when a committed document differ
 """
 import hashlib
 import json
+import math
 import os
 import sys
 
@@ -24,7 +26,48 @@ ALLY_COLOR = [0.25, 0.55, 1, 0.6]
 
 # Owned by this tool: every manifest entry of these documents is rewritten.
 OWNED_PREFIXES = ("templates/city/", "materials/city/")
-OWNED_DOCUMENTS = ("configs/ExperienceConfig.json", "configs/AreasConfig.json")
+# Shared documents of which it sets one field, leaving the rest and their manifest entries as they are.
+GAME_CONFIG = "configs/GameConfig.json"
+OWNED_DOCUMENTS = ("configs/ExperienceConfig.json", "configs/AreasConfig.json", "sprites/city/Zone.json")
+
+# The city's layout: 60 x 60 cells on flat ground, (column, row) of each region; x grows east, z north.
+CELL = 60
+CELLS = {"Arizona": (0, 0), "Utah": (1, 0), "California": (2, 0), "Colorado": (0, 1), "NewMexico": (1, 1),
+         "Nevada": (2, 1), "Texas": (0, 2)}
+BEACH_DEPTH = 12
+WALL_HEIGHT = 3
+GATE_OPENING = 6
+# The gates: the region whose capture opens it, the region behind it, and the cell border it stands in (the
+# two cells it joins, or one cell and the side of the outer edge).
+GATES = [("Arizona", "Utah", ("Arizona", "Utah")), ("Utah", "California", ("Utah", "California")),
+         ("California", "Nevada", ("California", "Nevada")), ("Nevada", "NewMexico", ("Nevada", "NewMexico")),
+         ("NewMexico", "Colorado", ("NewMexico", "Colorado")), ("Colorado", "Texas", ("Colorado", "Texas")),
+         ("Colorado", "Arizona", ("Colorado", "Arizona")), ("None", "None", ("Texas", "north"))]
+TOWN_HALL_SIZE = (10, 6, 8)
+TOWN_HALL_RADIUS = 6
+SPAWN_DISTANCE = 12
+
+# Each region's buildings in cell-local coordinates (centre x, centre z, width, depth, height): one in each
+# quadrant off the two cross streets, and 1 to 3 narrower ones by the outer side of a quadrant, 5 wide streets
+# between all of them.
+QUADRANT_SIZES = [(10, 10, 8), (8, 10, 12), (10, 8, 6), (9, 9, 10), (8, 8, 7), (10, 9, 9), (9, 10, 11)]
+EXTRA_SLOTS = [(24, 11), (-24, -11), (11, -24), (-11, 24)]
+
+COLORS = {
+    "Ground": [0.55, 0.62, 0.5, 1], "Sand": [0.93, 0.84, 0.6, 1], "Locked": [0.55, 0.55, 0.57, 1],
+    "Wall": [0.42, 0.4, 0.38, 1], "Gate": [0.85, 0.35, 0.2, 1], "Barrier": [0.95, 0.85, 0.2, 1],
+    "TownHall": [0.25, 0.45, 0.85, 1], "Water": [0.2, 0.45, 0.75, 1], "Flag": [0.95, 0.95, 0.95, 1],
+}
+BUILDING_COLORS = {"Arizona": [0.85, 0.55, 0.35, 1], "Utah": [0.8, 0.45, 0.3, 1], "California": [0.95, 0.75, 0.45, 1],
+                   "Colorado": [0.45, 0.6, 0.4, 1], "NewMexico": [0.8, 0.65, 0.45, 1], "Nevada": [0.75, 0.7, 0.55, 1],
+                   "Texas": [0.7, 0.5, 0.4, 1]}
+
+# Renderer shapes and collider navigation roles.
+CUBE, CYLINDER, PLANE = 1, 4, 5
+OBSTACLE, GATE = 2, 3
+# VirtualCameraId.
+MAP_CAMERA = 2
+AREA_CAMERA = 3
 
 
 def guid(document):
@@ -47,6 +90,12 @@ class Content:
             entry["labels"] = list(labels)
         self.assets.append(entry)
         return entry["guid"]
+
+    def set_field(self, document, field, value):
+        with open(os.path.join(CONTENT, document)) as f:
+            data = json.load(f)
+        data[field] = value
+        self.documents[document] = dumps(data)
 
     def manifest(self):
         with open(os.path.join(CONTENT, "manifest.json")) as f:
@@ -72,10 +121,271 @@ def configs(content):
     }, "AreasConfig", ["configs"])
 
 
+def x_rotation(degrees):
+    half = math.radians(degrees) / 2
+    return [round(math.sin(half), 8), 0, 0, round(math.cos(half), 8)]
+
+
+def z_rotation(degrees):
+    half = math.radians(degrees) / 2
+    return [0, 0, round(math.sin(half), 8), round(math.cos(half), 8)]
+
+
+def cell_centre(name):
+    column, row = CELLS[name]
+    return (column * CELL + CELL / 2, row * CELL + CELL / 2)
+
+
+class Ids:
+    def __init__(self):
+        self.last = 0
+
+    def __call__(self):
+        self.last += 1
+        return self.last
+
+
+def material(content, name, color):
+    return content.write(f"materials/city/{name}.json", {
+        "shader": "Standard", "floats": [{"Key": "_Emission", "Value": 0}], "colors": [{"Key": "_Color", "Value": color}],
+    }, "Material")
+
+
+def box(name, position, size, material_guid, ids, obstacle=True, extra=(), children=()):
+    components = [{"type": "Renderer", "id": ids(), "shape": CUBE, "size": list(size), "sharedMaterial": material_guid}]
+    if obstacle:
+        components.append({"type": "BoxCollider", "id": ids(), "size": list(size), "navigation": OBSTACLE})
+    node = {"name": name, "transform": {"localPosition": list(position)}, "components": components + list(extra)}
+    if children:
+        node["children"] = list(children)
+    return node
+
+
+def virtual_camera(name, camera_id, position, rotation, ids, distance):
+    rig = ids()
+    return {"name": name, "transform": {"localPosition": list(position), "localRotation": rotation},
+            "components": [{"type": "RigCamera", "id": rig, "priority": 0, "fieldOfView": 40},
+                           {"type": "PositionComposer", "cameraDistance": distance, "damping": 0.5},
+                           {"type": "VirtualCamera", "Id": camera_id, "autoRegister": False, "cameraRig": rig}]}
+
+
+def buildings_of(name):
+    index = CAPTURE_ORDER.index(name)
+    quadrants = [(sx * 11, sz * 11) for sx, sz in ((1, 1), (-1, 1), (-1, -1), (1, -1))]
+    result = []
+    for q, (x, z) in enumerate(quadrants):
+        w, d, h = QUADRANT_SIZES[(index + q) % len(QUADRANT_SIZES)]
+        result.append((x, z, w, d, h))
+    for k in range(1 + index % 3):
+        x, z = EXTRA_SLOTS[(index + k) % len(EXTRA_SLOTS)]
+        w, d = (6, 10) if abs(x) > abs(z) else (10, 6)
+        result.append((x, z, w, d, 5 + 2 * k))
+    return result
+
+
+def spawn_places(name):
+    """Eight places on the cross streets, clear of buildings, the base's trigger and the gates' lanes."""
+    return [(0, 9), (9, 0), (0, -9) if name != "Arizona" else (-9, -9), (-9, 0), (0, 21), (21, 0), (0, -21), (-21, 0)]
+
+
+def area(content, name, materials, ids):
+    cx, cz = cell_centre(name)
+    area_id = ids()
+    ground_transform = ids()
+    ground = {"name": "Ground", "transform": {"id": ground_transform},
+              "components": [{"type": "Renderer", "id": ids(), "shape": PLANE, "size": [CELL, 0, CELL],
+                              "navigationGround": True, "sharedMaterial": materials["Ground"]}]}
+    if name == "California":
+        # The beach by the water's edge: the south strip, sand-coloured, still ground to walk on.
+        ground["children"] = [{"name": "Beach", "transform": {"localPosition": [0, 0.01, -CELL / 2 + BEACH_DEPTH / 2]},
+                               "components": [{"type": "Renderer", "id": ids(), "shape": PLANE,
+                                               "size": [CELL, 0, BEACH_DEPTH], "sharedMaterial": materials["Sand"]}]}]
+    props = []
+    buildings = []
+    for i, (x, z, w, d, h) in enumerate(buildings_of(name)):
+        renderer = ids()
+        prop = ids()
+        props.append(prop)
+        buildings.append({"name": f"Building {i + 1}", "transform": {"localPosition": [x, h / 2, z]},
+                          "components": [{"type": "Renderer", "id": renderer, "shape": CUBE, "size": [w, h, d],
+                                          "sharedMaterial": materials["Building " + name]},
+                                         {"type": "BoxCollider", "id": ids(), "size": [w, h, d], "navigation": OBSTACLE},
+                                         {"type": "AreaPropRecolorable", "id": prop, "meshRenderer": renderer,
+                                          "lockedMaterial": materials["Locked"]}]})
+    flag_prop = ids()
+    props.append(flag_prop)
+    flag = {"name": "Flag", "transform": {"localPosition": [-4, 0, 4] if name != "Arizona" else [-8, 0, 6]},
+            "components": [{"type": "AreaPropHideable", "id": flag_prop, "hideType": 0}],
+            "children": [{"name": "Pole", "transform": {"localPosition": [0, 2, 0]},
+                          "components": [{"type": "Renderer", "id": ids(), "shape": CYLINDER, "size": [0.15, 4, 0.15],
+                                          "sharedMaterial": materials["Flag"]}]},
+                         {"name": "Cloth", "transform": {"localPosition": [0.6, 3.5, 0]},
+                          "components": [{"type": "Renderer", "id": ids(), "shape": CUBE, "size": [1.2, 0.8, 0.05],
+                                          "sharedMaterial": materials["Building " + name]}]}]}
+    zone = ids()
+    zone_node = {"name": "Zone", "transform": {"localPosition": [0, 0.02, 0], "localRotation": x_rotation(90),
+                                               "localScale": [40, 40, 1]},
+                 "components": [{"type": "SpriteRenderer", "id": zone, "sprite": content.zone_sprite,
+                                 "color": ENEMY_COLOR}]}
+    camera = virtual_camera("Area Camera", AREA_CAMERA, [0, 40, -30], x_rotation(53.13010235), ids, 50)
+    camera_id = camera["components"][2]["id"] = ids()
+    spawns = {"name": "Spawn Points", "children": [
+        {"name": f"SpawnPoint {AREAS[name]}{k + 1:02d}", "transform": {"localPosition": [x, 0, z]}}
+        for k, (x, z) in enumerate(spawn_places(name))]}
+    return {"name": name, "transform": {"localPosition": [cx, 0, cz]},
+            "components": [{"type": "Area", "id": area_id, "Id": AREAS[name], "enemyZones": [zone],
+                            "virtualCamera": camera_id, "areaProps": props, "ground": ground_transform}],
+            "children": [ground, {"name": "Buildings", "children": buildings}, flag, zone_node, camera, spawns]}, area_id
+
+
+def border(a, b):
+    """The border segment between two cells, or a cell and a side: (fixed axis, value, from, to)."""
+    ax, az = CELLS[a]
+    if b in CELLS:
+        bx, bz = CELLS[b]
+        if ax != bx:
+            return ("x", max(ax, bx) * CELL, az * CELL, az * CELL + CELL)
+        return ("z", max(az, bz) * CELL, ax * CELL, ax * CELL + CELL)
+    side = {"north": ("z", (az + 1) * CELL), "south": ("z", az * CELL), "east": ("x", (ax + 1) * CELL),
+            "west": ("x", ax * CELL)}[b]
+    along = (az if side[0] == "x" else ax) * CELL
+    return (side[0], side[1], along, along + CELL)
+
+
+def all_borders():
+    """Every cell border and outer edge once, as (fixed axis, value, from, to)."""
+    seen = []
+    for name, (cx, cz) in CELLS.items():
+        for side, (dx, dz) in {"north": (0, 1), "south": (0, -1), "east": (1, 0), "west": (-1, 0)}.items():
+            neighbour = next((n for n, c in CELLS.items() if c == (cx + dx, cz + dz)), None)
+            segment = border(name, neighbour) if neighbour else border(name, side)
+            if segment not in seen:
+                seen.append(segment)
+    return seen
+
+
+def gate_opening(segment):
+    axis, value, start, end = segment
+    middle = (start + end) / 2
+    return (value, middle) if axis == "x" else (middle, value)
+
+
+def walls(materials, ids):
+    openings = {tuple(border(*g[2])) for g in GATES}
+    nodes = []
+    for segment in all_borders():
+        axis, value, start, end = segment
+        pieces = [(start, end)]
+        if segment in openings:
+            middle = (start + end) / 2
+            pieces = [(start, middle - GATE_OPENING / 2), (middle + GATE_OPENING / 2, end)]
+        for a, b in pieces:
+            length = b - a
+            centre = (a + b) / 2
+            if axis == "x":
+                position, size = [value, WALL_HEIGHT / 2, centre], [1, WALL_HEIGHT, length]
+            else:
+                position, size = [centre, WALL_HEIGHT / 2, value], [length, WALL_HEIGHT, 1]
+            nodes.append(box(f"Wall {len(nodes) + 1}", position, size, materials["Wall"], ids))
+    return {"name": "Walls", "children": nodes}
+
+
+def gates(materials, ids):
+    nodes = []
+    refs = []
+    for opens_with, leads_to, segment_of in GATES:
+        segment = border(*segment_of)
+        x, z = gate_opening(segment)
+        across_x = segment[0] == "z"
+        size = [GATE_OPENING, WALL_HEIGHT, 1] if across_x else [1, WALL_HEIGHT, GATE_OPENING]
+        gate_id, label, view, barrier, collider = ids(), ids(), ids(), ids(), ids()
+        refs.append(gate_id)
+        arm = [GATE_OPENING, 0.3, 0.3] if across_x else [0.3, 0.3, GATE_OPENING]
+        nodes.append({
+            "name": f"Gate {opens_with} to {leads_to}", "transform": {"localPosition": [x, 0, z]},
+            "components": [{"type": "BoxCollider", "id": collider, "center": [0, WALL_HEIGHT / 2, 0], "size": size,
+                            "navigation": GATE},
+                           {"type": "StateGate", "id": gate_id, "unlocksWithAreaId": AREAS.get(opens_with, 0),
+                            "leadsToArea": AREAS.get(leads_to, 0), "text": label, "view": view, "barrier": barrier,
+                            "collider": collider}],
+            "children": [
+                {"name": "View", "transform": {"id": view},
+                 "components": [{"type": "Renderer", "id": ids(), "shape": CUBE, "size": [s * 0.9 for s in size],
+                                 "sharedMaterial": materials["Gate"]}],
+                 "children": [{"name": "Barrier", "transform": {"id": barrier, "localPosition": [0, WALL_HEIGHT / 2, 0]},
+                               "components": [{"type": "Renderer", "id": ids(), "shape": CUBE, "size": arm,
+                                               "sharedMaterial": materials["Barrier"]}]}]},
+                {"name": "Text", "transform": {"type": "RectTransform", "localPosition": [0, WALL_HEIGHT + 1.5, 0]},
+                 "components": [{"type": "Canvas", "id": ids(), "renderMode": 2},
+                                {"type": "TextLabel", "id": label, "text": "", "fontSize": 36, "alignment": 4}]},
+            ]})
+    return {"name": "Gates", "children": nodes}, refs
+
+
+def town_hall(materials, ids):
+    cx, cz = cell_centre("Arizona")
+    w, h, d = TOWN_HALL_SIZE
+    hall, model, effect, trigger = ids(), ids(), ids(), ids()
+    node = {"name": "Town Hall", "tag": "Base", "transform": {"localPosition": [cx, 0, cz]},
+            "components": [{"type": "SphereCollider", "id": trigger, "isTrigger": True, "radius": TOWN_HALL_RADIUS},
+                           {"type": "TownHall", "id": hall, "model": model, "effect": effect, "radiusCollider": trigger}],
+            "children": [box("Model", [0, h / 2, 0], (w, h, d), materials["TownHall"], ids),
+                         {"name": "Effect", "transform": {"localPosition": [0, h + 1, 0]},
+                          "components": [{"type": "ParticleSystem", "id": effect, "duration": 0.6, "looping": False,
+                                          "playOnAwake": False, "maxParticles": 40}]}]}
+    node["children"][0]["transform"]["id"] = model
+    return node, hall
+
+
+def city(content, materials):
+    ids = Ids()
+    map_id = ids()
+    regions, area_refs = [], []
+    for name in CAPTURE_ORDER:
+        node, ref = area(content, name, materials, ids)
+        regions.append(node)
+        area_refs.append(ref)
+    gate_nodes, gate_refs = gates(materials, ids)
+    hall, hall_ref = town_hall(materials, ids)
+    cx, cz = cell_centre("Arizona")
+    initial, respawn, map_camera, water, fake = ids(), ids(), ids(), ids(), ids()
+    camera = virtual_camera("Map Camera", MAP_CAMERA, [CELL * 1.5, 170, CELL * 1.5], x_rotation(90), ids, 170)
+    camera["components"][2]["id"] = map_camera
+    width = CELL * 3
+    root = {"name": "City",
+            "components": [{"type": "Map", "id": map_id, "InitialSpawnPoint": initial, "RespawnPoint": respawn,
+                            "MapCamera": map_camera, "fakeStatesInfoContainer": fake, "Base": hall_ref,
+                            "States": area_refs, "gates": gate_refs, "water": water},
+                           {"type": "NavMeshSurface", "id": ids()}],
+            "children": [{"name": "Regions", "children": regions}, walls(materials, ids), gate_nodes, hall,
+                         {"name": "InitialSpawnPoint", "transform": {"id": initial, "localPosition": [cx, 0, cz - SPAWN_DISTANCE]}},
+                         {"name": "RespawnPoint", "transform": {"id": respawn, "localPosition": [cx + 5, 0, cz - SPAWN_DISTANCE]}},
+                         camera,
+                         {"name": "Water", "transform": {"id": water, "localPosition": [width / 2, -0.2, width / 2]},
+                          "components": [{"type": "Renderer", "id": ids(), "shape": PLANE, "size": [400, 0, 400],
+                                          "sharedMaterial": materials["Water"]}]},
+                         {"name": "FakeStatesInfo", "transform": {"id": fake},
+                          "children": [{"name": name, "transform": {"type": "RectTransform",
+                                                                     "localPosition": [*cell_centre(name)[:1], 12, cell_centre(name)[1]]},
+                                        "components": [{"type": "Canvas", "id": ids(), "renderMode": 2},
+                                                       {"type": "TextLabel", "id": ids(), "text": name, "fontSize": 48,
+                                                        "alignment": 4}]}
+                                       for name in CAPTURE_ORDER]}]}
+    return content.write("templates/city/City.json", {"objects": [root]}, "template")
+
+
 def main():
     check = "--check" in sys.argv[1:]
     content = Content()
     configs(content)
+    materials = {name: material(content, name, color) for name, color in COLORS.items()}
+    for name, color in BUILDING_COLORS.items():
+        materials["Building " + name] = material(content, "Building" + name, color)
+    content.zone_sprite = content.write("sprites/city/Zone.json", {
+        "rect": [0, 0, 128, 128], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "flat": True, "flatColor": [1, 1, 1, 1],
+    }, "Sprite")
+    city_guid = city(content, materials)
+    content.set_field(GAME_CONFIG, "City", city_guid)
     stale = []
     for document, text in content.outputs().items():
         path = os.path.join(CONTENT, document)

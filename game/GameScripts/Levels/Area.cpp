@@ -30,7 +30,8 @@ void Area::Construct(IConfigsProvider* configs, engine::Ref<ICurrencyManager> cu
     configsProvider = configs;
     currencyManager = currencies;
     playerProgressManager = progress;
-    experienceCurrency = &RequireService(currencyManager).GetCurrency(CurrencyId::Experience);
+    // Without the currency service (an empty registry entry, which its registration logs) nothing is watched.
+    experienceCurrency = currencyManager ? &currencyManager->GetCurrency(CurrencyId::Experience) : nullptr;
 }
 
 ::VirtualCamera* Area::VirtualCamera() const { return virtualCamera.Get(); }

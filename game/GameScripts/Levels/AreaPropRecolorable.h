@@ -1,5 +1,6 @@
 #pragma once
 // A prop that wears the locked material while its region is locked and its own otherwise.
+#include "engine/assets/AssetLink.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/render/Material.h"
@@ -9,7 +10,7 @@
 class AreaPropRecolorable : public AreaProp {
 public:
     void SetRenderer(engine::Renderer* value) { meshRenderer = value; }
-    void SetLockedMaterial(engine::Material* value) { lockedMaterial = value; }
+    void SetLockedMaterial(engine::Material* value) { lockedMaterial.asset = value; }
 
     void SetLocked() override;
     void SetUnlocked() override;
@@ -22,7 +23,7 @@ private:
     engine::Renderer& Initialize();
 
     engine::Ref<engine::Renderer> meshRenderer;
-    engine::Ref<engine::Material> lockedMaterial;
+    engine::AssetLink<engine::Material> lockedMaterial;
     engine::Ref<engine::Material> initialMaterial;
     bool isInitialized = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/GameScripts/Buildings/StateGate.h"
+#include "game/GameScripts/Buildings/TownHall.h"
 #include "game/GameScripts/Cameras/VirtualCamera.h"
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
@@ -18,10 +19,17 @@ void Map::Construct(IConfigsProvider* configs, engine::Ref<ICurrencyManager> cur
     configsProvider = configs;
     currencyManager = currencies;
     playerProgressManager = progress;
-    experienceCurrency = &RequireService(currencyManager).GetCurrency(CurrencyId::Experience);
+    // Without the currency service (an empty registry entry, which its registration logs) nothing is watched.
+    experienceCurrency = currencyManager ? &currencyManager->GetCurrency(CurrencyId::Experience) : nullptr;
 }
 
 ::VirtualCamera* Map::MapCamera() const { return mapCamera.Get(); }
+
+TownHall* Map::Base() const { return base.Get(); }
+
+void Map::SetBase(TownHall* value) { base = value; }
+
+TownHall* Map::GetClosestBase(const engine::Vector3&) const { return base.Get(); }
 
 void Map::SetStates(const std::vector<Area*>& value) { states.assign(value.begin(), value.end()); }
 
@@ -142,6 +150,7 @@ void Map::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "RespawnPoint", respawnPoint);
     engine::Field(v, "MapCamera", mapCamera);
     engine::Field(v, "fakeStatesInfoContainer", fakeStatesInfoContainer);
+    engine::Field(v, "Base", base);
     engine::Field(v, "States", states);
     engine::Field(v, "gates", gates);
     engine::Field(v, "water", water);

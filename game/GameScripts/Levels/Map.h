@@ -18,6 +18,7 @@ class ICurrencyManager;
 class IConfigsProvider;
 class IPlayerProgressManager;
 class StateGate;
+class TownHall;
 class VirtualCamera;
 
 class Map : public engine::Behaviour, public IInjectable {
@@ -33,6 +34,8 @@ public:
     engine::Transform* RespawnPoint() const { return respawnPoint.Get(); }
     ::VirtualCamera* MapCamera() const;
     engine::Transform* FakeStatesInfoContainer() const { return fakeStatesInfoContainer.Get(); }
+    TownHall* Base() const;
+    void SetBase(TownHall* value);
     engine::Transform* Water() const { return water.Get(); }
     const std::vector<engine::Ref<Area>>& States() const { return states; }
     const std::vector<engine::Ref<StateGate>>& Gates() const { return gates; }
@@ -47,6 +50,8 @@ public:
     // The first region with the id, or none.
     Area* GetState(AreaId id) const;
     std::vector<StateGate*> GetGatesThatOpenWith(AreaId id) const;
+    // The city has one base: it is the closest to any point.
+    TownHall* GetClosestBase(const engine::Vector3& point) const;
     void UpdateGatesText();
     // Every region but Arizona, where the intro plays.
     void HideAllStates();
@@ -69,6 +74,7 @@ private:
     engine::Ref<engine::Transform> respawnPoint;
     engine::Ref<::VirtualCamera> mapCamera;
     engine::Ref<engine::Transform> fakeStatesInfoContainer;
+    engine::Ref<TownHall> base;
     std::vector<engine::Ref<Area>> states;
     std::vector<engine::Ref<StateGate>> gates;
     engine::Ref<engine::Transform> water;

@@ -19,6 +19,7 @@
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/Utilities/Extensions/UIExtensions.h"
+#include "Infrastructure/IntroPlayed.h"
 
 // The game's own templates, in the booted game.
 class HyperCasualContent : public EngineTest {
@@ -26,8 +27,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+        SaveRecordWithIntroPlayed();
         engine::SceneManager::LoadSceneAsync("Boot");
-        Frames(30);
+        // Until the player camera, and the UI's camera beneath it, settle behind the spy, canvas points move
+        // in the world.
+        Frames(270);
         locator = ServicesLocator::Instance();
         if (!locator) throw std::runtime_error("the game did not start");
     }

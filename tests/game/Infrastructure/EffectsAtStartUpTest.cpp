@@ -11,6 +11,7 @@
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Services/EffectsServices/EffectsFactory.h"
+#include "Infrastructure/IntroPlayed.h"
 
 class EffectsAtStartUp : public EngineTest {
 protected:
@@ -43,6 +44,7 @@ protected:
 };
 
 TEST_F(EffectsAtStartUp, ThePlayStateFindsEveryEffectButTheFireworksPrewarmed) {
+    SaveRecordWithIntroPlayed();
     engine::SceneManager::LoadSceneAsync("Boot");
     Frames(30);
     EXPECT_EQ(State(), "LevelLoopState");
@@ -59,6 +61,7 @@ TEST_F(EffectsAtStartUp, ASlowPrewarmKeepsTheGameOnTheCurtainUntilItEnds) {
     const std::string smoke = TemplateOf(EffectsId::Smoke);
     ASSERT_FALSE(smoke.empty());
     engine::Catalogue::SetDelayFrames(smoke, 90);
+    SaveRecordWithIntroPlayed();
     engine::SceneManager::LoadSceneAsync("Boot");
     Frames(60);
     EXPECT_EQ(State(), "InitializationState");

@@ -12,6 +12,9 @@
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/Services/InputController/InputController.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
+#include "game/GameScripts/Characters/Core/Spy.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
+#include "Infrastructure/IntroPlayed.h"
 
 class PlayerControlStates : public EngineTest {
 protected:
@@ -20,6 +23,7 @@ protected:
 
 TEST_F(PlayerControlStates, StartUpTurnsInputOnAndTheStatesSwitchControl) {
     engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+    SaveRecordWithIntroPlayed();
     engine::SceneManager::LoadSceneAsync("Boot");
     Frames(30);
     ServicesLocator* locator = ServicesLocator::Instance();
@@ -33,7 +37,9 @@ TEST_F(PlayerControlStates, StartUpTurnsInputOnAndTheStatesSwitchControl) {
     EXPECT_TRUE(input->IsInitialized());
     EXPECT_TRUE(input->IsEventSystemOn());
     EXPECT_TRUE(control->IsEnabled());
-    EXPECT_EQ(control->Player(), nullptr) << "the spy is handed over by the game factory";
+    auto* factory = locator->GetService<IGameFactory>();
+    ASSERT_NE(factory->Spy(), nullptr);
+    EXPECT_EQ(control->Player(), factory->Spy()) << "the game factory's spy is handed over";
 
     struct Step {
         void (GameStateMachine::*enter)();

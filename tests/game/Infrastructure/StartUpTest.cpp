@@ -24,6 +24,7 @@
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
+#include "Infrastructure/IntroPlayed.h"
 
 // The game reads and writes its saved record: each test starts on an empty data directory of its own.
 namespace {
@@ -51,6 +52,7 @@ protected:
 };
 
 TEST_F(StartUp, TheBootSceneRunsTheStatesIntoThePlayStateInMain) {
+    SaveRecordWithIntroPlayed();
     engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
     engine::SceneManager::LoadSceneAsync("Boot");
     Frames(30);
@@ -77,12 +79,16 @@ TEST_F(StartUp, TheBootSceneRunsTheStatesIntoThePlayStateInMain) {
     EXPECT_NE(configs->GetConfig<PlayerUpgradesConfig>(), nullptr);
 }
 
-TEST_F(StartUp, OnlyARecordWhoseIntroIsNotPlayedYetSaysTheIntroIsSkipped) {
+TEST_F(StartUp, OnlyARecordWhoseIntroIsNotPlayedYetPlaysTheIntro) {
     struct Case {
         bool introPlayed;
-        bool saysSkipped;
+        std::vector<std::string> states;
     };
-    for (Case c : {Case{false, true}, Case{true, false}}) {
+    const Case cases[] = {
+        {false, {"BootstrapState", "InitializationState", "IntroState", "LevelLoopState"}},
+        {true, {"BootstrapState", "InitializationState", "LevelLoopState"}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.introPlayed ? "intro played" : "first run");
         engine::World::Reset();
         log.Clear();
@@ -91,19 +97,29 @@ TEST_F(StartUp, OnlyARecordWhoseIntroIsNotPlayedYetSaysTheIntroIsSkipped) {
         engine::SaveStore::Default().Save(PlayerProgressManager::ProgressKey, saved);
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
         engine::SceneManager::LoadSceneAsync("Boot");
-        Frames(30);
-        auto* machine = ServicesLocator::Instance()->GetService<GameStateMachine>();
-        EXPECT_NE(dynamic_cast<LevelLoopState*>(machine->CurrentState()), nullptr);
-        EXPECT_EQ(log.Contains(engine::LogLevel::Info, "The intro is skipped"), c.saysSkipped);
+        Frames(300);
+        std::vector<std::string> states;
+        for (const auto& e : log.Entries()) {
+            if (e.message.rfind("Game state: ", 0) == 0) states.push_back(e.message.substr(12));
+        }
+        EXPECT_EQ(states, c.states);
+        EXPECT_TRUE(ServicesLocator::Instance()->GetService<IPlayerProgressManager>()->PlayerProgress().IsIntroPlayed);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     }
 }
 
 TEST_F(StartUp, TheIntroWaitsOneSecondAndTheBlendThenMarksItselfPlayed) {
     engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
     engine::SceneManager::LoadSceneAsync("Boot");
-    Frames(30);
+    // A first run enters the intro as soon as the city and the spy are cloned.
+    auto inIntro = [] {
+        auto* locator = ServicesLocator::Instance();
+        return locator && dynamic_cast<IntroState*>(locator->GetService<GameStateMachine>()->CurrentState());
+    };
+    for (int frame = 0; frame < 120 && !inIntro(); ++frame) Frames(1);
+    ASSERT_TRUE(inIntro());
+    engine::Time::SetTimeScale(0);  // the intro runs on real time
     auto* locator = ServicesLocator::Instance();
-    ASSERT_NE(locator, nullptr);
     auto* machine = locator->GetService<GameStateMachine>();
     auto& progress = locator->GetService<IPlayerProgressManager>()->PlayerProgress();
     ASSERT_FALSE(progress.IsIntroPlayed);
@@ -112,8 +128,6 @@ TEST_F(StartUp, TheIntroWaitsOneSecondAndTheBlendThenMarksItselfPlayed) {
     const float blend = IntroState::IntroBlendTime(*brain);
     EXPECT_EQ(blend, 2.0f) << "the second custom blend of the main camera's brain";
 
-    engine::Time::SetTimeScale(0);  // the intro runs on real time
-    machine->Enter<IntroState>();
     Frames(static_cast<int>((1.0f + blend) * 60) - 6);
     EXPECT_NE(dynamic_cast<IntroState*>(machine->CurrentState()), nullptr);
     Frames(12);

@@ -10,14 +10,6 @@
 //                                                   warning); its part of the saved record (load, save)
 // 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
 // 24 ITutorialsManager     InitializationState.cpp  Enter 7 (tutorials initialised)
-// 26 IGameFactory          InitializationState.cpp  Main loaded (city and spy cloned); factory done 1 (the spy
-//                                                   handed to the player controller, which steers nothing until
-//                                                   then; the player camera follows it), 4 (the map), 5 (the
-//                                                   intro: without the map it is skipped, with an info line on a
-//                                                   first run)
-//                          IntroState.cpp           1 (map camera, low water, states hidden), 7 (water rises),
-//                                                   8 (states shown)
-//                          LevelLoopState.cpp       Enter (the map's placeholder region info hidden)
 // 27 IQuestsManager        InitializationState.cpp  factory done 2 (quests initialised)
 // 28 IIndicatorsProvider   -                        none
 // 29 IMissionsManager      InitializationState.cpp  factory done 3 (missions initialised)
@@ -35,6 +27,9 @@
 //    CompletedWindow       UI/UI.h; LevelCompletedState.cpp Enter (reward subscribed, opened animated)
 //    GameOverWindow        UI/UI.h; LevelFailedState.cpp Enter (next button subscribed)
 //    LevelLoadingWindow    UI/UI.h; LevelLoadingState.cpp Enter (opened animated)
+//    CharactersSpawnPoint, Levels/Area.h, Map.h (each region's spawn points, quest givers and choice givers: shown
+//    QuestGiverViewQuest,  and hidden with the region's state, and their lookups)
+//    ChoiceGiverSpawner
 #include "game/GameScripts/Infrastructure/Services/ServiceRegistrations.h"
 
 #include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextSpawner.h"
@@ -47,6 +42,7 @@
 #include "game/GameScripts/Services/CurrencyManager/CurrencyManager.h"
 #include "game/GameScripts/Services/EffectsServices/EffectsFactory.h"
 #include "game/GameScripts/Services/GameManager/GameManager.h"
+#include "game/GameScripts/Services/GameFactory/GameFactory.h"
 #include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
 #include "game/GameScripts/Services/InputController/InputController.h"
 #include "game/GameScripts/Services/InputJoystick/InputJoyStick.h"
@@ -88,7 +84,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterServiceBehaviour<ILoadingCurtainManager>();  // 23 LoadingCurtainManager
     // 24 ITutorialsManager        TutorialsManager        not built
     locator.RegisterService<IConfigsProvider>(std::make_unique<ConfigsProvider>());  // 25
-    // 26 IGameFactory             GameFactory             not built
+    locator.RegisterService<IGameFactory>(std::make_unique<GameFactory>());  // 26
     // 27 IQuestsManager           QuestsManager           not built
     // 28 IIndicatorsProvider      IndicatorsProvider      not built
     // 29 IMissionsManager         MissionsManager         not built

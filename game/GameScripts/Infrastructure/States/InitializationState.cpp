@@ -3,11 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/events/Log.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
+#include "game/GameScripts/Cameras/VirtualCamera.h"
+#include "game/GameScripts/Characters/Core/Spy.h"
+#include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/LoadingCurtainManager/ILoadingCurtainManager.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Infrastructure/States/IntroState.h"
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
@@ -26,7 +31,8 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
                                     engine::Ref<ILoadingCurtainManager> curtain,
                                     IGraphicsManager* graphics, ISceneLoader* loader,
                                     engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
-                                    engine::Ref<ICurrencyManager> currencies, IPlayerProgressManager* progress,
+                                    IGameFactory* factory, engine::Ref<ICurrencyManager> currencies,
+                                    IPlayerProgressManager* progress,
                                     PlayerUpgradesHelper* upgrades) {
     gameStateMachine = machine;
     cameraManager = cameras;
@@ -39,6 +45,7 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
     sceneLoader = loader;
     servicesLocator = locator;
     configsProvider = configs;
+    gameFactory = factory;
     currencyManager = currencies;
     playerProgressManager = progress;
     upgradesHelper = upgrades;
@@ -87,16 +94,27 @@ void InitializationState::LoadMainScene() {
 }
 
 void InitializationState::OnMainSceneLoaded() {
-    // The game factory clones the city and the spy here (game factory: not built).
-    OnGameFactoryInitialized();
+    RequireService(gameFactory).Initialize([this, machine = gameStateMachine] {
+        if (machine) OnGameFactoryInitialized();
+    });
 }
 
 void InitializationState::OnGameFactoryInitialized() {
-    // 1-4. the spy to the player controller and the player camera, quests, missions, the map: not built.
-    // 5. With the intro already played the curtain fades out here; without the map there is no intro to play,
-    //    so a first run takes this way too.
+    IGameFactory& factory = RequireService(gameFactory);
+    // 1. the spy to the player controller, and the player camera follows it
+    RequireService(playerController).SetPlayerCharacter(factory.Spy());
+    if (VirtualCamera* player = RequireService(cameraManager).GetVirtualCamera(VirtualCameraId::Player)) {
+        player->SetTarget(factory.Spy() ? &factory.Spy()->GetGameObject().GetTransform() : nullptr);
+    } else {
+        engine::Log::Error("InitializationState: there is no Player virtual camera to follow the spy.");
+    }
+    // 2-3. quests and missions                           (quests, missions: not built)
+    // 4. the regions and gates take their saved states
+    if (::Map* map = factory.Map()) map->Initialize();
+    // 5. a first run plays the intro, which hides the curtain itself
     if (!RequireService(playerProgressManager).PlayerProgress().IsIntroPlayed) {
-        engine::Log::Info("The intro is skipped: the city's map is not part of the game yet.");
+        RequireService(gameStateMachine).Enter<IntroState>();
+        return;
     }
     if (loadingCurtainManager) loadingCurtainManager->Hide();
     RequireService(gameStateMachine).Enter<LevelLoopState>();

@@ -13,6 +13,7 @@ class IPlayerController;
 class ILoadingCurtainManager;
 class IUIFactory;
 class IConfigsProvider;
+class IGameFactory;
 class IGraphicsManager;
 class IPlayerProgressManager;
 class ISceneLoader;
@@ -35,7 +36,7 @@ private:
                    engine::Ref<IPlayerController> control, engine::Ref<IEffectsFactory> effects,
                    engine::Ref<ILoadingCurtainManager> curtain, IGraphicsManager* graphics, /* ISDKManager */
                    ISceneLoader* loader, engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
-                   /* IGameFactory */ engine::Ref<ICurrencyManager> currencies,
+                   IGameFactory* factory, engine::Ref<ICurrencyManager> currencies,
                    IPlayerProgressManager* progress,
                    /* IQuestsManager, ITutorialsManager, IMissionsManager */ PlayerUpgradesHelper* upgrades
                    /* IAnalyticsManager */);
@@ -57,6 +58,7 @@ private:
     ISceneLoader* sceneLoader = nullptr;
     engine::Ref<ServicesLocator> servicesLocator;
     IConfigsProvider* configsProvider = nullptr;
+    IGameFactory* gameFactory = nullptr;
     engine::Ref<ICurrencyManager> currencyManager;
     IPlayerProgressManager* playerProgressManager = nullptr;
     PlayerUpgradesHelper* upgradesHelper = nullptr;

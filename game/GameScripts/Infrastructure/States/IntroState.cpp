@@ -7,6 +7,8 @@
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
+#include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/LoadingCurtainManager/ILoadingCurtainManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
@@ -14,10 +16,11 @@
 #include "game/GameScripts/Services/TimeController/ITimeController.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
-void IntroState::Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras,
+void IntroState::Construct(engine::Ref<GameStateMachine> machine, IGameFactory* factory, ICameraManager* cameras,
                            engine::Ref<IRoutineRunner> runner, engine::Ref<ILoadingCurtainManager> curtain,
                            engine::Ref<IUIFactory> ui, IPlayerProgressManager* progress, ITimeController* time) {
     gameStateMachine = machine;
+    gameFactory = factory;
     cameraManager = cameras;
     routineRunner = runner;
     loadingCurtainManager = curtain;
@@ -37,20 +40,31 @@ float IntroState::IntroBlendTime(engine::CameraBrain& brain) {
 
 // The state and its services live for the whole run, so the routine may use them.
 engine::Routine IntroState::Play() {
-    // 1-2. the map's camera, the low water and the intro UI: the city's map and the intro UI are not part of
-    //      the game yet, so the sequence starts at the curtain.
+    // 1. the map's camera, the low water, every region but the first hidden
+    ICameraManager& cameras = RequireService(cameraManager);
+    ::Map* map = RequireService(gameFactory).Map();
+    if (map) {
+        cameras.SelectVirtualCamera(map->MapCamera());
+        map->SetWaterLow();
+        map->HideAllStates();
+    }
+    // 2. the intro UI is spawned and awaited here                 (intro UI: not built)
+    // 3.
     if (loadingCurtainManager) loadingCurtainManager->Hide();
     // 4. waiting for the intro UI's fade-out: no intro UI yet.
     co_await engine::WaitForSecondsRealtime{1.0f};
-    ICameraManager& cameras = RequireService(cameraManager);
     cameras.SelectVirtualCamera(VirtualCameraId::Player);
     CameraAgent* main = cameras.MainCamera();
     engine::CameraBrain* brain = main ? main->CameraBrain() : nullptr;
     float blend = brain ? IntroBlendTime(*brain) : 0.0f;
     co_await engine::WaitForSecondsRealtime{0.3f * blend};
-    // 7. the water rises here (map: not built).
+    // 7. The state and the factory live for the whole run; the city stays once cloned, but is read again.
+    map = RequireService(gameFactory).Map();
+    if (map) map->PlayWaterHigh();
     co_await engine::WaitForSecondsRealtime{0.7f * blend};
-    // 8. the map shows all its states (map: not built).
+    // 8.
+    map = RequireService(gameFactory).Map();
+    if (map) map->ShowAllStates();
     RequireService(playerProgressManager).PlayerProgress().IsIntroPlayed = true;
     RequireService(gameStateMachine).Enter<LevelLoopState>();
 }

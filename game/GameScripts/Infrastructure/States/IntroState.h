@@ -5,6 +5,7 @@
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
+class IGameFactory;
 class ICameraManager;
 class ILoadingCurtainManager;
 class IPlayerProgressManager;
@@ -27,13 +28,14 @@ public:
 
 private:
     INJECTION_ACCESS
-    // IGameFactory joins after the machine, with the game factory.
-    void Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras, engine::Ref<IRoutineRunner> runner,
+    void Construct(engine::Ref<GameStateMachine> machine, IGameFactory* factory, ICameraManager* cameras,
+                   engine::Ref<IRoutineRunner> runner,
                    engine::Ref<ILoadingCurtainManager> curtain, engine::Ref<IUIFactory> ui,
                    IPlayerProgressManager* progress, ITimeController* time);
     engine::Routine Play();
 
     engine::Ref<GameStateMachine> gameStateMachine;
+    IGameFactory* gameFactory = nullptr;
     ICameraManager* cameraManager = nullptr;
     engine::Ref<IRoutineRunner> routineRunner;
     engine::Ref<ILoadingCurtainManager> loadingCurtainManager;

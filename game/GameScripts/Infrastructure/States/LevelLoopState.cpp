@@ -1,6 +1,8 @@
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
+#include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
@@ -8,7 +10,8 @@ void LevelLoopState::Enter() {
     // 1. the HUD opens animated                                    (HUD: not built)
     // 2. player control on
     RequireService(playerController).Enable();
-    // 3. the map's placeholder region info hides                   (map: not built)
+    // 3. the map's placeholder region info hides
+    if (::Map* map = RequireService(gameFactory).Map()) map->HideFakeStatesInfo();
     // 4. the next mission starts                                   (missions: not built)
 }
 

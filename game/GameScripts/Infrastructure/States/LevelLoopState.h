@@ -4,6 +4,7 @@
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
+class IGameFactory;
 class IPlayerController;
 class IUIFactory;
 
@@ -15,15 +16,17 @@ public:
 
 private:
     INJECTION_ACCESS
-    // Then IGameFactory, ITutorialsManager, IMissionsManager, as they join the game.
+    // Then ITutorialsManager and IMissionsManager, as they join the game.
     void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui,
-                   engine::Ref<IPlayerController> control) {
+                   engine::Ref<IPlayerController> control, IGameFactory* factory) {
         gameStateMachine = machine;
         uiFactory = ui;
         playerController = control;
+        gameFactory = factory;
     }
 
     engine::Ref<GameStateMachine> gameStateMachine;
     engine::Ref<IUIFactory> uiFactory;
     engine::Ref<IPlayerController> playerController;
+    IGameFactory* gameFactory = nullptr;
 };

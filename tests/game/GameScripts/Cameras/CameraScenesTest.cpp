@@ -9,6 +9,7 @@
 #include "game/GameScripts/Cameras/VirtualCamera.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
+#include "Infrastructure/IntroPlayed.h"
 
 class CameraScenes : public EngineTest {
 protected:
@@ -39,6 +40,7 @@ TEST_F(CameraScenes, InitialHoldsTheMainCameraWithItsAgentBrainAndUICamera) {
 }
 
 TEST_F(CameraScenes, MainRegistersThePlayerAndQuestCamerasDuringStartUp) {
+    SaveRecordWithIntroPlayed();
     engine::SceneManager::LoadSceneAsync("Boot");
     Frames(30);
     ASSERT_EQ(engine::SceneManager::GetActiveScene().Name(), "Main");

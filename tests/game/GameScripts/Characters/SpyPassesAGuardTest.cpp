@@ -21,27 +21,31 @@
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
+#include "Infrastructure/IntroPlayed.h"
 
 class SpyPassesAGuard : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+        SaveRecordWithIntroPlayed();
         engine::SceneManager::LoadSceneAsync("Boot");
         Frames(60);
         ServicesLocator* locator = ServicesLocator::Instance();
         ASSERT_NE(locator, nullptr);
         ASSERT_EQ(engine::SceneManager::GetActiveScene().Name(), "Main");
+        // Away from the city, whose outer walls meet at the origin.
         auto* ground = engine::GameObject::Create("Ground");
-        ground->GetTransform().SetPosition({0, -0.5f, 0});
+        ground->GetTransform().SetPosition(Origin + engine::Vector3{0, -0.5f, 0});
         auto* box = ground->AddComponent<engine::BoxCollider>();
         box->SetSize({60, 1, 60});
         box->SetNavigation(engine::Collider::NavigationRole::Ground);
 
         auto* characters = locator->GetService<IConfigsProvider>()->GetConfig<CharactersConfig>();
         spy = Clone(*characters, CharacterId::Spy)->GetComponent<Spy>();
+        spy->Teleport(Origin);
         engine::GameObject* guard = Clone(*characters, CharacterId::Policeman);
-        guard->GetComponent<NPC>()->Teleport({0, 0, 5});
+        guard->GetComponent<NPC>()->Teleport(Origin + engine::Vector3{0, 0, 5});
         engine::Transform* field = guard->GetTransform().Find("ViewField");
         ASSERT_NE(field, nullptr);
         area = field->GetGameObject().GetComponent<CharacterDetectionArea>();
@@ -57,6 +61,7 @@ protected:
         return engine::Instantiate(*handle.Result());
     }
 
+    static constexpr engine::Vector3 Origin{-300.0f, 0.0f, -300.0f};
     TemporaryDataDirectory data;
     Spy* spy = nullptr;
     CharacterDetectionArea* area = nullptr;
@@ -83,7 +88,7 @@ TEST_F(SpyPassesAGuard, TheGuardListsTheSpyTintsItsFieldAndDropsIt) {
         }
         tinted = tinted || sprite->Color() == seen;
     }
-    EXPECT_GT(spy->GetTransform().Position().z, 9) << "it walked past the guard";
+    EXPECT_GT(spy->GetTransform().Position().z - Origin.z, 9) << "it walked past the guard";
     EXPECT_TRUE(listed);
     EXPECT_TRUE(tinted);
     EXPECT_TRUE(area->Detectables().empty()) << "dropped once the spy left the field";

@@ -97,6 +97,7 @@ protected:
     void Boot(bool soundSaved) {
         PlayerProgress saved(1);
         saved.IsSoundEnabled = soundSaved;
+        saved.IsIntroPlayed = true;
         engine::SaveStore::Default().Save(PlayerProgressManager::ProgressKey, saved);
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
         engine::SceneManager::LoadSceneAsync("Boot");

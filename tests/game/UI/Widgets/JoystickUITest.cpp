@@ -15,9 +15,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/Common/JoystickUI.h"
 #include "game/GameScripts/UI/UI.h"
+#include "Infrastructure/IntroPlayed.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -30,8 +32,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+        SaveRecordWithIntroPlayed();
         engine::SceneManager::LoadSceneAsync("Boot");
         Frames(60);
+        // The picture is compared in world space: the spy stays where it is, so the cameras stay too.
+        ServicesLocator::Instance()->GetService<IPlayerController>()->SetPlayerCharacter(nullptr);
+        Frames(240);
         ui = ServicesLocator::Instance()->GetService<IUIFactory>()->UI();
         ASSERT_NE(ui, nullptr);
         ASSERT_NE(ui->UICamera(), nullptr);

@@ -19,6 +19,7 @@
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
+#include "Infrastructure/IntroPlayed.h"
 
 class SteeringTheSpy : public CharacterTest {
 protected:
@@ -26,18 +27,20 @@ protected:
     void SetUp() override {
         CharacterTest::SetUp();
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+        SaveRecordWithIntroPlayed();
         engine::SceneManager::LoadSceneAsync("Boot");
         Frames(60);
         ServicesLocator* locator = ServicesLocator::Instance();
         ASSERT_NE(locator, nullptr);
         ASSERT_NE(dynamic_cast<LevelLoopState*>(locator->GetService<GameStateMachine>()->CurrentState()), nullptr);
         ASSERT_EQ(engine::SceneManager::GetActiveScene().Name(), "Main");
+        // Away from the city, whose outer walls meet at the origin.
         auto* ground = engine::GameObject::Create("SpyGround");
-        ground->GetTransform().SetPosition({0, -0.5f, 0});
+        ground->GetTransform().SetPosition(Origin + engine::Vector3{0, -0.5f, 0});
         auto* box = ground->AddComponent<engine::BoxCollider>();
         box->SetSize({60, 1, 60});
         box->SetNavigation(engine::Collider::NavigationRole::Ground);
-        spy = Make<Spy>("Spy", {0, 0, 0}, CharacterId::Spy);
+        spy = Make<Spy>("Spy", Origin, CharacterId::Spy);
         control = locator->GetService<IPlayerController>();
         control->SetPlayerCharacter(spy);
         ui = locator->GetService<IUIFactory>()->UI();
@@ -53,6 +56,7 @@ protected:
         }
     }
 
+    static constexpr engine::Vector3 Origin{-300.0f, 0.0f, -300.0f};
     TemporaryDataDirectory data;
     Spy* spy = nullptr;
     IPlayerController* control = nullptr;
@@ -65,7 +69,7 @@ TEST_F(SteeringTheSpy, TheWalkScriptDragsItUpTheScreenAlongZAndLeavesItIdle) {
     ASSERT_TRUE(walk) << error;
     // Down at 300, dragged up over 301-303 and held to 419 (119 held frames), lifted at 420.
     Replay(*walk, 600);
-    engine::Vector3 at = spy->GetTransform().Position();
+    engine::Vector3 at = spy->GetTransform().Position() - Origin;
     EXPECT_NEAR(at.z, 9.9f, 0.1f);
     EXPECT_NEAR(at.x, 0.0f, 1e-3);
     EXPECT_EQ(spy->CurrentState(), Character::State::Idle);
@@ -73,7 +77,7 @@ TEST_F(SteeringTheSpy, TheWalkScriptDragsItUpTheScreenAlongZAndLeavesItIdle) {
 
     // Read the spy's own section: others of this test program may report errors of their own.
     nlohmann::json summary = RunSummary::Collect();
-    EXPECT_NEAR(summary["spy"]["position"][2].get<float>(), at.z, 1e-4);
+    EXPECT_NEAR(summary["spy"]["position"][2].get<float>(), at.z + Origin.z, 1e-4);
     EXPECT_EQ(summary["spy"]["state"], "Idle");
     EXPECT_EQ(summary["spy"]["movementMode"], "CharacterController");
     EXPECT_NEAR(summary["spy"]["yaw"].get<float>(), 0.0f, 1e-3) << "it faced +z, where it went";
@@ -93,7 +97,7 @@ TEST_F(SteeringTheSpy, APressBegunOnAUIImageNeverMovesIt) {
         inject.MoveTouch(0, {540, 960.0f + 10.0f * i});
         Frames(1);
     }
-    EXPECT_NEAR(spy->GetTransform().Position().z, 0.0f, 1e-3);
+    EXPECT_NEAR(spy->GetTransform().Position().z, Origin.z, 1e-3);
     EXPECT_EQ(spy->CurrentState(), Character::State::Idle);
     inject.EndTouch(0);
     Frames(1);
@@ -105,5 +109,5 @@ TEST_F(SteeringTheSpy, APressBegunOnAUIImageNeverMovesIt) {
         inject.MoveTouch(0, {540, 400.0f + 10.0f * i});
         Frames(1);
     }
-    EXPECT_GT(spy->GetTransform().Position().z, 1.0f);
+    EXPECT_GT(spy->GetTransform().Position().z, Origin.z + 1.0f);
 }

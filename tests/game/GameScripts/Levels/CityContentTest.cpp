@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/Manifest.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Cloning.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/GameScripts/Buildings/StateGate.h"
+#include "game/GameScripts/Buildings/TownHall.h"
+#include "game/GameScripts/Cameras/VirtualCamera.h"
+#include "game/GameScripts/Levels/Area.h"
+#include "game/GameScripts/Levels/AreasConfig.h"
+#include "game/GameScripts/Levels/Map.h"
+#include "GameScripts/Levels/RegionsFixture.h"
+
+// The city of the content, cloned as it stands (without services: no region watches experience here).
+class CityContent : public RegionsTest {
+protected:
+    void SetUp() override {
+        RegionsTest::SetUp();
+        engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+        const std::string guid = ContentDocument("configs/GameConfig.json")["City"];
+        auto handle = engine::Catalogue::LoadAssetAsync<engine::GameObject>(guid);
+        handle.WaitForCompletion();
+        ASSERT_NE(handle.Result(), nullptr);
+        map = engine::Instantiate(*handle.Result())->GetComponent<Map>();
+        ASSERT_NE(map, nullptr);
+    }
+    void TearDown() override {
+        engine::Catalogue::ClearTestSettings();
+        RegionsTest::TearDown();
+    }
+
+    std::vector<engine::Transform*> SpawnPlaces(const Area& area) const {
+        std::vector<engine::Transform*> places;
+        engine::Transform* parent = area.GetGameObject().GetTransform().Find("Spawn Points");
+        if (!parent) return places;
+        for (engine::Transform* child : parent->Children()) places.push_back(child);
+        return places;
+    }
+    bool Reaches(const engine::Vector3& to) {
+        Frames(1);  // the gates' colliders reach the mesh
+        engine::NavMeshPath path;
+        engine::NavMesh::Get().CalculatePath(map->InitialSpawnPoint()->Position(), to, path);
+        return path.status == engine::NavMeshPath::Status::Complete;
+    }
+    bool OnMesh(const engine::Vector3& point) {
+        engine::NavMeshHit hit;
+        return engine::NavMesh::Get().SamplePosition(point, hit, 0.5f);
+    }
+
+    Map* map = nullptr;
+};
+
+TEST_F(CityContent, EachRegionOnceInConfigOrderWithItsPlacesAndCamera) {
+    std::vector<AreaId> ids;
+    std::set<std::string> places;
+    for (const auto& area : map->States()) {
+        ASSERT_TRUE(area);
+        ids.push_back(area->Id());
+        EXPECT_NE(area->Ground(), nullptr);
+        EXPECT_EQ(area->EnemyZones().size(), 1u);
+        EXPECT_GE(area->AreaProps().size(), 6u) << "5 to 7 buildings and a flag";
+        EXPECT_LE(area->AreaProps().size(), 8u);
+        ASSERT_NE(area->VirtualCamera(), nullptr);
+        const auto places8 = SpawnPlaces(*area);
+        EXPECT_EQ(places8.size(), 8u);
+        for (std::size_t k = 0; k < places8.size(); ++k) {
+            const std::string name = "SpawnPoint " + std::to_string(static_cast<int>(area->Id())) +
+                                     (k + 1 < 10 ? "0" : "") + std::to_string(k + 1);
+            EXPECT_EQ(places8[k]->GetGameObject().Name(), name);
+            EXPECT_TRUE(places.insert(name).second) << name << " twice";
+        }
+    }
+    std::vector<AreaId> order;
+    for (const auto& entry : areas->Configs()) order.push_back(entry.Id);
+    EXPECT_EQ(ids, order);
+    ASSERT_NE(map->Base(), nullptr);
+    EXPECT_EQ(map->Base()->GetGameObject().Tag(), "Base");
+    ASSERT_NE(map->MapCamera(), nullptr);
+    EXPECT_EQ(map->MapCamera()->GetGameObject().Name(), "Map Camera");
+}
+
+TEST_F(CityContent, EveryCaptureOpensTheWayToTheNextRegionAndNoGateOpensWithAnUnlistedRegion) {
+    for (const auto& entry : areas->Configs()) {
+        const AreaId next = areas->GetNextAreaConfig(entry.Id);
+        if (next == AreaId::None) continue;
+        bool found = false;
+        for (StateGate* gate : map->GetGatesThatOpenWith(entry.Id)) found = found || gate->LeadsToArea() == next;
+        EXPECT_TRUE(found) << "no gate from " << ToString(entry.Id) << " to " << ToString(next);
+    }
+    for (const auto& gate : map->Gates()) {
+        ASSERT_TRUE(gate);
+        const AreaId with = gate->UnlocksWithAreaId();
+        EXPECT_TRUE(with == AreaId::None || areas->GetConfig(with)) << gate->GetGameObject().Name();
+        EXPECT_NE(gate->Text(), nullptr);
+        EXPECT_NE(gate->View(), nullptr);
+        EXPECT_NE(gate->GateCollider(), nullptr);
+    }
+}
+
+TEST_F(CityContent, WithTheGatesClosedTheStartReachesArizonaAloneAndEachCaptureOpensTheNextRegion) {
+    for (const auto& gate : map->Gates()) gate->CloseNow();
+    Area* arizona = map->GetState(AreaId::Arizona);
+    ASSERT_NE(arizona, nullptr);
+    for (engine::Transform* place : SpawnPlaces(*arizona)) {
+        EXPECT_TRUE(Reaches(place->Position())) << place->GetGameObject().Name();
+    }
+    for (const auto& area : map->States()) {
+        if (area->Id() == AreaId::Arizona) continue;
+        EXPECT_FALSE(Reaches(SpawnPlaces(*area)[0]->Position())) << ToString(area->Id()) << " is open";
+    }
+    for (const auto& entry : areas->Configs()) {
+        const AreaId next = areas->GetNextAreaConfig(entry.Id);
+        for (StateGate* gate : map->GetGatesThatOpenWith(entry.Id)) gate->OpenNow();
+        if (next == AreaId::None) continue;
+        for (engine::Transform* place : SpawnPlaces(*map->GetState(next))) {
+            EXPECT_TRUE(Reaches(place->Position())) << place->GetGameObject().Name() << " after " << ToString(entry.Id);
+        }
+    }
+}
+
+TEST_F(CityContent, TheStartAndTheRespawnStandOnTheMeshOutsideTheBasesTrigger) {
+    Frames(1);
+    TownHall* base = map->Base();
+    ASSERT_NE(base, nullptr);
+    const engine::Vector3 centre = base->GetGameObject().GetTransform().Position();
+    for (engine::Transform* point : {map->InitialSpawnPoint(), map->RespawnPoint()}) {
+        ASSERT_NE(point, nullptr);
+        EXPECT_TRUE(OnMesh(point->Position())) << point->GetGameObject().Name();
+        EXPECT_GT(engine::Vector3::Distance(point->Position(), centre), base->Radius()) << point->GetGameObject().Name();
+    }
+    EXPECT_EQ(base->Radius(), 6.0f);
+    EXPECT_TRUE(Reaches(centre + engine::Vector3{0.0f, 0.0f, -base->Radius() + 0.5f})) << "the base's trigger";
+}

@@ -62,6 +62,12 @@ TEST_F(JoystickUITest, ASceneTouchShowsThePictureAndTheKnobFollowsTheFingerWithi
     engine::RectTransform& knob = Part(joystick, "Knob");
     EXPECT_FALSE(ring.GetGameObject().ActiveSelf());
     EXPECT_FALSE(knob.GetGameObject().ActiveSelf());
+    // Under the windows, and never in the way of a touch on the scene.
+    EXPECT_LT(joystick.GetTransform().GetSiblingIndex(), ui->Content()->GetSiblingIndex());
+    for (engine::RectTransform* part : {&ring, &knob})
+        EXPECT_FALSE(part->GetGameObject().GetComponent<engine::Image>()->RaycastTarget()) << part->Name();
+    EXPECT_EQ(ring.SizeDelta(), Vector2(320, 320));
+    EXPECT_EQ(knob.SizeDelta(), Vector2(120, 120));
     const Vector3 ringAt = ring.Position();
     const Vector3 knobAt = knob.Position();
 

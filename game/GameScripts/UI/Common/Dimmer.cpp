@@ -8,6 +8,10 @@
 #include "engine/ui/UITweens.h"
 
 void Dimmer::Initialize() {
+    // A show before the first frame must neither read its own fade as the template's alpha nor be hidden by
+    // the first frame.
+    if (isInitialized) return;
+    isInitialized = true;
     if (bg) initialDimmerAlpha = bg->GetColor().a;
     GetGameObject().SetActive(false);
 }
@@ -17,6 +21,7 @@ void Dimmer::Show() {
         engine::Log::Warning("The dimmer '{}' has no graphic to show.", Name());
         return;
     }
+    Initialize();
     engine::Tweens::KillTarget(bg.Get());
     GetGameObject().SetActive(true);
     engine::Color color = bg->GetColor();
@@ -27,6 +32,7 @@ void Dimmer::Show() {
 
 void Dimmer::Hide() {
     if (!bg) return;
+    Initialize();
     engine::Tweens::KillTarget(bg.Get());
     engine::Ref<engine::GameObject> object(&GetGameObject());
     engine::UITweens::DoFade(*bg, 0, FadeTime).SetRecyclable().OnComplete([object] {

@@ -13,6 +13,7 @@ class Dimmer : public engine::Behaviour {
 public:
     static constexpr float FadeTime = 0.2f;
 
+    // Records the template's alpha and hides; once, at the first frame or at the first show or hide before it.
     void Initialize();
     void Show();
     void Hide();
@@ -24,4 +25,5 @@ public:
 private:
     engine::Ref<engine::Image> bg;
     float initialDimmerAlpha = 0;
+    bool isInitialized = false;
 };

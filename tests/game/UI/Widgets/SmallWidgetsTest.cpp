@@ -147,6 +147,16 @@ TEST_F(SmallWidgetsTest, TheDimmerFadesInFromNothingToItsTemplateAlphaOnScaledTi
     EXPECT_FALSE(dimmer.GetGameObject().ActiveSelf());
 }
 
+TEST_F(SmallWidgetsTest, ADimmerShownBeforeItsFirstFrameStillFadesToItsTemplateAlphaAndStays) {
+    auto& dimmer = *OnCanvas(R"({"objects": [{"name": "Dimmer", "transform": {"type": "RectTransform"},
+        "components": [{"type": "Image", "id": 2, "color": [0, 0, 0, 0.6]}, {"type": "Dimmer", "bg": 2}]}]})")
+                        .GetComponent<Dimmer>();
+    dimmer.Show();
+    Seconds(0.25f);
+    EXPECT_TRUE(dimmer.GetGameObject().ActiveSelf());
+    EXPECT_NEAR(dimmer.GetComponent<engine::Image>()->GetColor().a, 0.6f, 1e-5f);
+}
+
 TEST_F(SmallWidgetsTest, PrisonBarsSlideShutFromOutsideAndADisableOpensThemAtOnce) {
     auto& root = OnCanvas(R"({"objects": [{"name": "Prison", "transform": {"type": "RectTransform"},
         "components": [{"type": "PrisonBarsAnimator", "left": 2, "right": 3}],

@@ -40,7 +40,7 @@ float ElasticShift(float& amplitude, float period) {
 
 }  // namespace
 
-float Easing::Evaluate(Ease ease, float time, float duration, float s, float period) {
+float Easing::EvaluateNamed(Ease ease, float time, float duration, float s, float period) {
     if (!(duration > 0.0f)) return 1.0f;
     const float t = time / duration;
     switch (ease) {
@@ -56,7 +56,7 @@ float Easing::Evaluate(Ease ease, float time, float duration, float s, float per
             return t * t;
         case Ease::Unset:
         case Ease::OutQuad:
-            return -t * (t - 2.0f);
+            return OutQuad(t);
         case Ease::InOutQuad: {
             float u = t * 2.0f;
             if (u < 1.0f) return 0.5f * u * u;

@@ -16,7 +16,15 @@ public:
     // A duration of 0 or less counts as already finished and gives 1. An ease outside the enumeration is
     // taken as the default.
     static float Evaluate(Ease ease, float time, float duration = 1.0f, float overshootOrAmplitude = DefaultOvershoot,
-                          float period = DefaultPeriod);
+                          float period = DefaultPeriod) {
+        // The default ease, which most tweens keep, in line: thousands of tweens evaluate it every frame.
+        if (ease == Ease::OutQuad && duration > 0.0f) return OutQuad(time / duration);
+        return EvaluateNamed(ease, time, duration, overshootOrAmplitude, period);
+    }
+
+private:
+    static constexpr float OutQuad(float t) { return -t * (t - 2.0f); }
+    static float EvaluateNamed(Ease ease, float time, float duration, float overshootOrAmplitude, float period);
 };
 
 }  // namespace engine

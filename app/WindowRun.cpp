@@ -15,7 +15,9 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/window/AudioDevice.h"
+#include "engine/ui/UISystem.h"
 #include "engine/window/FrameLimiter.h"
+#include "engine/window/TtfFont.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
 #include "engine/window/WorldDrawer.h"
@@ -82,6 +84,15 @@ int RunWindow(const CommandLine& options, engine::Window& window, engine::InputS
     // The drawing step's visibility comes first; the world is drawn after it.
     RenderSystem::Get();
     WorldDrawer drawer;
+    // Labels measure in the font they are drawn in.
+    std::string fontProblem;
+    std::shared_ptr<TtfFont> font = TtfFont::OpenDejaVu(fontProblem);
+    if (font) {
+        UISystem::Get().SetFontMetrics(font);
+        drawer.SetFont(font.get());
+    } else {
+        Log::Warning("No text in the window: {}.", fontProblem);
+    }
     world.AddHook(FramePhase::Draw, [&] {
         drawer.Draw(window.ContentViewport());
         drawer.DrawCanvases(window.ContentViewport());

@@ -1,6 +1,6 @@
 #pragma once
-// What one frame draws of the UI, built from the canvases without touching OpenGL: coloured triangles in
-// batches, each batch one canvas's run of elements under one projection and one clip rectangle. The batches
+// What one frame draws of the UI, built from the canvases without touching OpenGL: coloured triangles (some
+// textured by the glyph atlas) in batches, each batch one canvas's run of elements under one projection and one clip rectangle. The batches
 // come back to front (the reverse of the event system's front-to-back ray-cast order), the elements of a
 // canvas in hierarchy order, so what is drawn last is what a pointer hits first.
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -20,8 +21,15 @@ struct UiBatch {
     std::size_t count = 0;
 };
 
+// A corner of a UI triangle: coloured, and where uv.x is not negative, its alpha taken from the glyph atlas.
+struct UiVertex {
+    Vector3 position;
+    Color color;
+    Vector2 uv{-1, -1};
+};
+
 struct UiDrawList {
-    std::vector<ColorVertex> vertices;
+    std::vector<UiVertex> vertices;
     std::vector<UiBatch> batches;
 };
 

@@ -8,7 +8,11 @@
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/draw/IGlyphSource.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IFontMetrics.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -132,8 +136,55 @@ struct UiDrawListBuilder::Walk {
         builder.corners.clear();
         ImageTriangles(image, rect.GetRect(), builder.corners);
         const Matrix4x4 toWorld = rect.LocalToWorldMatrix();
-        for (const Vector2& p : builder.corners) list.vertices.push_back({toWorld.MultiplyPoint3x4({p.x, p.y, 0}), color});
+        for (const Vector2& p : builder.corners) list.vertices.push_back({toWorld.MultiplyPoint3x4({p.x, p.y, 0}), color, {-1, -1}});
         current.count += builder.corners.size();
+    }
+
+    void Quad(const Matrix4x4& toWorld, float x0, float y0, float x1, float y1, const Color& color, const Rect* uv) {
+        const Vector2 u0 = uv ? Vector2(uv->XMin(), uv->YMax()) : Vector2(-1, -1);
+        const Vector2 u1 = uv ? Vector2(uv->XMax(), uv->YMin()) : Vector2(-1, -1);
+        const UiVertex a{toWorld.MultiplyPoint3x4({x0, y0, 0}), color, u0};
+        const UiVertex b{toWorld.MultiplyPoint3x4({x1, y0, 0}), color, {u1.x, u0.y}};
+        const UiVertex c{toWorld.MultiplyPoint3x4({x1, y1, 0}), color, u1};
+        const UiVertex d{toWorld.MultiplyPoint3x4({x0, y1, 0}), color, {u0.x, u1.y}};
+        list.vertices.insert(list.vertices.end(), {a, b, c, a, c, d});
+        current.count += 6;
+    }
+
+    void Draw(TextLabel& label, const RectTransform& rect) {
+        IGlyphSource* source = builder.glyphs;
+        if (!source || source->PixelSize() <= 0) return;
+        const float alpha = CanvasGroup::GroupAlpha(label.GetGameObject());
+        if (alpha <= 0) return;
+        const std::vector<TextLabel::PlacedGlyph>& placed = label.Glyphs();
+        const std::vector<float>& widths = label.LineWidths();
+        const std::vector<RichText::Run>& runs = label.Runs();
+        const Rect bounds = label.TextBounds();
+        const float size = label.FontSize();
+        const float scale = size / source->PixelSize();
+        const float lineHeight = UISystem::Get().FontMetrics().LineHeight(size);
+        const float across = static_cast<float>(static_cast<int>(label.Alignment()) % 3) * 0.5f;
+        const Matrix4x4 toWorld = rect.LocalToWorldMatrix();
+        for (const TextLabel::PlacedGlyph& g : placed) {
+            const float lineX = bounds.x + (bounds.width - widths[g.line]) * across;
+            const float top = bounds.YMax() - static_cast<float>(g.line) * lineHeight;
+            const RichText::Run& run = runs[g.run];
+            Color color = run.color;
+            color.a *= alpha;
+            if (g.character == 0) {
+                // An inline sprite fills a square of the font size on its line.
+                const Sprite* sprite = label.InlineSprite(run.sprite);
+                Color tint(1, 1, 1, alpha);
+                if (sprite && sprite->IsFlatColor()) tint = tint * sprite->FlatColor();
+                Quad(toWorld, lineX + g.x, top - size, lineX + g.x + size, top, tint, nullptr);
+                continue;
+            }
+            IGlyphSource::Glyph glyph;
+            if (!source->Find(g.character, run.bold, glyph)) continue;
+            const float baseline = top - source->Ascent() * scale;
+            const float x0 = lineX + g.x + glyph.left * scale, y1 = baseline + glyph.top * scale;
+            Quad(toWorld, x0, y1 - glyph.height * scale, x0 + glyph.width * scale, y1, color, &glyph.uv);
+        }
     }
 
     void Visit(Transform& node, bool isRoot) {
@@ -154,6 +205,7 @@ struct UiDrawListBuilder::Walk {
         }
         if (rect) {
             if (const Image* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled()) Draw(*image, *rect);
+            if (TextLabel* text = object.GetComponent<TextLabel>(); text && text->IsActiveAndEnabled()) Draw(*text, *rect);
         }
         for (int i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), false);
         if (masks) Restart(wasClipped, outer);

@@ -6,13 +6,17 @@
 // in its drawn colour (canvas groups' alpha multiplied down) times its sprite's flat colour. A RectMask2D
 // clips what lies beneath it to its rectangle on the screen, within any mask above it. Overlay canvases are
 // in screen pixels; a camera canvas goes through its camera, a world-space one through the main camera.
-// Text is not drawn yet.
+// Text labels draw their measured glyphs (TextLabel::Glyphs), each line placed by the alignment, in their runs'
+// colours, from the glyph source; without one, text draws nothing. Inline sprites are squares of their flat
+// colour.
 #include "engine/draw/UiDrawList.h"
 
 namespace engine {
 
 class Canvas;
+class IGlyphSource;
 class Image;
+class TextLabel;
 class Transform;
 
 class UiDrawListBuilder {
@@ -21,10 +25,13 @@ public:
     void Build(UiDrawList& list, int screenWidth, int screenHeight);
     // The triangles of an image in its own rectangle's space (z = 0), three corners each.
     static void ImageTriangles(const Image& image, const Rect& rect, std::vector<Vector2>& out);
+    // What text is drawn with; none draws no text. It must outlive its use here.
+    void SetGlyphSource(IGlyphSource* source) { glyphs = source; }
 
 private:
     struct Walk;
     std::vector<Vector2> corners;
+    IGlyphSource* glyphs = nullptr;
 };
 
 }  // namespace engine

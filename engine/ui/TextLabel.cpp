@@ -65,9 +65,13 @@ float TextLabel::InnerWidth() const {
     return rect->GetRect().width - margin.x - margin.z;
 }
 
-TextLabel::Measure TextLabel::MeasureText(float wrapWidth) const {
+TextLabel::Measure TextLabel::MeasureText(float wrapWidth, std::vector<PlacedGlyph>* placed,
+                                          std::vector<float>* widths) const {
     const IFontMetrics& font = UISystem::Get().FontMetrics();
     Measure m;
+    if (placed) placed->clear();
+    if (widths) widths->clear();
+    std::size_t wordFirstGlyph = 0;  // the placements of the current word, moved with it when it wraps
     // Per line: the pen position, the width up to the last visible character (trailing spaces do not
     // count), and where the current word began, so that wrapping can carry the whole word over.
     float pen = 0.0f;
@@ -77,11 +81,12 @@ TextLabel::Measure TextLabel::MeasureText(float wrapWidth) const {
     bool any = false;
     auto endLine = [&] {
         m.width = Math::Max(m.width, content);
+        if (widths) widths->push_back(content);
         ++m.lines;
         pen = content = contentBeforeWord = 0.0f;
         wordStart = -1.0f;
     };
-    auto place = [&](float advance, bool isSpace) {
+    auto place = [&](float advance, bool isSpace, char32_t character, int run) {
         any = true;
         if (isSpace) {
             pen += advance;
@@ -91,20 +96,31 @@ TextLabel::Measure TextLabel::MeasureText(float wrapWidth) const {
         if (wordStart < 0.0f) {
             wordStart = pen;
             contentBeforeWord = content;
+            if (placed) wordFirstGlyph = placed->size();
         }
         if (wrapWidth > 0.0f && pen + advance > wrapWidth && wordStart > 0.0f) {
             float carried = pen - wordStart;
+            float from = wordStart;
             content = contentBeforeWord;
             endLine();
             wordStart = 0.0f;
             pen = content = carried;
+            if (placed) {
+                for (std::size_t i = wordFirstGlyph; i < placed->size(); ++i) {
+                    (*placed)[i].x -= from;
+                    (*placed)[i].line = m.lines;
+                }
+            }
         }
+        if (placed) placed->push_back({character, run, m.lines, pen});
         pen += advance;
         content = pen;
     };
-    for (const RichText::Run& run : runs) {
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const RichText::Run& run = runs[r];
+        const int index = static_cast<int>(r);
         if (run.sprite >= 0) {
-            place(font.SpriteAdvance(fontSize), false);
+            place(font.SpriteAdvance(fontSize), false, 0, index);
             continue;
         }
         for (char32_t c : run.text) {
@@ -113,10 +129,13 @@ TextLabel::Measure TextLabel::MeasureText(float wrapWidth) const {
                 endLine();
                 continue;
             }
-            place(font.Advance(c, fontSize, run.bold), c == U' ' || c == U'\t');
+            place(font.Advance(c, fontSize, run.bold), c == U' ' || c == U'\t', c, index);
         }
     }
-    if (!any) return {};
+    if (!any) {
+        if (widths) widths->clear();
+        return {};
+    }
     endLine();
     m.height = static_cast<float>(m.lines) * font.LineHeight(fontSize);
     return m;
@@ -125,8 +144,18 @@ TextLabel::Measure TextLabel::MeasureText(float wrapWidth) const {
 void TextLabel::ForceMeshUpdate() {
     runs = RichText::Parse(text, GetColor(), richText);
     measuredWidth = InnerWidth();
-    measured = MeasureText(wordWrapping ? measuredWidth : 0.0f);
+    measured = MeasureText(wordWrapping ? measuredWidth : 0.0f, &glyphs, &lineWidths);
     dirty = false;
+}
+
+const std::vector<TextLabel::PlacedGlyph>& TextLabel::Glyphs() {
+    if (dirty || measuredWidth != InnerWidth()) ForceMeshUpdate();
+    return glyphs;
+}
+
+const std::vector<float>& TextLabel::LineWidths() {
+    if (dirty || measuredWidth != InnerWidth()) ForceMeshUpdate();
+    return lineWidths;
 }
 
 const std::vector<RichText::Run>& TextLabel::Runs() {

@@ -47,6 +47,17 @@ public:
     Vector2 PreferredTextSize();
     const std::vector<RichText::Run>& Runs();
     int LineCount();
+    // Where the measurement put each visible character and inline sprite: its run, its line (0 at the top) and
+    // its pen position from the line's start. Spaces and line breaks are not listed.
+    struct PlacedGlyph {
+        char32_t character = 0;  // 0 for an inline sprite
+        int run = 0;
+        int line = 0;
+        float x = 0.0f;
+    };
+    const std::vector<PlacedGlyph>& Glyphs();
+    // Each line's width up to its last visible character, top line first.
+    const std::vector<float>& LineWidths();
 
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}
@@ -73,7 +84,9 @@ private:
         float height = 0.0f;
         int lines = 0;
     };
-    Measure MeasureText(float wrapWidth) const;
+    // Records the placements too when asked.
+    Measure MeasureText(float wrapWidth, std::vector<PlacedGlyph>* glyphs = nullptr,
+                        std::vector<float>* lineWidths = nullptr) const;
     void Changed();
     float InnerWidth() const;
 
@@ -89,6 +102,8 @@ private:
     std::vector<RichText::Run> runs;
     Measure measured;
     float measuredWidth = -1.0f;
+    std::vector<PlacedGlyph> glyphs;
+    std::vector<float> lineWidths;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/events/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/window/TtfFont.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ namespace {
 
 static_assert(sizeof(ShapeInstance) == 24 * sizeof(float), "instances are uploaded as they are laid out");
 static_assert(sizeof(ColorVertex) == 7 * sizeof(float), "strip corners are uploaded as they are laid out");
+static_assert(sizeof(UiVertex) == 9 * sizeof(float), "UI corners are uploaded as they are laid out");
 
 const char* ShapeVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -85,6 +87,32 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// UI corners with a negative u are plain colour; the others take their alpha from the glyph atlas.
+const char* UiVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vColor = aColor;
+    vUv = aUv;
+}
+)";
+
+const char* UiFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    float coverage = vUv.x < 0.0 ? 1.0 : texture(uAtlas, vUv).r;
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
 GLuint Compile(GLenum kind, const char* source, const char* name) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -129,6 +157,7 @@ struct WorldDrawer::Gl {
     GLuint instances = 0;
     GLuint shapeProgram = 0, lineProgram = 0;
     GLuint lineVao = 0, lineBuffer = 0;
+    GLuint uiProgram = 0, uiVao = 0, uiBuffer = 0, atlas = 0;
     std::vector<float> lineVertices;
 
     Gl() {
@@ -164,9 +193,30 @@ struct WorldDrawer::Gl {
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        glGenVertexArrays(1, &uiVao);
+        glGenBuffers(1, &uiBuffer);
+        glBindVertexArray(uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
         glBindVertexArray(0);
+        // One coverage byte a pixel; empty until a font fills it.
+        glGenTextures(1, &atlas);
+        glBindTexture(GL_TEXTURE_2D, atlas);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const std::uint8_t none = 0;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &none);
         shapeProgram = Link(ShapeVertexShader, ShapeFragmentShader, "shape");
         lineProgram = Link(LineVertexShader, LineFragmentShader, "line");
+        uiProgram = Link(UiVertexShader, UiFragmentShader, "UI");
     }
     ~Gl() {
         for (Mesh& m : meshes) {
@@ -178,6 +228,10 @@ struct WorldDrawer::Gl {
         glDeleteBuffers(1, &lineBuffer);
         glDeleteProgram(shapeProgram);
         glDeleteProgram(lineProgram);
+        glDeleteProgram(uiProgram);
+        glDeleteVertexArrays(1, &uiVao);
+        glDeleteBuffers(1, &uiBuffer);
+        glDeleteTextures(1, &atlas);
     }
 
     // Draws instances [first, first + count) of the uploaded buffer with the shape's mesh.
@@ -294,13 +348,24 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
 }
 
 void WorldDrawer::DrawCanvases(const Window::Viewport& viewport) {
+    uiBuilder.SetGlyphSource(font);
     uiBuilder.Build(uiList, viewport.width, viewport.height);
     if (uiList.vertices.empty()) return;
-    glUseProgram(gl->lineProgram);
-    const GLint viewProjection = glGetUniformLocation(gl->lineProgram, "uViewProjection");
-    glBindVertexArray(gl->lineVao);
-    glBindBuffer(GL_ARRAY_BUFFER, gl->lineBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiList.vertices.size() * sizeof(ColorVertex)),
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gl->atlas);
+    // Glyphs met for the first time this frame went into the atlas while the list was built.
+    if (font && font->Changed()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, TtfFont::AtlasSize, TtfFont::AtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     font->AtlasPixels().data());
+        font->TakeChanges();
+    }
+    glUseProgram(gl->uiProgram);
+    glUniform1i(glGetUniformLocation(gl->uiProgram, "uAtlas"), 0);
+    const GLint viewProjection = glGetUniformLocation(gl->uiProgram, "uViewProjection");
+    glBindVertexArray(gl->uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl->uiBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiList.vertices.size() * sizeof(UiVertex)),
                  uiList.vertices.data(), GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

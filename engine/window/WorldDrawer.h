@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class TtfFont;
+
 class WorldDrawer {
 public:
     WorldDrawer();
@@ -21,8 +23,9 @@ public:
     WorldDrawer& operator=(const WorldDrawer&) = delete;
 
     void Draw(const Window::Viewport& viewport);
-    // The canvases, over what Draw drew.
+    // The canvases, over what Draw drew; their text in the font, when one is given.
     void DrawCanvases(const Window::Viewport& viewport);
+    void SetFont(TtfFont* value) { font = value; }
     // The last frame's list, for the figures.
     const DrawList& LastList() const { return list; }
     const UiDrawList& LastUiList() const { return uiList; }
@@ -36,6 +39,7 @@ private:
     DrawList list;
     UiDrawListBuilder uiBuilder;
     UiDrawList uiList;
+    TtfFont* font = nullptr;
     std::vector<ShapeInstance> uploads;
 };
 

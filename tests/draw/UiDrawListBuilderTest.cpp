@@ -4,10 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/draw/IGlyphSource.h"
 #include "engine/draw/UiDrawListBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UIFixture.h"
 
 using namespace engine;
@@ -209,6 +211,54 @@ TEST_F(UiDrawListBuilderTest, AWorldSpaceCanvasIsSeenThroughTheMainCameraAndHide
     EXPECT_TRUE(world.depthTest);
     EXPECT_EQ(world.viewProjection, camera->ProjectionMatrix() * camera->WorldToCameraMatrix());
     EXPECT_NEAR(list.vertices[world.first].position.z, 10, 1e-4f);
+}
+
+// Glyphs drawn at 10 pixels, 8 from a line's top to its baseline; every glyph a 3 x 7 box one pixel right of the
+// pen, reaching 7 above the baseline; 'q' has no picture.
+class BoxGlyphs final : public IGlyphSource {
+public:
+    float PixelSize() const override { return 10; }
+    float Ascent() const override { return 8; }
+    bool Find(char32_t c, bool, Glyph& out) override {
+        if (c == U'q') return false;
+        out = Glyph{Rect(0.5f, 0.25f, 0.1f, 0.2f), 1, 7, 3, 7};
+        return true;
+    }
+};
+
+TEST_F(UiDrawListBuilderTest, ALabelDrawsItsGlyphsLineByLineAtTheAlignmentInItsRunsColours) {
+    // Size 20 in the fixed metrics: characters 10 wide, lines 25 high; glyph boxes scale by 2.
+    BoxGlyphs glyphs;
+    RectTransform* rect = MakeRect("Label", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    auto* label = rect->GetGameObject().AddComponent<TextLabel>();
+    label->SetFontSize(20);
+    label->SetAlignment(TextAnchor::UpperCenter);
+    label->SetColor(Color(1, 1, 1, 1));
+    label->SetText("ab\n<color=#00FF00>cq</color>");
+    Build();
+    EXPECT_TRUE(list.vertices.empty()) << "no glyph source, no text";
+
+    builder.SetGlyphSource(&glyphs);
+    Build();
+    ASSERT_EQ(list.vertices.size(), 18u) << "a, b and c; q has no picture";
+    // The block is 20 wide, centred, from y 50 down; line 0 is 20 wide, its baseline 16 below the top.
+    const UiVertex& a = list.vertices[0];
+    EXPECT_NEAR(a.position.x, 540 - 10 + 2, 1e-3f);
+    EXPECT_NEAR(a.position.y, 960 + 50 - 16, 1e-3f);
+    EXPECT_NEAR(list.vertices[2].position.x, 540 - 10 + 2 + 6, 1e-3f);
+    EXPECT_NEAR(list.vertices[2].position.y, 960 + 50 - 16 + 14, 1e-3f);
+    EXPECT_EQ(a.uv, Vector2(0.5f, 0.45f));
+    EXPECT_EQ(list.vertices[2].uv, Vector2(0.6f, 0.25f));
+    EXPECT_EQ(a.color, Color(1, 1, 1, 1));
+    // Line 1 ("cq", 20 wide as measured) sits 25 lower, in green.
+    const UiVertex& c = list.vertices[12];
+    EXPECT_NEAR(c.position.x, 540 - 10 + 2, 1e-3f);
+    EXPECT_NEAR(c.position.y, 960 + 25 - 16, 1e-3f);
+    EXPECT_EQ(c.color, Color(0, 1, 0, 1));
+
+    label->GetGameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Build();
+    EXPECT_EQ(list.vertices[12].color, Color(0, 1, 0, 0.5f));
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UISystem.h"
+#include "engine/window/TtfFont.h"
 #include "engine/window/WorldDrawer.h"
 
 using namespace engine;
@@ -165,6 +168,47 @@ TEST_F(WorldDrawerTest, CanvasesAreDrawnOverTheWorldAndMasksClipByScissor) {
     ExpectNear(at(60, 80), {0, 0, 255}, "the panel beside the mask");
     ExpectNear(at(30, 130), Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor)), "the world above the mask");
     ExpectNear(at(10, 80), Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor)), "the world beside the panel");
+}
+
+TEST_F(WorldDrawerTest, LabelsAreDrawnInTheFontTheyAreMeasuredIn) {
+    std::string reason;
+    std::shared_ptr<TtfFont> font = TtfFont::OpenDejaVu(reason);
+    if (!font) GTEST_SKIP() << "no DejaVu Sans: " << reason;
+    UISystem::Get().SetFontMetrics(font);
+    drawer->SetFont(font.get());
+    // The real font: a wide letter is wider than a narrow one, bold wider than regular, lines taller than the size.
+    EXPECT_GT(font->Advance(U'W', 100, false), font->Advance(U'i', 100, false));
+    EXPECT_GT(font->Advance(U'W', 100, true), font->Advance(U'W', 100, false));
+    EXPECT_GT(font->LineHeight(100), 100);
+    EXPECT_FLOAT_EQ(font->Advance(U'W', 96, false), 2 * font->Advance(U'W', 48, false));
+
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<CanvasScaler>();
+    root->AddComponent<Canvas>();
+    auto* rect = GameObject::Create("Title", &root->GetTransform())->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* label = rect->GetGameObject().AddComponent<TextLabel>();
+    label->SetFontSize(600);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetColor(Color(1, 1, 1, 1));
+    label->SetText("<b>H</b>");
+    Frames(1);
+    drawer->Draw(window->ContentViewport());
+    drawer->DrawCanvases(window->ContentViewport());
+    PngImage image = WorldDrawer::ReadBack(window->ContentViewport());
+    // The bold H's left stem crosses the middle row; its bar joins the stems at the centre.
+    const Rgb ground = Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor));
+    int white = 0;
+    for (int x = 0; x < image.width; ++x) {
+        if (image.At(x, image.height / 2) >> 8 == 0xffffffu) ++white;
+    }
+    EXPECT_GT(white, 10) << "the letter shows white across the middle";
+    std::uint32_t corner = image.At(0, 0);
+    ExpectNear({static_cast<int>(corner >> 24), static_cast<int>((corner >> 16) & 0xff), static_cast<int>((corner >> 8) & 0xff)},
+               ground, "the world around the letter");
 }
 
 TEST_F(WorldDrawerTest, FogFadesTowardsTheSkyWithDistance) {

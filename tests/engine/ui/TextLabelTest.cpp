@@ -38,4 +38,31 @@ TEST_F(TextLabelTest, AlignmentPlacesTheTextBoundsInsideTheMargins) {
     }
 }
 
+TEST_F(TextLabelTest, TheMeasurementPlacesEachVisibleCharacterOnItsLineAndWrappedWordsMoveWhole) {
+    // Size 10: characters 5 wide, inline sprites 10. In 22 units "ab cd" wraps before "cd".
+    RectTransform* rect = MakeRect("Label", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {22, 100});
+    auto* label = rect->GetGameObject().AddComponent<TextLabel>();
+    label->SetFontSize(10);
+    label->SetText("ab cde\n<sprite=0>x");
+    using G = TextLabel::PlacedGlyph;
+    const std::vector<G> expected = {
+        {U'a', 0, 0, 0}, {U'b', 0, 0, 5}, {U'c', 0, 1, 0}, {U'd', 0, 1, 5}, {U'e', 0, 1, 10},
+        {0, 1, 2, 0},    {U'x', 2, 2, 10},
+    };
+    const std::vector<TextLabel::PlacedGlyph>& glyphs = label->Glyphs();
+    ASSERT_EQ(glyphs.size(), expected.size());
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        EXPECT_EQ(glyphs[i].character, expected[i].character) << i;
+        EXPECT_EQ(glyphs[i].run, expected[i].run) << i;
+        EXPECT_EQ(glyphs[i].line, expected[i].line) << i;
+        EXPECT_FLOAT_EQ(glyphs[i].x, expected[i].x) << i;
+    }
+    EXPECT_EQ(label->LineWidths(), (std::vector<float>{10, 15, 15}));
+    EXPECT_EQ(label->LineCount(), 3);
+    // Without wrapping the words stay on their line.
+    label->SetWordWrapping(false);
+    EXPECT_FLOAT_EQ(label->Glyphs()[2].x, 15);
+    EXPECT_EQ(label->LineWidths(), (std::vector<float>{30, 15}));
+}
+
 }  // namespace

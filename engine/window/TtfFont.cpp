@@ -1,0 +1,121 @@
+#include "engine/window/TtfFont.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/events/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* DejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr int Padding = 1;  // between glyphs, so that sampling never bleeds into a neighbour
+
+std::uint64_t Key(char32_t c, bool bold) { return (static_cast<std::uint64_t>(c) << 1) | (bold ? 1 : 0); }
+
+}  // namespace
+
+std::unique_ptr<TtfFont> TtfFont::Open(const std::string& regularFile, const std::string& boldFile,
+                                       std::string& reason) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        reason = std::string("SDL2_ttf does not start (") + TTF_GetError() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<TtfFont> f(new TtfFont());
+    f->regular = TTF_OpenFont(regularFile.c_str(), DrawnPixelSize);
+    if (!f->regular) {
+        reason = "the font " + regularFile + " does not open (" + TTF_GetError() + ")";
+        return nullptr;
+    }
+    f->bold_ = TTF_OpenFont(boldFile.c_str(), DrawnPixelSize);
+    if (!f->bold_) {
+        reason = "the font " + boldFile + " does not open (" + TTF_GetError() + ")";
+        return nullptr;
+    }
+    f->ascent = static_cast<float>(TTF_FontAscent(f->regular));
+    f->lineSkip = static_cast<float>(TTF_FontLineSkip(f->regular));
+    return f;
+}
+
+std::unique_ptr<TtfFont> TtfFont::OpenDejaVu(std::string& reason) {
+    return Open(std::string(DejaVuFolder) + "DejaVuSans.ttf", std::string(DejaVuFolder) + "DejaVuSans-Bold.ttf",
+                reason);
+}
+
+TtfFont::~TtfFont() {
+    if (regular) TTF_CloseFont(regular);
+    if (bold_) TTF_CloseFont(bold_);
+}
+
+float TtfFont::Advance(char32_t character, float fontSize, bool bold) const {
+    const std::uint64_t key = Key(character, bold);
+    auto it = advances.find(key);
+    if (it == advances.end()) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(FontFor(bold), static_cast<Uint32>(character), &minx, &maxx, &miny, &maxy, &advance) != 0) {
+            advance = 0;
+        }
+        it = advances.emplace(key, static_cast<float>(advance)).first;
+    }
+    return it->second * fontSize / DrawnPixelSize;
+}
+
+float TtfFont::LineHeight(float fontSize) const { return lineSkip * fontSize / DrawnPixelSize; }
+
+bool TtfFont::Find(char32_t character, bool bold, Glyph& out) {
+    const std::uint64_t key = Key(character, bold);
+    auto it = glyphs.find(key);
+    if (it != glyphs.end()) {
+        out = it->second.glyph;
+        return it->second.drawn;
+    }
+    Entry& entry = glyphs[key];
+    TTF_Font* font = FontFor(bold);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minx, &maxx, &miny, &maxy, &advance) != 0 ||
+        maxx <= minx || maxy <= miny) {
+        return false;
+    }
+    SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(character), SDL_Color{255, 255, 255, 255});
+    if (!drawn) return false;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!surface) return false;
+    // The rendered glyph is a box of the font's full height whose left edge is the pen, kept whole.
+    const int w = surface->w, h = surface->h;
+    if (shelfX + w + Padding > AtlasSize) {
+        shelfX = 0;
+        shelfY += shelfHeight + Padding;
+        shelfHeight = 0;
+    }
+    if (shelfY + h > AtlasSize) {
+        SDL_FreeSurface(surface);
+        Log::Warning("TtfFont: the glyph atlas is full; '{}' is not drawn.", static_cast<std::uint32_t>(character));
+        return false;
+    }
+    SDL_LockSurface(surface);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < w; ++x) atlas[(shelfY + y) * AtlasSize + shelfX + x] = row[x * 4 + 3];
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    // The picture spans the whole line box: from the pen, top at the font's ascent above the baseline.
+    entry.glyph.uv = Rect(static_cast<float>(shelfX) / AtlasSize, static_cast<float>(shelfY) / AtlasSize,
+                          static_cast<float>(w) / AtlasSize, static_cast<float>(h) / AtlasSize);
+    entry.glyph.left = 0;
+    entry.glyph.top = ascent;
+    entry.glyph.width = static_cast<float>(w);
+    entry.glyph.height = static_cast<float>(h);
+    entry.drawn = true;
+    shelfX += w + Padding;
+    shelfHeight = std::max(shelfHeight, h);
+    changed = true;
+    out = entry.glyph;
+    return true;
+}
+
+}  // namespace engine

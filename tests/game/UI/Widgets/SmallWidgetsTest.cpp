@@ -116,6 +116,24 @@ TEST_F(SmallWidgetsTest, ALockedButtonShowsItsInfoOnlyWhenClickedInactiveAndWhil
     }
 }
 
+TEST_F(SmallWidgetsTest, AQuickTapOnALockedButtonShowsItsInfoAndDoesNotHideItAgain) {
+    auto& root = OnCanvas(R"({"objects": [
+        {"name": "Button", "transform": {"type": "RectTransform", "sizeDelta": [200, 100]},
+         "components": [{"type": "Image", "id": 2}, {"type": "HyperCasualButton", "id": 3, "images": [2], "isInteractive": false},
+                        {"type": "LockedButtonInfoShower", "button": 3, "infoPopup": 4}],
+         "children": [{"name": "Info", "active": false, "transform": {"type": "RectTransform"},
+                       "components": [{"type": "CanvasGroup", "id": 5},
+                                      {"type": "InfoPopup", "id": 4, "canvasGroup": 5, "autoHideDelay": 2}]}]}]})");
+    auto& info = *root.GetComponentInChildren<InfoPopup>(true);
+    Frames(1);
+    Inject().BeginTouch(0, Screen({0, 0}));
+    Frames(1);
+    Inject().EndTouch(0);
+    Frames(5);
+    EXPECT_TRUE(info.IsShown()) << "the tap that showed it does not hide it";
+    EXPECT_TRUE(Visible(info));
+}
+
 TEST_F(SmallWidgetsTest, TheDimmerFadesInFromNothingToItsTemplateAlphaOnScaledTime) {
     auto& dimmer = *OnCanvas(R"({"objects": [{"name": "Dimmer", "transform": {"type": "RectTransform"},
         "components": [{"type": "Image", "id": 2, "color": [0, 0, 0, 0.6]}, {"type": "Dimmer", "bg": 2}]}]})")

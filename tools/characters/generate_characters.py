@@ -127,21 +127,23 @@ def flat_sprite(content, name, color, size):
     }, "Sprite")
 
 
-def model(materials):
-    """The "Model" child: the capsule the window draws, the animator and the attack's hit handler."""
-    return {
-        "name": "Model",
-        "transform": {"localPosition": [0, 0.9, 0]},
-        "components": [
-            {"type": "Renderer", "id": 20, "shape": 3, "size": [0.8, 1.8, 0.8], "sharedMaterial": materials[0]},
-            {"type": "Animator", "id": 21, "stateMachine": animator_machine()},
-            {"type": "CharacterAnimationsHandler", "id": 22},
-        ],
-    }
+def model(materials, camouflage=False):
+    """The "Model" child: the capsule the window draws, the animator and the attack's hit handler; on the spy
+    also the body that the camouflage shrinks away (80)."""
+    components = [
+        {"type": "Renderer", "id": 20, "shape": 3, "size": [0.8, 1.8, 0.8], "sharedMaterial": materials[0]},
+        {"type": "Animator", "id": 21, "stateMachine": animator_machine()},
+        {"type": "CharacterAnimationsHandler", "id": 22},
+    ]
+    transform = {"localPosition": [0, 0.9, 0]}
+    if camouflage:
+        transform["id"] = 84
+        components.append({"type": "CharacterCamouflageModel", "id": 80, "renderer": 20, "container": 84})
+    return {"name": "Model", "transform": transform, "components": components}
 
 
 def character_template(kind, root_class, materials, run_at_speed, body=False, children=(), root_fields=None,
-                       modules=()):
+                       modules=(), camouflage=False):
     root = {"type": root_class, "id": 1, "Id": IDS[kind], "characterControllerMovement": 3, "navMeshAgentMovement": 5,
             "view": 6}
     root.update(root_fields or {})
@@ -159,7 +161,8 @@ def character_template(kind, root_class, materials, run_at_speed, body=False, ch
         # Triggers see a person by this body while its controller is switched off for walking by navigation.
         components.append({"type": "CapsuleCollider", "id": 7, "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8})
     components += list(modules)
-    return {"objects": [{"name": kind, "components": components, "children": [model(materials)] + list(children)}]}
+    return {"objects": [{"name": kind, "components": components,
+                         "children": [model(materials, camouflage)] + list(children)}]}
 
 
 def recruit_area(ring_material):
@@ -175,13 +178,43 @@ def recruit_area(ring_material):
     }
 
 
-# The spy's modules, after the Spy itself: the recruiter reads the recruit area (31) of its child.
+# The spy's modules, after the Spy itself (whose creation initialises the arrest module before that module is
+# enabled): the recruiter reads the recruit area (31) of its child, the bars (71, 74, 77) and the disguise models
+# (80 to 83) are children.
 SPY_MODULES = [
+    {"type": "CharacterArrestMaker", "id": 53, "arrestView": 71},
     {"type": "CharacterRecruiter", "id": 50, "detectionArea": 31},
     {"type": "Backpack", "id": 51},
     {"type": "Gang", "id": 52, "placesInRowCount": 3, "offsetX": 0.5, "offsetZ": 0.5},
+    {"type": "CharacterHealth", "id": 54, "healthView": 74},
+    {"type": "PlayerArrestHandler", "id": 55},
+    {"type": "CharacterCamouflage", "id": 56, "characterCamouflageModel": 80, "camoModels": [81, 82, 83],
+     "camouflageView": 77, "morphDuration": 0.2},
 ]
-SPY_FIELDS = {"Recruiter": 50, "Backpack": 51, "Gang": 52}
+SPY_FIELDS = {"Recruiter": 50, "Backpack": 51, "Gang": 52, "ArrestMaker": 53, "Camouflage": 56, "health": 54}
+
+
+def bar_view(name, view_type, group_id, view_id, height):
+    """A bar above the character, hidden until its module shows it."""
+    return {"name": name, "transform": {"type": "RectTransform", "localPosition": [0, height, 0]},
+            "components": [{"type": "CanvasGroup", "id": group_id, "alpha": 0, "blocksRaycasts": False},
+                           {"type": view_type, "id": view_id, "canvasGroup": group_id, "hideOnAwake": True}]}
+
+
+def spy_children(ring_material, disguise_materials):
+    disguises = []
+    # Three disguises, each a body of its own shape that grows in the spy's place.
+    for i, (shape, size) in enumerate([(3, [0.8, 1.8, 0.8]), (1, [0.9, 1.6, 0.9]), (2, [1.2, 1.2, 1.2])]):
+        disguises.append({
+            "name": f"Disguise{i}",
+            "transform": {"id": 85 + i, "localPosition": [0, 0.9, 0]},
+            "components": [{"type": "Renderer", "id": 90 + i, "shape": shape, "size": size,
+                            "sharedMaterial": disguise_materials[i]},
+                           {"type": "CharacterCamouflageModel", "id": 81 + i, "renderer": 90 + i,
+                            "container": 85 + i}]})
+    return [recruit_area(ring_material), bar_view("ArrestView", "ArrestView", 70, 71, 2.6),
+            bar_view("HealthView", "HealthView", 73, 74, 2.3),
+            bar_view("CamouflageView", "CamouflageView", 76, 77, 2.9)] + disguises
 
 # Above a recruitable person: the recruiting bar (RecruitingView, 61) and the difficulty label.
 DIFFICULTY_COLORS = {"easyColor": [0.3, 0.85, 0.3, 1], "normalColor": [1, 0.9, 0.2, 1],
@@ -227,12 +260,14 @@ def main():
     ring = material(content, "RecruitRange", [1, 1, 1, 0.35], 0)
     ground = flat_sprite(content, "ViewFieldGround", [1, 1, 1, 1], 600)
 
+    disguises = [role_materials[name][0] for name in ("Citizen", "Runner", "Fighter")]
+
     entries = {}
     spy_icon = flat_sprite(content, "SpyIcon", kind_color("Spy"), 128)
     spy_template = content.write("templates/characters/Spy.json",
                                  character_template("Spy", "Spy", role_materials["Spy"], 5,
-                                                    children=[recruit_area(ring)], root_fields=SPY_FIELDS,
-                                                    modules=SPY_MODULES), "template")
+                                                    children=spy_children(ring, disguises), root_fields=SPY_FIELDS,
+                                                    modules=SPY_MODULES, camouflage=True), "template")
     entries["Spy"] = content.write("configs/characters/Spy.json", {
         "Icon": spy_icon, "Template": spy_template,
         "CamouflageInitialDuration": 30, "CamouflageInitialRecovery": 90, "CamouflageDisguiseStrengthMultiplier": 5,
@@ -245,11 +280,14 @@ def main():
             children = [view_field(ground)] if role_name == "Guard" else []
             if recruitable:
                 children += person_views()
-            # The recruitable kinds are citizens until their own kinds exist; quest givers stay plain people.
+            # Runners and fighters are citizens until their own kinds exist; quest givers stay plain people.
+            root_class = "Guard" if role_name == "Guard" else ("Citizen" if recruitable else "NPC")
+            fields = {"recruitingView": 61} if recruitable else None
+            if role_name == "Guard":
+                fields["detectionArea"] = 41
             template = content.write(f"templates/characters/{kind}.json",
-                                     character_template(kind, "Citizen" if recruitable else "NPC",
-                                                        role_materials[role_name], 3, body=True, children=children,
-                                                        root_fields={"recruitingView": 61} if recruitable else None),
+                                     character_template(kind, root_class, role_materials[role_name], 3, body=True,
+                                                        children=children, root_fields=fields),
                                      "template")
             if role["class"] is None:
                 continue

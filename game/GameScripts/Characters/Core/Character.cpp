@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/data/TypeRegistry.h"
+#include "game/GameScripts/Characters/Modules/CharacterHealth.h"
 #include "game/GameScripts/Characters/Core/RequiredPart.h"
 #include "engine/math/Math.h"
 #include "game/GameScripts/Characters/Modules/CharacterControllerMovement.h"
@@ -187,4 +188,7 @@ void Character::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "characterControllerMovement", characterControllerMovement);
     engine::Field(v, "navMeshAgentMovement", navMeshAgentMovement);
     engine::Field(v, "view", view);
+    engine::Field(v, "health", health);
 }
+
+void Character::SetHealth(CharacterHealth* value) { health = value; }

@@ -12,6 +12,7 @@
 #include "game/GameScripts/Characters/Core/CharacterId.h"
 
 class CharacterControllerMovement;
+class CharacterHealth;
 class CharacterNavMeshAgentMovement;
 class CharacterView;
 
@@ -30,6 +31,9 @@ public:
     void SetNavMeshAgentMovement(CharacterNavMeshAgentMovement* value);
     CharacterView* View() const { return view.Get(); }
     void SetView(CharacterView* value);
+    // The character's health, where its template gives it one.
+    CharacterHealth* Health() const { return health.Get(); }
+    void SetHealth(CharacterHealth* value);
     State CurrentState() const { return currentState; }
     MovementType CurrentMovementType() const { return currentMovementType; }
 
@@ -86,6 +90,7 @@ private:
     engine::Ref<::CharacterControllerMovement> characterControllerMovement;
     engine::Ref<CharacterNavMeshAgentMovement> navMeshAgentMovement;
     engine::Ref<CharacterView> view;
+    engine::Ref<CharacterHealth> health;
     State currentState = State::Idle;
     MovementType currentMovementType = MovementType::CharacterController;
 };

@@ -9,6 +9,10 @@ public:
     // Raised when it no longer belongs to its spawn point.
     engine::Event<Citizen&> OnDetachedFromSpawnPoint;
 
+    // Stops the movement routine and wanders again; the wandering comes with the spawn points, and until a
+    // spawn point is set the person stands where it is.
+    void StartSpawnPointMovementRoutine(bool moveInstantly);
+
 protected:
     void OnGangJoined() override;
 };

@@ -4,8 +4,8 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/math/Math.h"
-#include "engine/time/Time.h"
 #include "game/GameScripts/Characters/Configs/CharactersConfig.h"
+#include "game/GameScripts/Characters/Core/ProgressAnimation.h"
 #include "game/GameScripts/Characters/Modules/Gang.h"
 #include "game/GameScripts/Characters/Views/CharacterView.h"
 #include "game/GameScripts/Characters/Views/RecruitingView.h"
@@ -70,14 +70,7 @@ engine::Routine Recruit::Recovering() {
 }
 
 engine::Routine Recruit::AnimateProgress(float target, float duration) {
-    const float from = recruitingProgressNormalized;
-    float elapsed = 0;
-    while (elapsed < duration) {
-        elapsed += engine::Time::DeltaTime();
-        const float t = engine::Math::Clamp01(elapsed / duration);
-        SetProgress(from + (target - from) * t);
-        co_await engine::NextFrame{};
-    }
+    return ::AnimateProgress(recruitingProgressNormalized, target, duration, [this](float p) { SetProgress(p); });
 }
 
 void Recruit::SetProgress(float value) {

@@ -56,6 +56,7 @@ protected:
         };
         state("Idle", 1, true);
         state("Run", 1, true);
+        state("Arrest", 1, false);
         state("Attack", 0.6f, false, "Idle");
         machine.states.back().events.push_back({0.3f, "OnHit"});
         return machine;

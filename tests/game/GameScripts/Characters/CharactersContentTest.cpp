@@ -15,10 +15,14 @@
 #include "game/GameScripts/Characters/Configs/GuardConfig.h"
 #include "game/GameScripts/Characters/Configs/PlayerConfig.h"
 #include "game/GameScripts/Characters/Configs/RunnerConfig.h"
+#include "game/GameScripts/Characters/Core/Guard.h"
 #include "game/GameScripts/Characters/Core/NPC.h"
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Characters/Modules/CharacterControllerMovement.h"
 #include "game/GameScripts/Characters/Modules/Backpack.h"
+#include "game/GameScripts/Characters/Modules/CharacterArrestMaker.h"
+#include "game/GameScripts/Characters/Modules/CharacterCamouflage.h"
+#include "game/GameScripts/Characters/Modules/CharacterHealth.h"
 #include "game/GameScripts/Characters/Modules/CharacterDetectionArea.h"
 #include "game/GameScripts/Characters/Modules/CharacterRecruiter.h"
 #include "game/GameScripts/Characters/Modules/Gang.h"
@@ -147,6 +151,9 @@ TEST_F(CharactersContentTest, EachRecruitableKindHasItsRolesConfigAndATemplate) 
             auto* area = field->GetComponent<CharacterDetectionArea>();
             ASSERT_NE(area, nullptr);
             EXPECT_EQ(area->AllowedCharacters(), std::vector<CharacterId>{CharacterId::Spy});
+            auto* guard = root->GetComponent<Guard>();
+            ASSERT_NE(guard, nullptr) << "a guard watches with its field";
+            EXPECT_EQ(guard->DetectionArea(), area);
             EXPECT_EQ(area->Radius(), 3);
             EXPECT_EQ(field->GetComponent<ViewField>()->DetectionColor(), engine::Color(1, 0.25f, 0.2f, 0.6f));
         }
@@ -168,8 +175,9 @@ TEST_F(CharactersContentTest, TheSpyIsWiredAsItsModulesExpect) {
     EXPECT_EQ(root->Name(), "Spy");
     EXPECT_EQ(ComponentTypes(*root),
               (std::vector<std::string>{"Spy", "CharacterController", "CharacterControllerMovement", "NavMeshAgent",
-                                        "CharacterNavMeshAgentMovement", "CharacterView", "CharacterRecruiter",
-                                        "Backpack", "Gang"}));
+                                        "CharacterNavMeshAgentMovement", "CharacterView", "CharacterArrestMaker",
+                                        "CharacterRecruiter", "Backpack", "Gang", "CharacterHealth",
+                                        "PlayerArrestHandler", "CharacterCamouflage"}));
     auto* spy = root->GetComponent<Spy>();
     EXPECT_EQ(spy->Id(), CharacterId::Spy);
     ASSERT_NE(spy->Recruiter(), nullptr);
@@ -183,7 +191,14 @@ TEST_F(CharactersContentTest, TheSpyIsWiredAsItsModulesExpect) {
     EXPECT_EQ(spy->View()->RunAtSpeed(), 5);
     engine::GameObject* model = Child(*root, "Model");
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(ComponentTypes(*model), (std::vector<std::string>{"Renderer", "Animator", "CharacterAnimationsHandler"}));
+    EXPECT_EQ(ComponentTypes(*model), (std::vector<std::string>{"Renderer", "Animator", "CharacterAnimationsHandler",
+                                                                "CharacterCamouflageModel"}));
+    EXPECT_EQ(spy->ArrestMaker(), root->GetComponent<CharacterArrestMaker>());
+    EXPECT_EQ(spy->Health(), root->GetComponent<CharacterHealth>());
+    ASSERT_EQ(spy->Camouflage(), root->GetComponent<CharacterCamouflage>());
+    EXPECT_EQ(spy->Camouflage()->MorphDuration(), 0.2f);
+    EXPECT_NE(spy->ArrestMaker()->View(), nullptr);
+    EXPECT_NE(spy->Health()->View(), nullptr);
     const engine::AnimatorStateMachine& machine = model->GetComponent<engine::Animator>()->StateMachine();
     const auto& attack = machine.states.at(machine.IndexOf("Attack"));
     EXPECT_EQ(attack.length, 0.6f);

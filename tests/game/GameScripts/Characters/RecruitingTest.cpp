@@ -1,131 +1,13 @@
 // The spy recruits people of its area into its backpack and gang, with the content's characters and upgrades
 // configs and the saved upgrade levels in memory.
-#include <functional>
-#include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
-#include "CharacterFixture.h"
-#include "engine/assets/Catalogue.h"
-#include "engine/assets/Manifest.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/ui/CanvasGroup.h"
-#include "game/GameScripts/Characters/Configs/CharactersConfig.h"
-#include "game/GameScripts/Characters/Core/Citizen.h"
-#include "game/GameScripts/Characters/Modules/Backpack.h"
-#include "game/GameScripts/Characters/Modules/CharacterDetectionArea.h"
-#include "game/GameScripts/Characters/Modules/CharacterRecruiter.h"
-#include "game/GameScripts/Characters/Modules/Gang.h"
-#include "game/GameScripts/Characters/Views/RecruitingView.h"
-#include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
-#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
-#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
-#include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
-#include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
-#include "game/GameScripts/Services/VibrationController/VibrationController.h"
-#include "GameScripts/Services/ProgressInMemory.h"
+#include "SpyFixture.h"
 
 using engine::Vector3;
 
-namespace {
-
-// Serves the configs of the content's "configs" label by type.
-struct LoadedConfigs : IConfigsProvider {
-    std::vector<engine::Object*> configs;
-    void LoadConfigs(std::function<void()> done) override { done(); }
-    engine::Task<> LoadConfigs() override { return engine::Task<>::FromResult(); }
-    void LoadConfigsNow() override {}
-    IConfig* GetConfig(std::type_index type, const std::string& typeName) override {
-        for (engine::Object* o : configs) {
-            if (std::type_index(typeid(*o)) == type) return dynamic_cast<IConfig*>(o);
-        }
-        throw engine::KeyNotFoundException("The given key '" + typeName + "' was not present in the dictionary.");
-    }
-};
-
-}  // namespace
-
-class RecruitingTest : public CharacterTest {
-protected:
-    void SetUp() override {
-        CharacterTest::SetUp();
-        engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-        auto handle = engine::Catalogue::LoadAssetsAsync<engine::Object>("configs");
-        handle.WaitForCompletion();
-        locator = engine::GameObject::Create("locator")->AddComponent<ServicesLocator>();
-        locator->BecomeInstance();
-        auto provider = std::make_unique<LoadedConfigs>();
-        provider->configs = handle.Results();
-        locator->RegisterService<IConfigsProvider>(std::move(provider));
-        progress = locator->RegisterService<IPlayerProgressManager>(std::make_unique<ProgressInMemory>());
-        locator->RegisterService<IAssetsProvider>(std::make_unique<AssetsProvider>());
-        helper = locator->RegisterService<PlayerUpgradesHelper>(std::make_unique<PlayerUpgradesHelper>());
-        ServicesInjector::Inject(static_cast<IInjectable*>(helper), InjectionMethod::ClassHierarchy);
-        helper->Initialize();
-        // The haptics the spy plays are not under test.
-        auto* haptics = engine::GameObject::Create("haptics", &locator->GetTransform())->AddComponent<VibrationController>();
-        ServicesInjector::Inject(static_cast<engine::Component*>(haptics), InjectionMethod::ClassHierarchy);
-        locator->RegisterServiceBehaviour<IVibrationController>();
-    }
-
-    // The saved level whose value is the given one.
-    void SetUpgradeValue(UpgradeId id, float value) {
-        helper->GetUpgradeLevel(id)->SetValue(helper->GetUpgradeLevelByValue(id, value));
-        ASSERT_EQ(helper->GetUpgradeCurrentValue(id), value) << ToString(id);
-    }
-
-    // The spy at the origin with its modules; its recruit area is a capsule of radius 1 that the range scales.
-    Spy* MakeSpy() {
-        spy = Make<Spy>("spy", {0, 0, 0}, CharacterId::Spy, [](Spy* s) {
-            auto* areaObject = engine::GameObject::Create("RecruitArea", &s->GetTransform());
-            auto* capsule = areaObject->AddComponent<engine::CapsuleCollider>();
-            capsule->SetRadius(1);
-            capsule->SetIsTrigger(true);
-            auto* area = areaObject->AddComponent<CharacterDetectionArea>();
-            area->SetCollider(capsule);
-            area->SetAllowedCharacters({CharacterId::Student, CharacterId::Girl, CharacterId::Boxer});
-            auto* recruiter = s->GetGameObject().AddComponent<CharacterRecruiter>();
-            recruiter->SetDetectionArea(area);
-            auto* backpack = s->GetGameObject().AddComponent<Backpack>();
-            auto* gang = s->GetGameObject().AddComponent<Gang>();
-            s->SetModules(recruiter, backpack, gang);
-            ServicesInjector::Inject(&s->GetGameObject(), InjectionMethod::ObjectHierarchy);
-        });
-        return spy;
-    }
-
-    Citizen* Person(const std::string& name, CharacterId id, Vector3 at) {
-        return Make<Citizen>(name, at, id, [](Citizen* c) {
-            auto* viewObject = engine::GameObject::Create("RecruitingView", &c->GetTransform());
-            auto* view = viewObject->AddComponent<RecruitingView>();
-            (void)viewObject->AddComponent<engine::CanvasGroup>();
-            c->SetRecruitingView(view);
-            ServicesInjector::Inject(&c->GetGameObject(), InjectionMethod::ObjectHierarchy);
-        });
-    }
-
-    CharacterRecruiter& Recruiter() { return *spy->Recruiter(); }
-    // Steps until the area holds that many; the frame that detects them also starts the first.
-    void WaitForDetection(std::size_t count) {
-        for (int i = 0; i < 5 && Recruiter().DetectionArea()->Detectables().size() < count; ++i) Frames(1);
-    }
-    std::vector<Recruit*> Current() {
-        std::vector<Recruit*> out;
-        for (const auto& r : Recruiter().CurrentRecruits()) out.push_back(r.Get());
-        return out;
-    }
-    std::int32_t Carried(CharacterId id) {
-        std::int32_t count = 0;
-        progress->progress.Backpack->Contains(id, count);
-        return count;
-    }
-
-    ServicesLocator* locator = nullptr;
-    ProgressInMemory* progress = nullptr;
-    PlayerUpgradesHelper* helper = nullptr;
-    Spy* spy = nullptr;
-};
+class RecruitingTest : public SpyTest {};
 
 TEST_F(RecruitingTest, TheLimitStartsTheNearestFirstOneAFrameAndTheThirdWaitsForACompletion) {
     SetUpgradeValue(UpgradeId::MaxSimultaneousRecruitsCount, 2);

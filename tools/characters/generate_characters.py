@@ -105,9 +105,15 @@ class Content:
         path = os.path.join(CONTENT, "manifest.json")
         with open(path) as f:
             manifest = json.load(f)
-        kept = [a for a in manifest["assets"]
-                if not a["document"].startswith(OWNED_PREFIXES) and a["document"] not in OWNED_DOCUMENTS]
-        manifest["assets"] = kept + self.assets
+        # Owned entries keep their places, so that other tools' entries keep theirs; new ones go at the end.
+        written = {a["document"]: a for a in self.assets}
+        assets = []
+        for a in manifest["assets"]:
+            if not a["document"].startswith(OWNED_PREFIXES) and a["document"] not in OWNED_DOCUMENTS:
+                assets.append(a)
+            elif a["document"] in written:
+                assets.append(written.pop(a["document"]))
+        manifest["assets"] = assets + [a for a in self.assets if a["document"] in written]
         with open(path, "w") as out:
             json.dump(manifest, out, indent=2)
             out.write("\n")

@@ -1,7 +1,8 @@
 #pragma once
 // The HUD's view of each currency: the flying icons fly to its icon, and it pops when they land. Both reach
-// it here, and only here. The UI root holds no HUD yet, so the lookup finds no view unless one is stood in
-// (tests stand in fixture views): the flying icons then keep their template's attractor and nothing pops.
+// it here, and only here: the HUD of the UI root that the run's UI factory holds, unless a lookup is stood in
+// (tests stand in fixture views). Without a HUD there is no view: the flying icons then keep their template's
+// attractor and nothing pops.
 #include <functional>
 
 #include "game/GameScripts/Currency/CurrencyId.h"

@@ -2,6 +2,13 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/GameScripts/UI/Settings/SettingsWindow.h"
+#include "game/GameScripts/UI/Windows/AreaOpenedWindow.h"
+#include "game/GameScripts/UI/Windows/ArrestWindow.h"
+#include "game/GameScripts/UI/Windows/GameOverWindow.h"
+#include "game/GameScripts/UI/Windows/HUD.h"
+#include "game/GameScripts/UI/Windows/LevelLoadingWindow.h"
+#include "game/GameScripts/UI/Windows/QuestTargetWindow.h"
 #include "engine/events/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -70,6 +77,13 @@ void UI::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "Content", content);
     engine::Field(v, "CurrencyAttractableParticlesPlayer", currencyAttractableParticlesPlayer);
     engine::Field(v, "DamageVignette", damageVignette);
+    engine::Field(v, "HUD", hud);
+    engine::Field(v, "GameOverWindow", gameOverWindow);
+    engine::Field(v, "SettingsWindow", settingsWindow);
+    engine::Field(v, "LevelLoadingWindow", levelLoadingWindow);
+    engine::Field(v, "QuestTargetWindow", questTargetWindow);
+    engine::Field(v, "ArrestWindow", arrestWindow);
+    engine::Field(v, "AreaOpenedWindow", areaOpenedWindow);
     engine::Field(v, "banner", banner);
     engine::Field(v, "showBannerOnStart", showBannerOnStart);
     engine::Field(v, "bannerOffset", bannerOffset);
@@ -77,3 +91,24 @@ void UI::VisitFields(engine::FieldVisitor& v) {
 
 REGISTER_INJECTION(UI, void)
 ENGINE_REGISTER_TYPE(UI, "UI", "Behaviour")
+
+void UI::SetWindows(::HUD* hudWindow, ::ArrestWindow* arrest, ::SettingsWindow* settings) {
+    if (hudWindow) hud = hudWindow;
+    if (arrest) arrestWindow = arrest;
+    if (settings) settingsWindow = settings;
+}
+
+namespace {
+void OpenAnimated(UIWindow* window) {
+    if (window) window->OpenAnimated();
+}
+void OpenNow(UIWindow* window) {
+    if (window) window->OpenNow();
+}
+}  // namespace
+
+void UI::ShowHUD() { OpenAnimated(hud.Get()); }
+void UI::ShowGameOverWindow() { OpenAnimated(gameOverWindow.Get()); }
+void UI::ShowSettingsWindow() { OpenAnimated(settingsWindow.Get()); }
+void UI::ShowLevelLoadingWindow() { OpenNow(levelLoadingWindow.Get()); }
+void UI::ShowQuestTargetWindow() { OpenNow(questTargetWindow.Get()); }

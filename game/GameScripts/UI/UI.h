@@ -2,10 +2,9 @@
 // The UI root: one canvas for the whole run that holds the UI camera's view, the windows and the popups.
 // Other subsystems reach every window and popup through IUIFactory::UI.
 //
-// The HUD and the game's windows and popups join this root as their classes land (their fields go after
-// DamageVignette, in the order HUD, CompletedWindow, GameOverWindow, SettingsWindow, LevelLoadingWindow,
-// QuestTargetWindow, ArrestWindow, AreaOpenedWindow, QuestPopup, PlayerUpgradesPopup, ChoicesPopup), with the
-// shortcuts that open them (ShowHUD, ShowCompletedWindow, ...).
+// The windows follow DamageVignette in the order HUD, CompletedWindow, GameOverWindow, SettingsWindow,
+// LevelLoadingWindow, QuestTargetWindow, ArrestWindow, AreaOpenedWindow; the completed window and the popups
+// (QuestPopup, PlayerUpgradesPopup, ChoicesPopup) join in their places as their classes land.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/IInjectable.h"
@@ -18,8 +17,15 @@ class GraphicRaycaster;
 class RectTransform;
 }  // namespace engine
 
+class AreaOpenedWindow;
+class ArrestWindow;
 class AttractAnimationTransparencyPop;
 class CurrencyAttractableParticlesPlayer;
+class GameOverWindow;
+class HUD;
+class LevelLoadingWindow;
+class QuestTargetWindow;
+class SettingsWindow;
 class ICameraManager;
 
 class UI : public engine::Behaviour, public IInjectable {
@@ -36,6 +42,22 @@ public:
     // The red flash played when the spy takes damage.
     AttractAnimationTransparencyPop* DamageVignette() const { return damageVignette.Get(); }
     engine::RectTransform* CanvasRectTransform() const { return canvasRectTransform.Get(); }
+    ::HUD* HUD() const { return hud.Get(); }
+    ::GameOverWindow* GameOverWindow() const { return gameOverWindow.Get(); }
+    ::SettingsWindow* SettingsWindow() const { return settingsWindow.Get(); }
+    ::LevelLoadingWindow* LevelLoadingWindow() const { return levelLoadingWindow.Get(); }
+    ::QuestTargetWindow* QuestTargetWindow() const { return questTargetWindow.Get(); }
+    ::ArrestWindow* ArrestWindow() const { return arrestWindow.Get(); }
+    ::AreaOpenedWindow* AreaOpenedWindow() const { return areaOpenedWindow.Get(); }
+    // The windows a test builds by hand; none leaves the window as it was.
+    void SetWindows(::HUD* hudWindow, ::ArrestWindow* arrest, ::SettingsWindow* settings);
+
+    // Animated: the HUD, the game-over and settings windows; at once: the loading and quest-target windows.
+    void ShowHUD();
+    void ShowGameOverWindow();
+    void ShowSettingsWindow();
+    void ShowLevelLoadingWindow();
+    void ShowQuestTargetWindow();
 
     // Keeps the root across scene loads and shows the canvas through the UI camera.
     void Initialize();
@@ -58,6 +80,13 @@ private:
     engine::Ref<engine::Camera> uiCamera;
     engine::Ref<::CurrencyAttractableParticlesPlayer> currencyAttractableParticlesPlayer;
     engine::Ref<AttractAnimationTransparencyPop> damageVignette;
+    engine::Ref<::HUD> hud;
+    engine::Ref<::GameOverWindow> gameOverWindow;
+    engine::Ref<::SettingsWindow> settingsWindow;
+    engine::Ref<::LevelLoadingWindow> levelLoadingWindow;
+    engine::Ref<::QuestTargetWindow> questTargetWindow;
+    engine::Ref<::ArrestWindow> arrestWindow;
+    engine::Ref<::AreaOpenedWindow> areaOpenedWindow;
     engine::Ref<engine::RectTransform> banner;
     bool showBannerOnStart = false;
     float bannerOffset = 0;

@@ -3,8 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Exceptions.h"
+#include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextSpawner.h"
+#include "game/GameScripts/Characters/Views/BackpackView.h"
+#include "game/GameScripts/Currency/CurrenciesConfig.h"
+#include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/HUD.h"
 #include "game/GameScripts/Characters/Configs/CharactersConfig.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
@@ -14,17 +23,44 @@ ENGINE_REGISTER_TYPE(Backpack, "Backpack", "Behaviour")
 REGISTER_INJECTION(Backpack, void)
 
 void Backpack::Construct(IPlayerProgressManager* progressManager, IConfigsProvider* configs,
-                         PlayerUpgradesHelper* helper) {
+                         PlayerUpgradesHelper* helper, engine::Ref<IUIFactory> ui,
+                         engine::Ref<ICurrencyManager> currencies, engine::Ref<ScoreTextSpawner> texts) {
+    uiFactory = ui;
+    currencyManager = currencies;
+    scoreTextSpawner = texts;
     auto& record = RequireService(progressManager).PlayerProgress();
     if (!record.Backpack) record.Backpack = std::make_shared<::PlayerProgress::BackpackData>();
     items = record.Backpack;
     charactersConfig = RequireService(configs).GetConfig<CharactersConfig>();
+    currenciesConfig = configs->GetConfig<CurrenciesConfig>();
     upgradesHelper = helper;
+}
+
+BackpackView* Backpack::View() const {
+    ::UI* root = uiFactory ? uiFactory->UI() : nullptr;
+    ::HUD* hud = root ? root->HUD() : nullptr;
+    return hud ? hud->BackpackView() : nullptr;
+}
+
+void Backpack::UpdateView() {
+    BackpackView* view = View();
+    if (!view || !items) return;
+    view->SetProgress(CurrentItemsWeight(), MaxSpace());
+    view->SetPrice(currentItemsReward);
 }
 
 void Backpack::Initialize() {
     if (charactersConfig) lowestCharacterWeight = charactersConfig->GetLowestCharacterWeight();
     RecomputeReward();
+    if (upgradesHelper) {
+        if (std::shared_ptr<ReactiveInt> level = upgradesHelper->GetUpgradeLevel(UpgradeId::BackpackSize)) {
+            engine::Ref<Backpack> self(this);
+            sizeChanged = level->OnChanged.Connect([self](std::int32_t) {
+                if (self) self->UpdateView();
+            });
+        }
+    }
+    UpdateView();
 }
 
 ::PlayerProgress::BackpackData& Backpack::RequireItems(const char* operation) const {
@@ -85,12 +121,13 @@ bool Backpack::IsLowestCharacterWeightFits() const { return lowestCharacterWeigh
 void Backpack::AddItem(CharacterId characterId) {
     RequireItems("AddItem").AddItem(characterId);
     if (const EnemyConfig* config = ConfigOf(characterId)) currentItemsReward = currentItemsReward + config->Reward;
-    // The HUD's backpack bar is updated here once the HUD exists.
+    UpdateView();
 }
 
 void Backpack::RemoveItem(CharacterId characterId) {
     RequireItems("RemoveItem").RemoveItem(characterId);
     if (const EnemyConfig* config = ConfigOf(characterId)) currentItemsReward = currentItemsReward - config->Reward;
+    UpdateView();
 }
 
 void Backpack::RemoveTemporaryItem(CharacterId characterId) {
@@ -98,16 +135,32 @@ void Backpack::RemoveTemporaryItem(CharacterId characterId) {
     if (it != temporaryItems.end()) temporaryItems.erase(it);
 }
 
-// The payout goes to the currency service, which is not part of the game yet: until it is, nothing is claimed
-// and the people stay carried, so that no reward is lost.
-bool Backpack::CanClaim() const { return false; }
+bool Backpack::CanClaim() const { return static_cast<bool>(currencyManager); }
 
 void Backpack::ClaimAllItems() {
-    if (!CanClaim()) return;
+    ICurrencyManager* currencies = currencyManager.Get();
+    if (!currencies) return;
+    BackpackView* view = View();
+    currencies->ClaimReward(currentItemsReward, (view ? view->GetTransform() : GetTransform()).Position());
+    if (currenciesConfig && currenciesConfig->ShowFlyingItemsOnDropAtBase) ShowFlyingTexts();
     Clear();
+}
+
+void Backpack::ShowFlyingTexts() {
+    ScoreTextSpawner* texts = scoreTextSpawner.Get();
+    if (!texts) return;
+    float height = 0.7f;
+    for (const Currency& currency : currentItemsReward.Currencies) {
+        texts->ShowUIText(GetTransform().Position() + engine::Vector3::Up * height,
+                          fmt::format("+{0}<sprite={1}>", currency.Amount(),
+                                      CurrenciesConfig::GetTextSpriteIndex(currency.Id())));
+        height *= 2;
+    }
 }
 
 void Backpack::Clear() {
     RequireItems("Clear").Items.clear();
     currentItemsReward.Clear();
+    UpdateView();
+    if (BackpackView* view = View()) view->HideNotEnoughSpace();
 }

@@ -1,16 +1,24 @@
 #pragma once
 // The recruited people carried to the base, by weight against the backpack-size upgrade. Its content is the
 // saved record's backpack (kinds and counts); the people being recruited now reserve their weight, which counts
-// only in IsFits.
+// only in IsFits. The HUD's backpack view follows every change. The payout credits the currencies, whose icons
+// fly from the view, and empties the record.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "game/GameScripts/Characters/Core/CharacterId.h"
 #include "game/GameScripts/Common/Price.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 
+class BackpackView;
 class CharactersConfig;
+class CurrenciesConfig;
+class ICurrencyManager;
+class IUIFactory;
+class ScoreTextSpawner;
 class EnemyConfig;
 class IConfigsProvider;
 class IPlayerProgressManager;
@@ -41,19 +49,29 @@ public:
     void RemoveTemporaryItem(CharacterId characterId);
     void ClearTemporaryItems() { temporaryItems.clear(); }
     const std::vector<CharacterId>& TemporaryItems() const { return temporaryItems; }
-    // Whether a payout can reach the currencies; until then the people stay carried.
+    // Whether a payout can reach the currencies; without the currency service the people stay carried.
     bool CanClaim() const;
-    // Pays the carried reward and empties the backpack.
+    // Pays the carried reward and empties the backpack; texts "+amount<sprite=n>" rise above the spy, the first
+    // 0.7 up and each next twice as high, when the currencies config asks for them.
     void ClaimAllItems();
     // Empties the carried people and their reward.
     void Clear();
 
     const Price& CurrentItemsReward() const { return currentItemsReward; }
     const ::PlayerProgress::BackpackData* Items() const { return items.get(); }
+    // The HUD's backpack view, or none.
+    BackpackView* View() const;
+
+    void OnDestroy() override { sizeChanged = {}; }
 
 private:
     INJECTION_ACCESS
-    void Construct(IPlayerProgressManager* progressManager, IConfigsProvider* configs, PlayerUpgradesHelper* helper);
+    void Construct(IPlayerProgressManager* progressManager, IConfigsProvider* configs, PlayerUpgradesHelper* helper,
+                   engine::Ref<IUIFactory> ui, engine::Ref<ICurrencyManager> currencies,
+                   engine::Ref<ScoreTextSpawner> texts);
+
+    void UpdateView();
+    void ShowFlyingTexts();
 
     const EnemyConfig* ConfigOf(CharacterId id) const;
     float WeightOf(CharacterId id) const;
@@ -62,6 +80,11 @@ private:
 
     std::shared_ptr<::PlayerProgress::BackpackData> items;
     CharactersConfig* charactersConfig = nullptr;
+    CurrenciesConfig* currenciesConfig = nullptr;
+    engine::Ref<IUIFactory> uiFactory;
+    engine::Ref<ICurrencyManager> currencyManager;
+    engine::Ref<ScoreTextSpawner> scoreTextSpawner;
+    engine::ScopedConnection sizeChanged;
     PlayerUpgradesHelper* upgradesHelper = nullptr;
     float lowestCharacterWeight = 0;
     std::vector<CharacterId> temporaryItems;

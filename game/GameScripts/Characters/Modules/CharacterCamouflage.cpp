@@ -61,18 +61,23 @@ CharacterCamouflageModel* CharacterCamouflage::CurrentCamoModel() const {
     return camoModels[index].Get();
 }
 
-float CharacterCamouflage::DisguiseTerm() const {
-    const float value = RequireService(upgradesHelper).GetUpgradeCurrentValue(UpgradeId::DisguiseStrength);
-    return value * (playerConfig ? playerConfig->CamouflageDisguiseStrengthMultiplier : 0);
+float CharacterCamouflage::CamouflageDuration(const PlayerConfig* config, float disguiseValue) {
+    if (!config) return 0;
+    return config->CamouflageInitialDuration + disguiseValue * config->CamouflageDisguiseStrengthMultiplier;
 }
 
-float CharacterCamouflage::TargetCamouflageDuration() const {
-    return (playerConfig ? playerConfig->CamouflageInitialDuration : 0) + DisguiseTerm();
+float CharacterCamouflage::RecoveryDuration(const PlayerConfig* config, float disguiseValue) {
+    if (!config) return 0;
+    return config->CamouflageInitialRecovery - disguiseValue * config->CamouflageDisguiseStrengthMultiplier;
 }
 
-float CharacterCamouflage::TargetRecoveryDuration() const {
-    return (playerConfig ? playerConfig->CamouflageInitialRecovery : 0) - DisguiseTerm();
+float CharacterCamouflage::DisguiseValue() const {
+    return RequireService(upgradesHelper).GetUpgradeCurrentValue(UpgradeId::DisguiseStrength);
 }
+
+float CharacterCamouflage::TargetCamouflageDuration() const { return CamouflageDuration(playerConfig, DisguiseValue()); }
+
+float CharacterCamouflage::TargetRecoveryDuration() const { return RecoveryDuration(playerConfig, DisguiseValue()); }
 
 void CharacterCamouflage::RefillBag() {
     availableCamoModelsIds.clear();

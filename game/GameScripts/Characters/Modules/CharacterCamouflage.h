@@ -53,6 +53,9 @@ public:
     CharacterCamouflageModel* CurrentCamoModel() const;
     float TargetCamouflageDuration() const;
     float TargetRecoveryDuration() const;
+    // The times of a disguise and of its recovery at the disguise upgrade's value.
+    static float CamouflageDuration(const PlayerConfig* config, float disguiseValue);
+    static float RecoveryDuration(const PlayerConfig* config, float disguiseValue);
     const std::vector<int>& AvailableCamoModelsIds() const { return availableCamoModelsIds; }
     ::PlayerProgress::CamoSkillData* Record() const { return camoSkillData.get(); }
 
@@ -72,7 +75,7 @@ private:
     void RepairModelIndex();
     void CountClosedTime();
     void Replace(engine::Routine routine, const char* name);
-    float DisguiseTerm() const;
+    float DisguiseValue() const;
     ::PlayerProgress::CamoSkillData& RequireRecord(const char* operation) const;
     engine::Routine Camouflaging(float duration);
     engine::Routine Recovering(float duration);

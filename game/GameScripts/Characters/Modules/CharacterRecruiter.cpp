@@ -7,12 +7,20 @@
 #include "game/GameScripts/Characters/Core/Recruit.h"
 #include "game/GameScripts/Characters/Core/RequiredPart.h"
 #include "game/GameScripts/Characters/Modules/Backpack.h"
+#include "game/GameScripts/Characters/Views/BackpackView.h"
 #include "game/GameScripts/Characters/Modules/CharacterDetectionArea.h"
 #include "game/GameScripts/Characters/Modules/Gang.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 
 ENGINE_REGISTER_TYPE(CharacterRecruiter, "CharacterRecruiter", "Behaviour")
 REGISTER_INJECTION(CharacterRecruiter, void)
+
+namespace {
+BackpackView* BackpackViewOf(Player* owner) {
+    ::Backpack* backpack = owner ? owner->Backpack() : nullptr;
+    return backpack ? backpack->View() : nullptr;
+}
+}  // namespace
 
 void CharacterRecruiter::Construct(PlayerUpgradesHelper* helper) { upgradesHelper = helper; }
 
@@ -137,16 +145,17 @@ void CharacterRecruiter::StopAll() {
 void CharacterRecruiter::OfferNonFitting(Recruit& recruit) {
     if (nonFittingRecruit) return;
     nonFittingRecruit = &recruit;
-    // The HUD's backpack view shows its not-enough-space notice here once the HUD exists.
+    if (BackpackView* view = BackpackViewOf(player.Get())) view->ShowNotEnoughSpace();
 }
 
 void CharacterRecruiter::ForgetNonFitting() {
     if (!nonFittingRecruit) return;
     nonFittingRecruit = nullptr;
-    // ... and hides it here.
+    if (BackpackView* view = BackpackViewOf(player.Get())) view->HideNotEnoughSpace();
 }
 
 void CharacterRecruiter::VisitFields(engine::FieldVisitor& v) {
     Behaviour::VisitFields(v);
     engine::Field(v, "detectionArea", detectionArea);
 }
+void CharacterRecruiter::SetDetectionArea(CharacterDetectionArea* value) { detectionArea = value; }

@@ -28,7 +28,7 @@ public:
     void Deactivate();
 
     CharacterDetectionArea* DetectionArea() const { return detectionArea.Get(); }
-    void SetDetectionArea(CharacterDetectionArea* value) { detectionArea = value; }
+    void SetDetectionArea(CharacterDetectionArea* value);
     // In start order; destroyed ones read as none.
     const std::vector<engine::Ref<Recruit>>& CurrentRecruits() const { return currentRecruits; }
     bool IsActive() const { return isActive; }

@@ -12,6 +12,7 @@
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/ArrestWindow.h"
 
 ENGINE_REGISTER_TYPE(PlayerArrestHandler, "PlayerArrestHandler", "Behaviour")
 REGISTER_INJECTION(PlayerArrestHandler, void)
@@ -64,7 +65,8 @@ void PlayerArrestHandler::OnCaught(bool killedNow) {
     if (Gang* gang = spy->Gang()) gang->Clear();
     if (CharacterView* view = spy->View()) view->PlayArrest();
     if (health) health->Refill(true);
-    // The arrest window opens here once the UI root holds it.
+    ::UI* root = uiFactory ? uiFactory->UI() : nullptr;
+    if (root && root->ArrestWindow()) root->ArrestWindow()->OpenAnimated();
     OnPlayerArrested().Raise();
     // The failure's analytics event is sent here once the analytics service exists.
 }

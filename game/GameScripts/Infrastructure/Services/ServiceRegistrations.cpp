@@ -15,18 +15,17 @@
 // 29 IMissionsManager      InitializationState.cpp  factory done 3 (missions initialised)
 //                          LevelLoopState.cpp       Enter (the next mission started)
 // 32 IAnalyticsManager     InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
+//                          Characters/Modules/PlayerArrestHandler.cpp  the consequences' failure event (8)
 //
 // Classes not built yet that the UI factory hands out or the UI root holds:
 //    IntroSceneUI          Services/UIFactory/UIFactory.h (its spawn logs an error); IntroState.cpp 2 and 4 (the
 //                          intro UI spawned, its fade-out awaited)
 //    TutorialViewMask,     Services/UIFactory/UIFactory.h (their spawns log an error)
 //    TutorialViewTap
-//    HUD                   UI/UI.h; LevelLoopState.cpp Enter (opened animated); Currency/CurrencyViewLookup.cpp
-//                          (no currency view: the flying icons keep their template's attractor, a reward's
-//                          landing pops no view)
-//    CompletedWindow       UI/UI.h; LevelCompletedState.cpp Enter (reward subscribed, opened animated)
-//    GameOverWindow        UI/UI.h; LevelFailedState.cpp Enter (next button subscribed)
-//    LevelLoadingWindow    UI/UI.h; LevelLoadingState.cpp Enter (opened animated)
+//    CompletedWindow       UI/UI.h; LevelCompletedState.cpp Enter (reward subscribed, opened animated); it waits
+//                          for the reward-screen widgets and the levels generator
+//    MissionsView,         UI/Windows/HUD.h (places in the HUD's layout until they exist)
+//    QuestsPreviewDropdownGroup
 //    CharactersSpawnPoint, Levels/Area.h, Map.h (each region's spawn points, quest givers and choice givers: shown
 //    QuestGiverViewQuest,  and hidden with the region's state, and their lookups)
 //    ChoiceGiverSpawner

@@ -2,11 +2,22 @@
 
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
+#include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/GameOverWindow.h"
 
 void LevelFailedState::Enter() {
     RequireService(playerController).Disable();
-    // Then the game-over window's next button is listened to (game-over window: not built).
+    ::UI* root = RequireService(uiFactory).UI();
+    ::GameOverWindow* window = root ? root->GameOverWindow() : nullptr;
+    if (!window) return;
+    engine::Ref<GameStateMachine> machine = gameStateMachine;
+    next = window->OnNextButtonClicked.Connect([machine] {
+        if (machine) machine->Enter<LevelLoopState>();
+    });
 }
+
+void LevelFailedState::Exit() { next = {}; }
 
 REGISTER_INJECTION(LevelFailedState, void)

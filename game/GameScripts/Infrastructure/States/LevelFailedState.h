@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Infrastructure/States/IState.h"
 
@@ -11,7 +12,7 @@ class IUIFactory;
 class LevelFailedState : public IState {
 public:
     void Enter() override;
-    void Exit() override {}
+    void Exit() override;
 
 private:
     INJECTION_ACCESS
@@ -25,4 +26,5 @@ private:
     engine::Ref<GameStateMachine> gameStateMachine;
     engine::Ref<IUIFactory> uiFactory;
     engine::Ref<IPlayerController> playerController;
+    engine::ScopedConnection next;
 };

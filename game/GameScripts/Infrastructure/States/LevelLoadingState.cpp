@@ -3,10 +3,15 @@
 #include "engine/events/Log.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/LevelLoadingWindow.h"
 
 void LevelLoadingState::Enter() {
-    // Subscribes to the levels generator and opens the level-loading window (neither is part of the game yet),
-    // then carries out the action.
+    // Subscribes to the levels generator (not part of the game yet) and opens the level-loading window, then
+    // carries out the action.
+    if (::UI* root = RequireService(uiFactory).UI(); root && root->LevelLoadingWindow()) {
+        root->LevelLoadingWindow()->OpenAnimated();
+    }
     switch (currentAction) {
         case Action::SpawnNextLevel:
         case Action::RespawnCurrentLevel:

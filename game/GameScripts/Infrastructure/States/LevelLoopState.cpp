@@ -5,9 +5,12 @@
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/HUD.h"
 
 void LevelLoopState::Enter() {
-    // 1. the HUD opens animated                                    (HUD: not built)
+    // 1. the HUD opens animated
+    if (::UI* root = RequireService(uiFactory).UI(); root && root->HUD()) root->HUD()->OpenAnimated();
     // 2. player control on
     RequireService(playerController).Enable();
     // 3. the map's placeholder region info hides

@@ -39,7 +39,9 @@ using engine::Vector3;
 #include "game/GameScripts/Characters/Views/HealthView.h"
 #include "game/GameScripts/Services/EffectsServices/EffectsFactory.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
-#include "game/GameScripts/Services/UIFactory/UIFactory.h"
+#include "game/GameScripts/Services/CurrencyManager/CurrencyManager.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextSpawner.h"
 
 // Serves the configs of the content's "configs" label by type.
 struct SpyTestConfigs : IConfigsProvider {
@@ -53,6 +55,26 @@ struct SpyTestConfigs : IConfigsProvider {
         }
         throw engine::KeyNotFoundException("The given key '" + typeName + "' was not present in the dictionary.");
     }
+};
+
+// The UI factory of a UI root the test builds, or of none.
+class SpyTestUIFactory : public engine::Behaviour, public IUIFactory {
+public:
+    ::UI* ui = nullptr;
+    ::UI* UI() const override { return ui; }
+    TutorialViewMask* TutorialMask() const override { return nullptr; }
+    TutorialViewTap* TutorialTap() const override { return nullptr; }
+    ::IntroSceneUI* IntroSceneUI() const override { return nullptr; }
+    UIPopup* CamoTutorialPopup() const override { return nullptr; }
+    void Initialize(Action onComplete) override { onComplete(); }
+    void SpawnTutorialMask(Action onComplete) override { onComplete(); }
+    void DestroyTutorialMask() override {}
+    void SpawnTutorialTap(Action onComplete) override { onComplete(); }
+    void DestroyTutorialTap() override {}
+    void SpawnIntroSceneUI(Action onComplete) override { onComplete(); }
+    void DestroyIntroSceneUI() override {}
+    void SpawnCamoTutorialPopup(Action onComplete) override { onComplete(); }
+    void DestroyCamoTutorialPopup() override {}
 };
 
 // Player control as a switch.
@@ -89,15 +111,23 @@ protected:
         locator->RegisterServiceBehaviour<IVibrationController>();
         control = engine::GameObject::Create("control", &locator->GetTransform())->AddComponent<SpyTestControl>();
         locator->RegisterServiceBehaviour<IPlayerController>();
-        // The UI root is never cloned here (no damage vignette), and effects are cloned on request.
-        for (engine::Component* service :
-             {static_cast<engine::Component*>(engine::GameObject::Create("ui", &locator->GetTransform())->AddComponent<UIFactory>()),
-              static_cast<engine::Component*>(
-                  engine::GameObject::Create("effects", &locator->GetTransform())->AddComponent<EffectsFactory>())}) {
-            ServicesInjector::Inject(service, InjectionMethod::ClassHierarchy);
-        }
+        // A UI root only where a test builds one; effects are cloned on request; the currencies start from the
+        // record; score texts spawn from the content's templates.
+        ui = engine::GameObject::Create("ui", &locator->GetTransform())->AddComponent<SpyTestUIFactory>();
         locator->RegisterServiceBehaviour<IUIFactory>();
-        locator->RegisterServiceBehaviour<IEffectsFactory>();
+        Service<EffectsFactory, IEffectsFactory>("effects");
+        currencies = Service<CurrencyManager, ICurrencyManager>("currencies");
+        currencies->Initialize();
+        Service<ScoreTextSpawner, ScoreTextSpawner>("texts");
+    }
+
+    // A behaviour service beneath the locator, injected and registered.
+    template <class T, class Key>
+    T* Service(const std::string& name) {
+        auto* service = engine::GameObject::Create(name, &locator->GetTransform())->AddComponent<T>();
+        ServicesInjector::Inject(static_cast<engine::Component*>(service), InjectionMethod::ClassHierarchy);
+        locator->RegisterServiceBehaviour<Key>();
+        return service;
     }
 
     CharactersConfig& Characters() {
@@ -210,6 +240,8 @@ protected:
 
     ServicesLocator* locator = nullptr;
     SpyTestControl* control = nullptr;
+    SpyTestUIFactory* ui = nullptr;
+    CurrencyManager* currencies = nullptr;
     ProgressInMemory* progress = nullptr;
     PlayerUpgradesHelper* helper = nullptr;
     Spy* spy = nullptr;

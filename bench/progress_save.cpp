@@ -28,6 +28,12 @@ struct PlayState : IState {
     void Exit() override {}
 };
 
+}  // namespace
+
+REGISTER_INJECTION(PlayState, void)
+
+namespace {
+
 // A record late in the game: every region, quest, mission and kind of recruit has its entry.
 void FillToTheEnd(PlayerProgress& p) {
     p.CurrentLevelNumber = 48;

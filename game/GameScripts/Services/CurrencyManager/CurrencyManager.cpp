@@ -5,6 +5,9 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Exceptions.h"
+#include "engine/events/Log.h"
+#include "game/AssetsHyperCasualTemplate/AttractableParticlesUI/Scripts/AttractableParticlesSystemUI.h"
+#include "game/AssetsHyperCasualTemplate/AttractableParticlesUI/Scripts/CurrencyAttractableParticlesPlayer.h"
 #include "game/GameScripts/Currency/CurrencyView.h"
 #include "game/GameScripts/Currency/CurrencyViewLookup.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
@@ -14,10 +17,14 @@
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/UI.h"
 
 namespace {
 
 using Operation = PriceOperations::PriceOperation;
+
+// A reward shows at most this many icons, whatever its amount.
+constexpr std::uint64_t MaxFlyingIcons = 25;
 
 constexpr std::array<CurrencyId, 4> Ids = {CurrencyId::Bills, CurrencyId::Intel, CurrencyId::Gems,
                                            CurrencyId::Experience};
@@ -115,8 +122,28 @@ void CurrencyManager::AddAnimated(const Currency& currency, const engine::Vector
     AddAnimated(currency.Id(), currency.Amount(), fromWorldPosition);
 }
 
-void CurrencyManager::PlayRewardFlight(CurrencyId currencyId, std::uint64_t, const engine::Vector3&) {
-    OnRewardLanded(currencyId);
+void CurrencyManager::PlayRewardFlight(CurrencyId currencyId, std::uint64_t amount,
+                                       const engine::Vector3& fromWorldPosition) {
+    ::UI* ui = uiFactory ? uiFactory->UI() : nullptr;
+    CurrencyAttractableParticlesPlayer* player = ui ? ui->CurrencyAttractableParticlesPlayer() : nullptr;
+    AttractableParticlesSystemUI* system = nullptr;
+    if (player) {
+        try {
+            system = &player->GetAttractableParticlesSystem(currencyId);
+        } catch (const engine::KeyNotFoundException& e) {
+            // Before the player's first frame: the amount is paid already, only the flight is skipped.
+            engine::Log::Warning("The reward of {} {} shows no flying icons: {}", amount, ToString(currencyId), e.what());
+        }
+    }
+    if (!system) {
+        OnRewardLanded(currencyId);
+        return;
+    }
+    engine::Ref<CurrencyManager> self(this);
+    system->Play(fromWorldPosition, static_cast<int>(std::min<std::uint64_t>(amount, MaxFlyingIcons)),
+                 [self, currencyId] {
+                     if (self) self->OnRewardLanded(currencyId);
+                 });
 }
 
 void CurrencyManager::OnRewardLanded(CurrencyId currencyId) {

@@ -48,10 +48,10 @@ private:
     // Writes the currency's live amount into the record, then raises OnCurrencyChanged.
     void OnCurrencyAmountChanged(CurrencyId id, std::uint64_t change);
     void UnsubscribeRecordHandlers();
-    // The icons' flight from the world position to the currency's view, after the amount was credited. The
-    // UI root holds no flying-icons player yet, so a reward lands at once.
+    // The icons' flight from the world position to the currency's view, after the amount was credited (at most
+    // 25 icons, none for 0). Without the UI root's flying icons, the reward lands at once.
     void PlayRewardFlight(CurrencyId currencyId, std::uint64_t amount, const engine::Vector3& fromWorldPosition);
-    // The HUD's view of the currency pops.
+    // The HUD's view of the currency pops; the flight's end, or at once without one.
     void OnRewardLanded(CurrencyId currencyId);
 
     std::map<CurrencyId, std::unique_ptr<Currency>> currencies;

@@ -86,7 +86,7 @@ int RunWindow(const CommandLine& options, engine::Window& window, engine::InputS
     WorldDrawer drawer;
     // Labels measure in the font they are drawn in.
     std::string fontProblem;
-    std::shared_ptr<TtfFont> font = TtfFont::OpenDejaVu(fontProblem);
+    std::shared_ptr<TtfFont> font = TtfFont::OpenDejaVu(drawer.Atlas(), fontProblem);
     if (font) {
         UISystem::Get().SetFontMetrics(font);
         drawer.SetFont(font.get());

@@ -8,7 +8,9 @@
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/draw/CoverageAtlas.h"
 #include "engine/draw/IGlyphSource.h"
+#include "engine/draw/PictureMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IFontMetrics.h"
@@ -23,6 +25,8 @@ namespace engine {
 namespace {
 
 constexpr float Pi = 3.14159265358979f;
+constexpr int PictureSize = 64;  // pixels of a generated picture in the atlas
+constexpr float InitialHeight = 0.6f;  // of the disc, the letter's line box
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.XMin(), b.XMin()), y0 = std::max(a.YMin(), b.YMin());
@@ -103,6 +107,24 @@ void UiDrawListBuilder::ImageTriangles(const Image& image, const Rect& r, std::v
     }
 }
 
+void UiDrawListBuilder::SetAtlas(CoverageAtlas* value) {
+    if (value != atlas) pictures.clear();
+    atlas = value;
+}
+
+bool UiDrawListBuilder::PictureUv(int picture, Rect& uv) {
+    if (!atlas) return false;
+    auto it = pictures.find(picture);
+    if (it == pictures.end()) {
+        const std::vector<std::uint8_t> mask = PictureMask::Draw(static_cast<Sprite::Picture>(picture), PictureSize);
+        std::optional<Rect> at = atlas->Add(mask.data(), PictureSize, PictureSize, PictureSize);
+        if (!at) return false;
+        it = pictures.emplace(picture, *at).first;
+    }
+    uv = it->second;
+    return true;
+}
+
 struct UiDrawListBuilder::Walk {
     UiDrawListBuilder& builder;
     UiDrawList& list;
@@ -131,13 +153,63 @@ struct UiDrawListBuilder::Walk {
 
     void Draw(const Image& image, const RectTransform& rect) {
         Color color = image.DrawnColor();
-        if (const Sprite* sprite = image.GetSprite(); sprite && sprite->IsFlatColor()) color = color * sprite->FlatColor();
+        const Sprite* sprite = image.GetSprite();
+        const Sprite::Picture picture = sprite ? sprite->GeneratedPicture() : Sprite::Picture::None;
+        if (sprite && (sprite->IsFlatColor() || picture != Sprite::Picture::None)) color = color * sprite->FlatColor();
         if (color.a <= 0) return;
-        builder.corners.clear();
-        ImageTriangles(image, rect.GetRect(), builder.corners);
+        Rect uv;
+        const bool textured = picture != Sprite::Picture::None && builder.PictureUv(static_cast<int>(picture), uv);
+        const Rect r = rect.GetRect();
         const Matrix4x4 toWorld = rect.LocalToWorldMatrix();
-        for (const Vector2& p : builder.corners) list.vertices.push_back({toWorld.MultiplyPoint3x4({p.x, p.y, 0}), color, {-1, -1}});
-        current.count += builder.corners.size();
+        const Vector4 border = sprite ? sprite->Border() : Vector4();
+        if (textured && image.GetType() == Image::Type::Sliced && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0)) {
+            NineSlice(toWorld, r, *sprite, uv, color);
+        } else {
+            builder.corners.clear();
+            ImageTriangles(image, r, builder.corners);
+            for (const Vector2& p : builder.corners) {
+                // The picture is spread over the whole rectangle; a fill shows its share of it.
+                const Vector2 at = textured ? Vector2(uv.x + (p.x - r.x) / r.width * uv.width,
+                                                      uv.YMax() - (p.y - r.y) / r.height * uv.height)
+                                            : Vector2(-1, -1);
+                list.vertices.push_back({toWorld.MultiplyPoint3x4({p.x, p.y, 0}), color, at});
+            }
+            current.count += builder.corners.size();
+        }
+        if (picture == Sprite::Picture::Initial) DrawInitial(toWorld, r, *sprite, Color(1, 1, 1, color.a));
+    }
+
+    // Corners keep the sprite's border (in canvas units, one a sprite pixel), the edges and middle stretch.
+    void NineSlice(const Matrix4x4& toWorld, const Rect& r, const Sprite& sprite, const Rect& uv, const Color& color) {
+        const Vector4 b = sprite.Border();
+        const Rect pixels = sprite.Rect();
+        const float w = pixels.width > 0 ? pixels.width : 1, h = pixels.height > 0 ? pixels.height : 1;
+        const float left = std::min(b.x, r.width / 2), right = std::min(b.z, r.width / 2);
+        const float bottom = std::min(b.y, r.height / 2), top = std::min(b.w, r.height / 2);
+        const float xs[4] = {r.XMin(), r.XMin() + left, r.XMax() - right, r.XMax()};
+        const float ys[4] = {r.YMin(), r.YMin() + bottom, r.YMax() - top, r.YMax()};
+        const float us[4] = {uv.XMin(), uv.XMin() + b.x / w * uv.width, uv.XMax() - b.z / w * uv.width, uv.XMax()};
+        const float vs[4] = {uv.YMax(), uv.YMax() - b.y / h * uv.height, uv.YMin() + b.w / h * uv.height, uv.YMin()};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                const Rect part = Rect::MinMaxRect(us[i], vs[j + 1], us[i + 1], vs[j]);
+                Quad(toWorld, xs[i], ys[j], xs[i + 1], ys[j + 1], color, &part);
+            }
+        }
+    }
+
+    // The initial's letter, bold, its line box centred on the disc.
+    void DrawInitial(const Matrix4x4& toWorld, const Rect& r, const Sprite& sprite, const Color& color) {
+        IGlyphSource* source = builder.glyphs;
+        const std::u32string letter = RichText::DecodeUtf8(sprite.Initial());
+        if (!source || letter.empty() || source->PixelSize() <= 0) return;
+        IGlyphSource::Glyph glyph;
+        if (!source->Find(letter[0], true, glyph)) return;
+        const float scale = InitialHeight * std::min(r.width, r.height) / source->PixelSize();
+        const float w = glyph.width * scale, h = glyph.height * scale;
+        const Vector2 c = r.Center();
+        Quad(toWorld, c.x - w / 2, c.y - h / 2, c.x + w / 2, c.y + h / 2, color, &glyph.uv);
     }
 
     void Quad(const Matrix4x4& toWorld, float x0, float y0, float x1, float y1, const Color& color, const Rect* uv) {

@@ -6,14 +6,19 @@
 // in its drawn colour (canvas groups' alpha multiplied down) times its sprite's flat colour. A RectMask2D
 // clips what lies beneath it to its rectangle on the screen, within any mask above it. Overlay canvases are
 // in screen pixels; a camera canvas goes through its camera, a world-space one through the main camera.
+// An image whose sprite is a generated picture draws the picture's coverage from the atlas in the sprite's
+// colour (sliced by the sprite's border when the image is sliced), an initial's letter over its disc in white.
 // Text labels draw their measured glyphs (TextLabel::Glyphs), each line placed by the alignment, in their runs'
 // colours, from the glyph source; without one, text draws nothing. Inline sprites are squares of their flat
 // colour.
+#include <unordered_map>
+
 #include "engine/draw/UiDrawList.h"
 
 namespace engine {
 
 class Canvas;
+class CoverageAtlas;
 class IGlyphSource;
 class Image;
 class TextLabel;
@@ -27,11 +32,17 @@ public:
     static void ImageTriangles(const Image& image, const Rect& rect, std::vector<Vector2>& out);
     // What text is drawn with; none draws no text. It must outlive its use here.
     void SetGlyphSource(IGlyphSource* source) { glyphs = source; }
+    // Where generated pictures are drawn into, once each; none draws them as plain quads of their colour.
+    void SetAtlas(CoverageAtlas* value);
 
 private:
     struct Walk;
     std::vector<Vector2> corners;
     IGlyphSource* glyphs = nullptr;
+    CoverageAtlas* atlas = nullptr;
+    std::unordered_map<int, Rect> pictures;  // each picture's place in the atlas
+    // The picture's place in the atlas, drawn there when first asked; false when it cannot be.
+    bool PictureUv(int picture, Rect& uv);
 };
 
 }  // namespace engine

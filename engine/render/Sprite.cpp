@@ -28,6 +28,8 @@ void Sprite::VisitFields(FieldVisitor& v) {
     Field(v, "border", border);
     Field(v, "flat", flat);
     Field(v, "flatColor", flatColor);
+    Field(v, "picture", picture);
+    Field(v, "initial", initial);
     if (v.IsReading()) SetPixelsPerUnit(pixelsPerUnit);
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 // A rectangle of a texture shown as a 2D image, with its pivot and how many pixels make one world unit. A
-// sprite without a picture file is a flat colour over its rectangle (panels, dimmers and bars need no file).
+// sprite without a picture file is a flat colour over its rectangle (panels, dimmers and bars need no file), or
+// a picture the game generates (a circle, a rounded rectangle, a ring, an arrow, an initial in a circle) in
+// that colour.
+#include <string>
+
 #include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -12,7 +17,16 @@ namespace engine {
 
 class Sprite : public DataAsset {
 public:
+    enum class Picture { None = 0, Circle = 1, RoundedRect = 2, Ring = 3, Arrow = 4, Initial = 5 };
+
     Sprite() = default;
+
+    // A generated picture, drawn in the flat colour; None for a texture or a plain flat colour.
+    Picture GeneratedPicture() const { return picture; }
+    void SetGeneratedPicture(Picture value) { picture = value; }
+    // The letter of an Initial picture, as UTF-8 (its first character counts).
+    const std::string& Initial() const { return initial; }
+    void SetInitial(std::string value) { initial = std::move(value); }
 
     Texture* GetTexture() const { return texture.Get(); }
     // A texture makes the sprite a picture of it again.
@@ -46,6 +60,11 @@ private:
     Vector4 border;
     bool flat = false;
     Color flatColor = Color::White;
+    Picture picture = Picture::None;
+    std::string initial;
 };
+
+template <>
+struct EnumTraits<Sprite::Picture> : EnumRange<0, 5> {};
 
 }  // namespace engine

@@ -12,19 +12,18 @@ namespace engine {
 namespace {
 
 constexpr const char* DejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
-constexpr int Padding = 1;  // between glyphs, so that sampling never bleeds into a neighbour
 
 std::uint64_t Key(char32_t c, bool bold) { return (static_cast<std::uint64_t>(c) << 1) | (bold ? 1 : 0); }
 
 }  // namespace
 
 std::unique_ptr<TtfFont> TtfFont::Open(const std::string& regularFile, const std::string& boldFile,
-                                       std::string& reason) {
+                                       CoverageAtlas& atlas, std::string& reason) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         reason = std::string("SDL2_ttf does not start (") + TTF_GetError() + ")";
         return nullptr;
     }
-    std::unique_ptr<TtfFont> f(new TtfFont());
+    std::unique_ptr<TtfFont> f(new TtfFont(atlas));
     f->regular = TTF_OpenFont(regularFile.c_str(), DrawnPixelSize);
     if (!f->regular) {
         reason = "the font " + regularFile + " does not open (" + TTF_GetError() + ")";
@@ -40,9 +39,9 @@ std::unique_ptr<TtfFont> TtfFont::Open(const std::string& regularFile, const std
     return f;
 }
 
-std::unique_ptr<TtfFont> TtfFont::OpenDejaVu(std::string& reason) {
+std::unique_ptr<TtfFont> TtfFont::OpenDejaVu(CoverageAtlas& atlas, std::string& reason) {
     return Open(std::string(DejaVuFolder) + "DejaVuSans.ttf", std::string(DejaVuFolder) + "DejaVuSans-Bold.ttf",
-                reason);
+                atlas, reason);
 }
 
 TtfFont::~TtfFont() {
@@ -85,35 +84,20 @@ bool TtfFont::Find(char32_t character, bool bold, Glyph& out) {
     SDL_FreeSurface(drawn);
     if (!surface) return false;
     // The rendered glyph is a box of the font's full height whose left edge is the pen, kept whole.
-    const int w = surface->w, h = surface->h;
-    if (shelfX + w + Padding > AtlasSize) {
-        shelfX = 0;
-        shelfY += shelfHeight + Padding;
-        shelfHeight = 0;
-    }
-    if (shelfY + h > AtlasSize) {
-        SDL_FreeSurface(surface);
-        Log::Warning("TtfFont: the glyph atlas is full; '{}' is not drawn.", static_cast<std::uint32_t>(character));
-        return false;
-    }
     SDL_LockSurface(surface);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < w; ++x) atlas[(shelfY + y) * AtlasSize + shelfX + x] = row[x * 4 + 3];
-    }
+    std::optional<Rect> at = atlas.Add(static_cast<const std::uint8_t*>(surface->pixels) + 3, surface->w, surface->h,
+                                       surface->pitch, 4);
+    const int w = surface->w, h = surface->h;
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
+    if (!at) return false;
     // The picture spans the whole line box: from the pen, top at the font's ascent above the baseline.
-    entry.glyph.uv = Rect(static_cast<float>(shelfX) / AtlasSize, static_cast<float>(shelfY) / AtlasSize,
-                          static_cast<float>(w) / AtlasSize, static_cast<float>(h) / AtlasSize);
+    entry.glyph.uv = *at;
     entry.glyph.left = 0;
     entry.glyph.top = ascent;
     entry.glyph.width = static_cast<float>(w);
     entry.glyph.height = static_cast<float>(h);
     entry.drawn = true;
-    shelfX += w + Padding;
-    shelfHeight = std::max(shelfHeight, h);
-    changed = true;
     out = entry.glyph;
     return true;
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The window's font: DejaVu Sans and DejaVu Sans Bold through SDL2_ttf, opened at one pixel size. It measures
 // (IFontMetrics: advances and line height at that size, scaled to each font size) and gives the glyphs'
-// pictures (IGlyphSource) from one atlas that fills as characters are first met; the drawer uploads the atlas
-// when it has changed. SDL2_ttf needs no video, so it measures without a display too.
+// pictures (IGlyphSource), drawn into the UI's coverage atlas as characters are first met; the drawer uploads
+// the atlas when it has changed. SDL2_ttf needs no video, so it measures without a display too.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw/CoverageAtlas.h"
 #include "engine/draw/IGlyphSource.h"
 #include "engine/ui/IFontMetrics.h"
 
@@ -18,14 +19,13 @@ namespace engine {
 
 class TtfFont final : public IFontMetrics, public IGlyphSource {
 public:
-    static constexpr int AtlasSize = 1024;
     static constexpr int DrawnPixelSize = 48;
 
-    // None when a font file does not open; reason then names it.
+    // None when a font file does not open; reason then names it. The atlas must outlive the font.
     static std::unique_ptr<TtfFont> Open(const std::string& regularFile, const std::string& boldFile,
-                                         std::string& reason);
+                                         CoverageAtlas& atlas, std::string& reason);
     // The system's DejaVu Sans files.
-    static std::unique_ptr<TtfFont> OpenDejaVu(std::string& reason);
+    static std::unique_ptr<TtfFont> OpenDejaVu(CoverageAtlas& atlas, std::string& reason);
     ~TtfFont() override;
 
     float Advance(char32_t character, float fontSize, bool bold) const override;
@@ -36,22 +36,15 @@ public:
     float Ascent() const override { return ascent; }
     bool Find(char32_t character, bool bold, Glyph& out) override;
 
-    // One byte of coverage a pixel, rows from the top; Changed until the drawer has taken it.
-    const std::vector<std::uint8_t>& AtlasPixels() const { return atlas; }
-    bool Changed() const { return changed; }
-    void TakeChanges() { changed = false; }
-
 private:
-    TtfFont() = default;
+    explicit TtfFont(CoverageAtlas& atlas) : atlas(atlas) {}
     TTF_Font* FontFor(bool bold) const { return bold ? bold_ : regular; }
 
     TTF_Font* regular = nullptr;
     TTF_Font* bold_ = nullptr;
     float ascent = 0;
     float lineSkip = 0;
-    std::vector<std::uint8_t> atlas = std::vector<std::uint8_t>(AtlasSize * AtlasSize);
-    bool changed = false;
-    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    CoverageAtlas& atlas;
     struct Entry {
         bool drawn = false;
         Glyph glyph;

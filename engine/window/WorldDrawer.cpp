@@ -349,16 +349,17 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
 
 void WorldDrawer::DrawCanvases(const Window::Viewport& viewport) {
     uiBuilder.SetGlyphSource(font);
+    uiBuilder.SetAtlas(&atlas);
     uiBuilder.Build(uiList, viewport.width, viewport.height);
     if (uiList.vertices.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gl->atlas);
-    // Glyphs met for the first time this frame went into the atlas while the list was built.
-    if (font && font->Changed()) {
+    // Glyphs and pictures met for the first time this frame went into the atlas while the list was built.
+    if (atlas.Changed()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, TtfFont::AtlasSize, TtfFont::AtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     font->AtlasPixels().data());
-        font->TakeChanges();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, CoverageAtlas::Size, CoverageAtlas::Size, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas.Pixels().data());
+        atlas.TakeChanges();
     }
     glUseProgram(gl->uiProgram);
     glUniform1i(glGetUniformLocation(gl->uiProgram, "uAtlas"), 0);

@@ -7,6 +7,7 @@
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawListBuilder.h"
+#include "engine/draw/CoverageAtlas.h"
 #include "engine/draw/UiDrawListBuilder.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/Window.h"
@@ -26,6 +27,8 @@ public:
     // The canvases, over what Draw drew; their text in the font, when one is given.
     void DrawCanvases(const Window::Viewport& viewport);
     void SetFont(TtfFont* value) { font = value; }
+    // What the UI's glyphs and generated pictures are drawn into; uploaded when it changes.
+    CoverageAtlas& Atlas() { return atlas; }
     // The last frame's list, for the figures.
     const DrawList& LastList() const { return list; }
     const UiDrawList& LastUiList() const { return uiList; }
@@ -40,6 +43,7 @@ private:
     UiDrawListBuilder uiBuilder;
     UiDrawList uiList;
     TtfFont* font = nullptr;
+    CoverageAtlas atlas;
     std::vector<ShapeInstance> uploads;
 };
 

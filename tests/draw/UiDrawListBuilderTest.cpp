@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/draw/CoverageAtlas.h"
 #include "engine/draw/IGlyphSource.h"
 #include "engine/draw/UiDrawListBuilder.h"
 #include "engine/render/Camera.h"
@@ -259,6 +260,65 @@ TEST_F(UiDrawListBuilderTest, ALabelDrawsItsGlyphsLineByLineAtTheAlignmentInItsR
     label->GetGameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     Build();
     EXPECT_EQ(list.vertices[12].color, Color(0, 1, 0, 0.5f));
+}
+
+TEST_F(UiDrawListBuilderTest, AGeneratedPictureIsDrawnFromTheAtlasInTheSpritesColourSlicedByItsBorder) {
+    CoverageAtlas atlas;
+    BoxGlyphs glyphs;
+    builder.SetAtlas(&atlas);
+    builder.SetGlyphSource(&glyphs);
+    Sprite button;
+    button.SetRect({0, 0, 64, 64});
+    button.SetFlatColor(Color(0, 0.5f, 1, 1));
+    button.SetGeneratedPicture(Sprite::Picture::RoundedRect);
+    button.SetBorder({16, 16, 16, 16});
+    Image* image = MakeImage("Button", Root(), {0, 0}, {400, 100});
+    image->SetSprite(&button);
+    image->SetColor(Color(1, 1, 1, 0.5f));
+    Build();
+    ASSERT_EQ(list.vertices.size(), 6u) << "a simple image stretches the picture";
+    EXPECT_TRUE(atlas.Changed());
+    Rect uv(1, 1, -1, -1);
+    for (const UiVertex& v : list.vertices) {
+        EXPECT_EQ(v.color, Color(0, 0.5f, 1, 0.5f));
+        EXPECT_GE(v.uv.x, 0);
+        uv = Rect::MinMaxRect(std::min(uv.x, v.uv.x), std::min(uv.y, v.uv.y), std::max(uv.XMax(), v.uv.x), std::max(uv.YMax(), v.uv.y));
+    }
+    EXPECT_NEAR(uv.width * CoverageAtlas::Size, 64, 1e-3f);
+    EXPECT_NEAR(uv.height * CoverageAtlas::Size, 64, 1e-3f);
+
+    // Sliced: nine parts, the corners 16 canvas units and a quarter of the picture each.
+    image->SetType(Image::Type::Sliced);
+    Build();
+    ASSERT_EQ(list.vertices.size(), 54u);
+    const UiVertex& corner = list.vertices[0];  // bottom-left part, its bottom-left corner
+    const UiVertex& inner = list.vertices[2];   // and its top-right corner
+    EXPECT_NEAR(inner.position.x - corner.position.x, 16, 1e-3f);
+    EXPECT_NEAR(inner.position.y - corner.position.y, 16, 1e-3f);
+    EXPECT_NEAR((inner.uv.x - corner.uv.x) * CoverageAtlas::Size, 16, 1e-3f);
+    EXPECT_NEAR((corner.uv.y - inner.uv.y) * CoverageAtlas::Size, 16, 1e-3f);
+
+    // An initial: its disc, then its letter in white over it; the disc is drawn into the atlas once.
+    Sprite spy;
+    spy.SetRect({0, 0, 64, 64});
+    spy.SetFlatColor(Color(1, 0, 0, 1));
+    spy.SetGeneratedPicture(Sprite::Picture::Initial);
+    spy.SetInitial("S");
+    image->SetType(Image::Type::Simple);
+    image->SetSprite(&spy);
+    image->SetColor(Color(1, 1, 1, 1));
+    Build();
+    ASSERT_EQ(list.vertices.size(), 12u);
+    EXPECT_EQ(list.vertices[6].color, Color(1, 1, 1, 1));
+    EXPECT_EQ(list.vertices[6].uv, Vector2(0.5f, 0.45f));
+    atlas.TakeChanges();
+    Build();
+    EXPECT_FALSE(atlas.Changed());
+
+    // Without an atlas a picture is a plain quad of its colour.
+    builder.SetAtlas(nullptr);
+    Build();
+    EXPECT_LT(list.vertices[0].uv.x, 0);
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(WorldDrawerTest, CanvasesAreDrawnOverTheWorldAndMasksClipByScissor) {
 
 TEST_F(WorldDrawerTest, LabelsAreDrawnInTheFontTheyAreMeasuredIn) {
     std::string reason;
-    std::shared_ptr<TtfFont> font = TtfFont::OpenDejaVu(reason);
+    std::shared_ptr<TtfFont> font = TtfFont::OpenDejaVu(drawer->Atlas(), reason);
     if (!font) GTEST_SKIP() << "no DejaVu Sans: " << reason;
     UISystem::Get().SetFontMetrics(font);
     drawer->SetFont(font.get());

@@ -17,7 +17,9 @@ REGISTER_INJECTION(ExperienceProgressBar, void)
 
 void ExperienceProgressBar::Construct(engine::Ref<ICurrencyManager> manager, IConfigsProvider* configs) {
     currencyManager = manager;
-    experienceCurrency = &RequireService(manager.Get()).GetCurrency(CurrencyId::Experience);
+    // Without the currency service (a root cloned for its layout alone) the bar keeps its template's look.
+    if (!manager) return;
+    experienceCurrency = &manager->GetCurrency(CurrencyId::Experience);
     IConfigsProvider& provider = RequireService(configs);
     experienceConfig = provider.GetConfig<ExperienceConfig>();
     experienceCurrencyConfig = &provider.GetConfig<CurrenciesConfig>()->GetConfig(CurrencyId::Experience);

@@ -2,6 +2,9 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/Settings/SettingsWindow.h"
 #include "game/GameScripts/UI/Windows/AreaOpenedWindow.h"
 #include "game/GameScripts/UI/Windows/ArrestWindow.h"
@@ -112,3 +115,20 @@ void UI::ShowGameOverWindow() { OpenAnimated(gameOverWindow.Get()); }
 void UI::ShowSettingsWindow() { OpenAnimated(settingsWindow.Get()); }
 void UI::ShowLevelLoadingWindow() { OpenNow(levelLoadingWindow.Get()); }
 void UI::ShowQuestTargetWindow() { OpenNow(questTargetWindow.Get()); }
+
+// The open window of the run's UI root, or null without one open.
+REGISTER_RUN_SUMMARY_SECTION("window", []() -> nlohmann::json {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    IUIFactory* factory = locator ? locator->GetService<IUIFactory>() : nullptr;
+    ::UI* root = factory ? factory->UI() : nullptr;
+    if (!root) return nullptr;
+    for (UIWindow* window : {static_cast<UIWindow*>(root->HUD()), static_cast<UIWindow*>(root->GameOverWindow()),
+                             static_cast<UIWindow*>(root->SettingsWindow()),
+                             static_cast<UIWindow*>(root->LevelLoadingWindow()),
+                             static_cast<UIWindow*>(root->QuestTargetWindow()),
+                             static_cast<UIWindow*>(root->ArrestWindow()),
+                             static_cast<UIWindow*>(root->AreaOpenedWindow())}) {
+        if (window && window->IsOpen()) return window->GetGameObject().Name();
+    }
+    return nullptr;
+});

@@ -17,7 +17,9 @@
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/Currency/CurrencyView.h"
 #include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/HUD.h"
 #include "game/GameScripts/Utilities/Extensions/UIExtensions.h"
 #include "Infrastructure/IntroPlayed.h"
 
@@ -92,13 +94,14 @@ TEST_F(HyperCasualContent, EachCurrencyFliesItsOwnIconsFromAPoolOfItsOwnToTheTop
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(system.Icons()[0].Get(), icon);
 
-        // Until the HUD shows the currency, the template's point at the top centre.
+        // The HUD's view of the currency, near the top of the canvas.
         ASSERT_NE(system.Attractor(), nullptr);
-        EXPECT_TRUE(system.Attractor()->IsChildOf(system.GetTransform()));
+        CurrencyView* view = ui->HUD() ? ui->HUD()->GetCurrencyView(id) : nullptr;
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(system.Attractor(), &view->Icon()->GetTransform());
         const engine::Vector2 target =
             UIExtensions::WorldToCanvasPosition(*canvas, *ui->UICamera(), system.Attractor()->Position());
-        EXPECT_NEAR(target.x, 0, 1.0f);
-        EXPECT_GT(target.y, canvas->GetRect().height / 2 - 200);
+        EXPECT_GT(target.y, canvas->GetRect().height / 2 - 300);
 
         int calls = 0;
         system.Play(engine::Vector3(0, 1, 0), 25, [&] { ++calls; });

@@ -36,6 +36,7 @@ protected:
         AddInputController();
         // The root's flying icons take the vibrations.
         locator->RegisterService<IVibrationController>(nullptr);
+        AddUIRootServices();
     }
     // Clones arrive over the frames after the request: the load, then the task's continuation.
     void Settle() { Frames(3); }

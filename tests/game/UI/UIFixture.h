@@ -17,6 +17,12 @@
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
 #include "game/GameScripts/Services/InputController/InputController.h"
 #include "game/GameScripts/Services/TimeController/TimeController.h"
+#include "GameScripts/Services/ProgressInMemory.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
+#include "game/GameScripts/Services/CurrencyManager/CurrencyManager.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
+#include "game/GameScripts/Services/PlayerController/IPlayerController.h"
+#include "game/GameScripts/Services/SoundManager/ISoundManager.h"
 
 class UIFixture : public EngineTest {
 protected:
@@ -65,6 +71,21 @@ protected:
         locator->RegisterService<IInputController>(static_cast<IInputController*>(controller));
         controller->Initialize();
         return controller;
+    }
+
+    // What the UI root's windows and HUD take beyond the configs and the UI service (registered first): the
+    // record in memory and the currencies built from it; the services the windows only keep are left empty.
+    void AddUIRootServices() {
+        auto* record = locator->RegisterService<IPlayerProgressManager>(std::make_unique<ProgressInMemory>());
+        (void)record;
+        auto* currencies = engine::GameObject::Create("Currencies", &locator->GetTransform())->AddComponent<CurrencyManager>();
+        ServicesInjector::Inject(static_cast<engine::Component*>(currencies), InjectionMethod::ClassHierarchy);
+        locator->RegisterServiceBehaviour<ICurrencyManager>();
+        currencies->Initialize();
+        locator->RegisterService<PlayerUpgradesHelper>(static_cast<PlayerUpgradesHelper*>(nullptr));
+        locator->RegisterService<ISoundManager>(static_cast<ISoundManager*>(nullptr));
+        locator->RegisterService<IGameFactory>(static_cast<IGameFactory*>(nullptr));
+        locator->RegisterService<IPlayerController>(static_cast<IPlayerController*>(nullptr));
     }
 
     // Frames of 1/60 s of real time for the given seconds.

@@ -7,6 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "game/GameScripts/AttractAttentionAnimations/AttractAnimationTransparencyPop.h"
 #include "game/GameScripts/Buildings/Building.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Characters/Core/Recruit.h"
 #include "game/GameScripts/Characters/Core/RequiredPart.h"
 #include "game/GameScripts/Characters/Modules/Backpack.h"
@@ -196,3 +199,65 @@ void Player::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "ArrestMaker", arrestMaker);
     engine::Field(v, "Camouflage", camouflage);
 }
+
+namespace {
+
+// The steered spy, or none while none is handed over.
+Player* SteeredSpy() {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    IPlayerController* control = locator ? locator->GetService<IPlayerController>() : nullptr;
+    return control ? dynamic_cast<Player*>(control->Player()) : nullptr;
+}
+
+nlohmann::json PriceJson(const Price& price) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const Currency& c : price.Currencies) out[ToString(c.Id())] = c.Amount();
+    return out;
+}
+
+}  // namespace
+
+REGISTER_RUN_SUMMARY_SECTION("backpack", []() -> nlohmann::json {
+    Player* spy = SteeredSpy();
+    ::Backpack* bag = spy ? spy->Backpack() : nullptr;
+    if (!bag || !bag->Items()) return nullptr;
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& item : bag->Items()->Items) {
+        if (item) items.push_back({{"id", ToString(item->Id)}, {"count", item->Count}});
+    }
+    return {{"items", items}, {"weight", bag->CurrentItemsWeight()}, {"maxSpace", bag->MaxSpace()},
+            {"reward", PriceJson(bag->CurrentItemsReward())}};
+});
+
+REGISTER_RUN_SUMMARY_SECTION("gang", []() -> nlohmann::json {
+    Player* spy = SteeredSpy();
+    ::Gang* gang = spy ? spy->Gang() : nullptr;
+    if (!gang) return nullptr;
+    nlohmann::json slots = nlohmann::json::array();
+    for (const auto& m : gang->Members()) slots.push_back({m.slot.x, m.slot.y, m.slot.z});
+    return {{"members", gang->Members().size()}, {"slots", slots}};
+});
+
+REGISTER_RUN_SUMMARY_SECTION("health", []() -> nlohmann::json {
+    Player* spy = SteeredSpy();
+    CharacterHealth* health = spy ? spy->Health() : nullptr;
+    if (!health) return nullptr;
+    return {{"current", health->CurrentHealth()}, {"max", health->MaxHealth()}};
+});
+
+REGISTER_RUN_SUMMARY_SECTION("arrest", []() -> nlohmann::json {
+    Player* spy = SteeredSpy();
+    CharacterArrestMaker* arrest = spy ? spy->ArrestMaker() : nullptr;
+    if (!arrest) return nullptr;
+    return {{"progress", arrest->ArrestProgressNormalized()}, {"held", arrest->IsHeld()},
+            {"arresters", arrest->ArrestersCount()}};
+});
+
+REGISTER_RUN_SUMMARY_SECTION("camouflage", []() -> nlohmann::json {
+    Player* spy = SteeredSpy();
+    CharacterCamouflage* camouflage = spy ? spy->Camouflage() : nullptr;
+    const auto* record = camouflage ? camouflage->Record() : nullptr;
+    if (!record) return nullptr;
+    return {{"unlocked", record->IsUnlocked.Value()}, {"camouflageTime", record->CamouflageTime.Value()},
+            {"recoveryTime", record->RecoveryTime.Value()}, {"modelIndex", record->CamoModelIndex}};
+});

@@ -35,7 +35,6 @@ void CamouflageButtonHandler::SetParts(HyperCasualButtonTimer* timer, engine::Pa
 void CamouflageButtonHandler::Awake() {
     // Not injected (a template cloned without services): the button keeps its template's look.
     if (!playerProgressManager || !configsProvider) return;
-    playerConfig = configsProvider->GetConfig<CharactersConfig>()->GetConfig<PlayerConfig>(CharacterId::Spy);
     auto& record = playerProgressManager->PlayerProgress().CamoSkill;
     if (!record) record = std::make_shared<::PlayerProgress::CamoSkillData>();
     camoSkillData = record;
@@ -95,6 +94,11 @@ void CamouflageButtonHandler::UpdateButton() {
     timer->Show();
     const float left = camoSkillData->RecoveryTime.Value();
     if (left > 0) {
+        // The spy's config only matters once a recovery runs.
+        if (!playerConfig) {
+            playerConfig = RequireService(configsProvider).GetConfig<CharactersConfig>()->GetConfig<PlayerConfig>(
+                CharacterId::Spy);
+        }
         const float target = CharacterCamouflage::RecoveryDuration(
             playerConfig, RequireService(upgradesHelper).GetUpgradeCurrentValue(UpgradeId::DisguiseStrength));
         timer->UpdateFill(target > 0 ? left / target : 1.0f, left);

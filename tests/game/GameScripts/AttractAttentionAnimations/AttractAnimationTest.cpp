@@ -141,6 +141,7 @@ TEST_F(AttractAnimationTest, TheUIRootsDamageVignetteIsAHiddenFullScreenRedFlash
     configs->LoadConfigsNow();
     locator->RegisterService<IUIFactory>(static_cast<IUIFactory*>(nullptr));
     locator->RegisterService<IVibrationController>(nullptr);
+    AddUIRootServices();
     std::ifstream file(SPYCITY_CONTENT_DIR "/templates/UI.json");
     std::stringstream text;
     text << file.rdbuf();

@@ -1,0 +1,279 @@
+#!/usr/bin/env python3
+"""Writes the game's windows into the UI root (content/templates/UI.json): the HUD with its currency views,
+experience bar, backpack bar, buttons and the places of the missions view and quests dropdown; the arrest,
+region, quest-target, settings, game-over and loading windows. They sit under the root's "Content" area, after
+what other tools placed there; the root's window fields point at them.
+
+Run from anywhere; it rewrites only the windows it owns:  python3 tools/ui/generate_windows.py
+With --check it writes nothing and exits with 1 when the committed document differs from what it would write.
+"""
+import json
+import os
+import sys
+
+UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "templates", "UI.json")
+# Local ids of this tool's objects start here, clear of the root's own.
+FIRST_ID = 1000
+AREAS = ["Arizona", "Utah", "California", "Nevada", "NewMexico", "Colorado", "Texas"]
+AREA_IDS = {name: i + 1 for i, name in enumerate(AREAS)}
+WHITE, DARK, ACCENT = [1, 1, 1, 1], [0.1, 0.1, 0.15, 0.85], [0.95, 0.75, 0.2, 1]
+BILLS, INTEL, GEMS = 0, 1, 2
+
+
+class Ids:
+    def __init__(self):
+        self.next = FIRST_ID
+
+    def __call__(self):
+        self.next += 1
+        return self.next
+
+
+def rect(anchor=(0.5, 0.5), size=(0, 0), position=(0, 0), rid=None, stretch=False):
+    r = {"type": "RectTransform"}
+    if stretch:
+        r.update({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
+    else:
+        r.update({"anchorMin": list(anchor), "anchorMax": list(anchor), "sizeDelta": list(size),
+                  "anchoredPosition": list(position)})
+    if rid is not None:
+        r["id"] = rid
+    return r
+
+
+def label(ids, text, size=40, name="Text"):
+    lid = ids()
+    return lid, {"name": name, "transform": rect(stretch=True),
+                 "components": [{"type": "TextLabel", "id": lid, "text": text, "color": WHITE, "fontSize": size,
+                                 "alignment": 4, "raycastTarget": False}]}
+
+
+def button(ids, name, text, anchor, size, position, kind="HyperCasualButton", fields=None, children=()):
+    image, base, bid = ids(), ids(), ids()
+    text_id, text_node = label(ids, text)
+    component = {"type": kind, "id": bid, "baseRect": base, "images": [image], "text": text_id}
+    component.update(fields or {})
+    node = {"name": name, "transform": rect(anchor, size, position),
+            "components": [{"type": "Image", "id": image, "color": ACCENT}, component],
+            "children": [{"name": "Base", "transform": rect(stretch=True, rid=base)}, text_node] + list(children)}
+    return bid, node
+
+
+def window(ids, name, kind, fields=None, children=(), pages=None):
+    group, wid = ids(), ids()
+    component = {"type": kind, "id": wid}
+    component.update(fields or {})
+    if pages is not None:
+        component["groups"] = pages
+    return wid, {"name": name, "transform": rect(stretch=True),
+                 "components": [{"type": "CanvasGroup", "id": group}, component], "children": list(children)}
+
+
+def bar(ids, name, anchor, size, position, text=""):
+    fill, bid = ids(), ids()
+    text_id, text_node = label(ids, text, 32)
+    return bid, {"name": name, "transform": rect(anchor, size, position),
+                 "components": [{"type": "Image", "color": DARK}, {"type": "ProgressBar", "id": bid, "fill": fill,
+                                                                  "text": text_id}],
+                 "children": [{"name": "Fill", "transform": rect(stretch=True),
+                               "components": [{"type": "Image", "id": fill, "color": ACCENT, "raycastTarget": False}]},
+                              text_node]}
+
+
+def currency_view(ids, currency, position):
+    icon, vid = ids(), ids()
+    text_id, text_node = label(ids, "0", 40)
+    return vid, {"name": f"Currency{currency}", "transform": rect((0, 0.5), (220, 80), position),
+                 "components": [{"type": "CurrencyViewBehaviour", "id": vid, "textField": text_id, "icon": icon,
+                                 "currencyId": currency}],
+                 "children": [{"name": "Icon", "transform": rect((0, 0.5), (64, 64), (40, 0)),
+                               "components": [{"type": "Image", "id": icon, "raycastTarget": False}]}, text_node]}
+
+
+def hud(ids):
+    panel_views = [currency_view(ids, c, (110 + 230 * i, 0)) for i, c in enumerate([BILLS, INTEL, GEMS])]
+    exp_bar, exp_node = bar(ids, "ExperienceBar", (0.5, 1), (600, 60), (0, -190))
+    exp_icon, exp_level = ids(), ids()
+    exp_node["components"].append({"type": "ExperienceProgressBar", "id": ids(), "textField": exp_node["components"][1]["text"],
+                                   "icon": exp_icon, "levelText": exp_level})
+    experience = exp_node["components"][-1]["id"]
+    exp_node["children"] += [{"name": "Icon", "transform": rect((0, 0.5), (64, 64), (-40, 0)),
+                              "components": [{"type": "Image", "id": exp_icon, "raycastTarget": False}]},
+                             {"name": "Level", "transform": rect((1, 0.5), (80, 60), (50, 0)),
+                              "components": [{"type": "TextLabel", "id": exp_level, "text": "0", "color": WHITE,
+                                              "fontSize": 40, "alignment": 4, "raycastTarget": False}]}]
+    # The backpack bar with its full overlay, notice and reward row place.
+    bp_bar, bp_bar_node = bar(ids, "Bar", (0.5, 0.5), (420, 56), (0, 0))
+    full_image, full_fader, notice, backpack = ids(), ids(), ids(), ids()
+    bp_bar_node["children"].append({"name": "Full", "transform": rect(stretch=True),
+                                    "components": [{"type": "Image", "id": full_image, "color": [1, 0.3, 0.2, 0.6],
+                                                    "raycastTarget": False},
+                                                   {"type": "ImageFader", "id": full_fader, "image": full_image}]})
+    _, notice_text = label(ids, "Not enough space!", 36)
+    backpack_node = {"name": "BackpackView", "transform": rect((0.5, 1), (420, 120), (0, -290)),
+                     "components": [{"type": "BackpackView", "id": backpack, "progressBar": bp_bar,
+                                     "progressBarFillFull": full_fader, "notEnoughSpaceGroup": notice}],
+                     "children": [bp_bar_node,
+                                  {"name": "NotEnoughSpace", "transform": rect((0.5, 0), (420, 50), (0, -20)),
+                                   "components": [{"type": "CanvasGroup", "id": notice, "alpha": 0,
+                                                   "blocksRaycasts": False}], "children": [notice_text]},
+                                  {"name": "Reward", "transform": rect((0.5, 0), (420, 50), (0, -70))}]}
+    upgrades, upgrades_node = button(ids, "UpgradesButton", "Upgrades", (0, 0), (220, 110), (150, 300))
+    red_dot = ids()
+    upgrades_node["children"].append({"name": "RedDot", "transform": rect((1, 1), (36, 36), (-10, -10), rid=red_dot),
+                                      "components": [{"type": "Image", "color": [0.9, 0.1, 0.1, 1],
+                                                      "raycastTarget": False}]})
+    upgrades_node["components"].append({"type": "RedIndicatorUpgradesUpdater", "icon": red_dot})
+    shop, shop_node = button(ids, "ShopButton", "Shop", (1, 0), (220, 110), (-150, 300))
+    lock, camo_fill = ids(), ids()
+    camo, camo_node = button(ids, "CamouflageButton", "Disguise", (1, 0), (220, 110), (-150, 440),
+                             kind="HyperCasualButtonTimer", fields={"lockIcon": lock, "fill": camo_fill})
+    camo_node["children"] += [{"name": "Fill", "transform": rect(stretch=True),
+                               "components": [{"type": "Image", "id": camo_fill, "color": [0, 0, 0, 0.5],
+                                               "imageType": 3, "raycastTarget": False}]},
+                              {"name": "Lock", "transform": rect((0.5, 0.5), (48, 48), (0, 0)),
+                               "components": [{"type": "Image", "id": lock, "color": [0.3, 0.3, 0.3, 1],
+                                               "raycastTarget": False}]}]
+    splash = ids()
+    camo_holder = {"name": "Camouflage", "transform": rect(stretch=True),
+                   "components": [{"type": "CamouflageButtonHandler", "button": camo, "splash": splash}],
+                   "children": [camo_node, {"name": "Splash", "transform": rect((1, 0), (10, 10), (-150, 440)),
+                                            "components": [{"type": "ParticleSystem", "id": splash,
+                                                            "playOnAwake": False}]}]}
+    settings_open, settings_open_node = button(ids, "SettingsButton", "Settings", (1, 1), (110, 110), (-80, -80))
+    settings_open_node["components"].append({"type": "SettingsOpenButtonClickHandler", "button": settings_open})
+    missions, quests = ids(), ids()
+    hid, node = window(ids, "HUD", "HUD", {
+        "QuestsPreviewDropdownGroup": quests, "BackpackView": backpack,
+        "CurrencyViewBills": panel_views[0][0], "CurrencyViewIntel": panel_views[1][0],
+        "CurrencyViewGems": panel_views[2][0], "ExperienceProgressBar": experience,
+        "PlayerUpgradesButton": upgrades, "ShopButton": shop, "MissionsView": missions, "CamouflageButton": camo,
+    }, children=[
+        {"name": "Currencies", "transform": rect((0, 1), (720, 80), (20, -90)), "children": [v for _, v in panel_views]},
+        exp_node, backpack_node,
+        {"name": "MissionsView", "transform": rect((0.5, 1), (600, 90), (0, -400), rid=missions)},
+        {"name": "QuestsDropdown", "transform": rect((0, 1), (320, 400), (180, -600), rid=quests)},
+        upgrades_node, shop_node, camo_holder, settings_open_node,
+    ])
+    return hid, node
+
+
+def simple_window(ids, name, kind, next_field="nextButton", text="Next", extra=()):
+    nid, next_node = button(ids, "NextButton", text, (0.5, 0), (360, 130), (0, 260))
+    return window(ids, name, kind, {next_field: nid},
+                  children=[{"name": "Dimmer", "transform": rect(stretch=True),
+                             "components": [{"type": "Image", "color": DARK}]}] + list(extra) + [next_node])
+
+
+def arrest_window(ids):
+    bars = {"name": "PrisonBars", "transform": rect(stretch=True),
+            "children": [{"name": f"Bar{i}", "transform": rect((0.1 + 0.2 * i, 0.5), (40, 1920), (0, 0)),
+                          "components": [{"type": "Image", "color": [0.25, 0.25, 0.3, 1], "raycastTarget": False}]}
+                         for i in range(5)]}
+    return simple_window(ids, "ArrestWindow", "ArrestWindow", extra=[bars])
+
+
+def quest_target_window(ids):
+    nid, next_node = button(ids, "NextButton", "Next", (0.5, 0), (360, 130), (0, 260))
+    # The rest lets rays through to the scene, whose pointer-down also returns.
+    return window(ids, "QuestTargetWindow", "QuestTargetWindow", {"NextButton": nid}, children=[next_node])
+
+
+def area_window(ids):
+    items, marker = [], ids()
+    children = []
+    for i, name in enumerate(AREAS):
+        image, item = ids(), ids()
+        items.append(item)
+        children.append({"name": name, "transform": rect((0.5, 0.5), (120, 120), (-360 + 120 * i, 0)),
+                         "components": [{"type": "Image", "id": image, "color": [0.3, 0.6, 0.35, 1]},
+                                        {"type": "AreasMapItem", "id": item, "Id": AREA_IDS[name], "image": image}]})
+    children.append({"name": "Marker", "transform": rect((0.5, 0.5), (60, 60), (0, 0)),
+                     "components": [{"type": "Image", "id": marker, "color": [0.9, 0.1, 0.1, 1], "raycastTarget": False}]})
+    area_map = ids()
+    region_bar, region_bar_node = bar(ids, "RegionBar", (0.5, 0.5), (600, 60), (0, -200))
+    region_bar_node["components"].append({"type": "AreasProgressBarUpdater"})
+    map_next, map_next_node = button(ids, "NextButton", "Next", (0.5, 0), (360, 130), (0, 260))
+    gate_next, gate_next_node = button(ids, "NextButton", "Next", (0.5, 0), (360, 130), (0, 260))
+    pages = [ids(), ids(), ids()]
+    page = lambda n, gid, kids: {"name": n, "transform": rect(stretch=True),
+                                 "components": [{"type": "CanvasGroup", "id": gid}], "children": kids}
+    map_node = {"name": "AreasMap", "transform": rect((0.5, 0.5), (900, 300), (0, 200)),
+                "components": [{"type": "AreasMap", "id": area_map, "areaItems": items, "markerIcon": marker}],
+                "children": children}
+    return window(ids, "AreaOpenedWindow", "AreaOpenedWindow",
+                  {"AreasMap": area_map, "MapNextButton": map_next, "GateNextButton": gate_next},
+                  children=[page("Empty", pages[0], []),
+                            page("Map", pages[1], [map_node, region_bar_node, map_next_node]),
+                            page("Gate", pages[2], [gate_next_node])], pages=pages)
+
+
+def settings_window(ids):
+    def toggle(name, y):
+        fill, handle = ids(), ids()
+        tid, node = button(ids, name, name, (0.5, 0.5), (300, 100), (0, y), kind="Toggle",
+                           fields={"fill": fill, "handle": handle})
+        node["children"] += [{"name": "Fill", "transform": rect(stretch=True),
+                              "components": [{"type": "Image", "id": fill, "color": [0.3, 0.8, 0.4, 1],
+                                              "raycastTarget": False}]},
+                             {"name": "Handle", "transform": rect((0.5, 0.5), (90, 90), (-100, 0), rid=handle),
+                              "components": [{"type": "Image", "color": WHITE, "raycastTarget": False}]}]
+        return tid, node
+    sounds, sounds_node = toggle("Sounds", 120)
+    vibro, vibro_node = toggle("Vibration", -60)
+    close, close_node = button(ids, "CloseButton", "X", (1, 1), (110, 110), (-120, -200))
+    close_node["components"].append({"type": "SettingsCloseButtonClickHandler", "button": close})
+    return window(ids, "SettingsWindow", "SettingsWindow",
+                  {"closeButton": close, "soundsButton": sounds, "vibroButton": vibro},
+                  children=[{"name": "Dimmer", "transform": rect(stretch=True),
+                             "components": [{"type": "Image", "color": DARK}]}, sounds_node, vibro_node, close_node])
+
+
+def loading_window(ids):
+    spinner = {"name": "Spinner", "transform": rect((0.5, 0.5), (120, 120), (0, 0)),
+               "components": [{"type": "Image", "color": WHITE, "raycastTarget": False},
+                              {"type": "Rotator", "axis": [0, 0, 1], "speed": -180}]}
+    return window(ids, "LevelLoadingWindow", "LevelLoadingWindow",
+                  children=[{"name": "Dimmer", "transform": rect(stretch=True),
+                             "components": [{"type": "Image", "color": DARK}]}, spinner])
+
+
+# The root's fields, in the root's order, and the windows' builders.
+WINDOWS = [("HUD", hud),
+           ("GameOverWindow", lambda ids: simple_window(ids, "GameOverWindow", "GameOverWindow")),
+           ("SettingsWindow", settings_window), ("LevelLoadingWindow", loading_window),
+           ("QuestTargetWindow", quest_target_window), ("ArrestWindow", arrest_window),
+           ("AreaOpenedWindow", area_window)]
+
+
+def build(document):
+    ids = Ids()
+    root = document["objects"][0]
+    content = next(c for c in root["children"] if c["name"] == "Content")
+    names = {name for name, _ in WINDOWS}
+    kept = [c for c in content.get("children", []) if c["name"] not in names]
+    ui = next(c for c in root["components"] if c["type"] == "UI")
+    built = []
+    for name, make in WINDOWS:
+        wid, node = make(ids)
+        ui[name] = wid
+        built.append(node)
+    content["children"] = kept + built
+    return json.dumps(document, indent=2) + "\n"
+
+
+def main():
+    with open(UI) as f:
+        current = f.read()
+    wanted = build(json.loads(current))
+    if "--check" in sys.argv:
+        if wanted != current:
+            print("generate_windows: content/templates/UI.json differs; run python3 tools/ui/generate_windows.py")
+            sys.exit(1)
+        return
+    with open(UI, "w") as out:
+        out.write(wanted)
+
+
+if __name__ == "__main__":
+    main()

@@ -57,16 +57,17 @@ uniform bool uFog;
 uniform float uFogStart;
 uniform float uFogEnd;
 uniform vec3 uSky;
+uniform bool uShadow;
 out vec4 fragColor;
 void main() {
     float shade = 1.0;
     if (uLit) shade = uAmbient + uDiffuse * max(dot(normalize(vNormal), uTowardsLight), 0.0);
     vec3 color = vColor.rgb * shade + vEmission;
-    if (uFog) {
-        float f = clamp((uFogEnd - vDistance) / max(uFogEnd - uFogStart, 0.0001), 0.0, 1.0);
-        color = mix(uSky, color, f);
-    }
-    fragColor = vec4(color, vColor.a);
+    float clear = 1.0;
+    if (uFog) clear = clamp((uFogEnd - vDistance) / max(uFogEnd - uFogStart, 0.0001), 0.0, 1.0);
+    // A shadow darkens what lies below it, less so in the fog; it never turns the colour of the fog.
+    if (uShadow) fragColor = vec4(color, vColor.a * clear);
+    else fragColor = vec4(mix(uSky, color, clear), vColor.a);
 }
 )";
 
@@ -290,26 +291,15 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
     glUniform1f(uniform("uFogStart"), list.fogStart);
     glUniform1f(uniform("uFogEnd"), list.fogEnd);
     glUniform3f(uniform("uSky"), Lighting::Sky.r, Lighting::Sky.g, Lighting::Sky.b);
+    glUniform1i(uniform("uShadow"), 0);
     std::size_t first = 0;
     for (const DrawBatch& b : list.batches) {
         glUniform1i(uniform("uLit"), b.material ? 1 : 0);  // the magenta stand-in stays plainly magenta
         gl->DrawInstances(static_cast<int>(b.shape), first, b.instances.size());
         first += b.instances.size();
     }
-    if (!list.shadows.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1, -1);
-        glUniform1i(uniform("uLit"), 0);
-        gl->DrawInstances(Gl::DiscMesh, first, list.shadows.size());
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-    }
-
     // Sprites, strips and particles: blended over the opaque world, hidden by it, not hiding one another.
+    const std::size_t shadowsFirst = first;
     Matrix4x4 viewProjection = list.projection * list.view;
     if (!list.strips.empty()) {
         glUseProgram(gl->lineProgram);
@@ -324,6 +314,23 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.strips.size()));
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+    }
+
+    // The shadows lie over the ground and what is drawn flat on it (the regions' zones), under the lines.
+    if (!list.shadows.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1, -1);
+        glUseProgram(gl->shapeProgram);
+        glUniform1i(uniform("uLit"), 0);
+        glUniform1i(uniform("uShadow"), 1);
+        gl->DrawInstances(Gl::DiscMesh, shadowsFirst, list.shadows.size());
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glUniform1i(uniform("uShadow"), 0);
     }
 
     if (!list.lines.empty()) {

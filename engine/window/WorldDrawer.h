@@ -1,7 +1,7 @@
 #pragma once
 // Draws the world into the window's current OpenGL context, in the frame's drawing step: the main camera's
-// draw list (DrawListBuilder) into the drawn area, the shapes instanced batch by batch, then the blob shadows,
-// the strips and the debug lines. Without a main camera it clears to the sky. Then the canvases over it
+// draw list (DrawListBuilder) into the drawn area, the shapes instanced batch by batch, then the strips, the
+// blob shadows and the debug lines. Without a main camera it clears to the sky. Then the canvases over it
 // (UiDrawListBuilder), batch by batch, each clipped by scissor where a mask asks.
 #include <memory>
 

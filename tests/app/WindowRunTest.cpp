@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/storage/SaveStore.h"
@@ -59,6 +60,84 @@ TEST(WindowRun, TheWindowRunsToThePlayStateWritesTheScreenshotsAndClosesAfterIts
     }
     EXPECT_FALSE(std::filesystem::exists(data / "late.png")) << "frame 200 was never drawn";
     EXPECT_TRUE(std::filesystem::exists(data / "save.json")) << "closing saves";
+}
+
+// The colour of a pixel, 0..255 a channel.
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel At(const engine::PngImage& image, int x, int y) {
+    std::uint32_t p = image.At(x, y);
+    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff)};
+}
+
+int Brightness(Pixel p) { return p.r + p.g + p.b; }
+
+TEST(WindowRun, TheCityShowsTheSpyAtTheCentreOnItsShadowAndADragOnTheLowerHalfMovesIt) {
+    TemporaryFolder data;
+    // A record whose intro was played, so the run goes straight into play with the spy at the centre.
+    PlayerProgress played(1);
+    played.IsIntroPlayed = true;
+    engine::SaveStore(data / "save.json").Save(PlayerProgressManager::ProgressKey, played);
+    // A drag from the lower half's middle towards the top of the screen, held for two seconds.
+    const std::string script = (data / "drag.json").string();
+    std::ofstream(script) << R"({"screen": [540, 960], "events": [
+        {"frame": 250, "touch": "begin", "at": [270, 300]},
+        {"frame": 252, "touch": "move", "at": [270, 420]},
+        {"frame": 400, "touch": "end"}]})";
+    const std::string before = (data / "before.png").string(), after = (data / "after.png").string();
+    RUN_WINDOW(run, "--frames 420 --mute --data-dir " + data.Path().string() + " --input " + script +
+                        " --screenshot 240=" + before + " --screenshot 420=" + after);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    engine::PngImage first, second;
+    std::string error;
+    ASSERT_TRUE(engine::PngFile::Read(before, first, error)) << error << "\n" << run.output;
+    ASSERT_TRUE(engine::PngFile::Read(after, second, error)) << error;
+    const int cx = first.width / 2, cy = first.height / 2;
+
+    // The spy is the darkest thing near the centre: its dark grey-blue, lit from above.
+    Pixel spy{255, 255, 255};
+    int spyY = 0;
+    for (int y = cy - 80; y <= cy + 40; ++y) {
+        for (int x = cx - 30; x <= cx + 30; ++x) {
+            Pixel p = At(first, x, y);
+            if (Brightness(p) < Brightness(spy)) {
+                spy = p;
+                spyY = y;
+            }
+        }
+    }
+    EXPECT_LT(Brightness(spy), 200) << "no dark spy near the centre";
+    EXPECT_GE(spy.b, spy.r) << "the spy is bluish grey";
+    // Its lowest dark pixel in the centre column, and below it the shadow: darker than the ground further down.
+    int feet = spyY;
+    while (feet < first.height - 1 && Brightness(At(first, cx, feet + 1)) < Brightness(spy) + 60) ++feet;
+    const Pixel shadow = At(first, cx, feet + 6), ground = At(first, cx, feet + 120);
+    EXPECT_LT(Brightness(shadow), Brightness(ground) * 0.8) << "no shadow under the spy";
+    // The ground shows around it: neither the sky nor a stand-in.
+    EXPECT_NE(first.At(cx, feet + 120) >> 8, 0x8cb2d9u) << "the sky where the ground should be";
+    EXPECT_NE(first.At(cx, feet + 120) >> 8, 0xff00ffu) << "a stand-in where the ground should be";
+
+    // After the drag the camera has followed the spy: it is still at the centre, the city around it has moved.
+    int changed = 0;
+    for (int y = 0; y < first.height; y += 8) {
+        for (int x = 0; x < first.width; x += 8) {
+            if (std::abs(x - cx) < 60 && std::abs(y - cy) < 100) continue;
+            changed += first.At(x, y) != second.At(x, y);
+        }
+    }
+    EXPECT_GT(changed, 50) << "the view did not move";
+    EXPECT_LT(Brightness(At(second, cx, spyY)), 200) << "the spy left the centre";
+
+    // A failing run keeps its pictures, where the messages say.
+    if (testing::Test::HasFailure()) {
+        const std::filesystem::path kept = std::filesystem::temp_directory_path() / "spycity-window-test";
+        std::filesystem::create_directories(kept);
+        std::filesystem::copy_file(before, kept / "before.png", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(after, kept / "after.png", std::filesystem::copy_options::overwrite_existing);
+        ADD_FAILURE() << "the screenshots are kept in " << kept;
+    }
 }
 
 TEST(WindowRun, TheWindowTakesTheSizeItIsGivenAndMuteSilencesIt) {

@@ -82,6 +82,8 @@ protected:
     std::unique_ptr<Material> grass, brick;
 };
 
+int Brightness(Rgb p) { return p.r + p.g + p.b; }
+
 void ExpectNear(Rgb actual, Rgb expected, const char* what) {
     EXPECT_NEAR(actual.r, expected.r, 1) << what;
     EXPECT_NEAR(actual.g, expected.g, 1) << what;
@@ -118,6 +120,33 @@ TEST_F(WorldDrawerTest, AWalkerHasADarkShadowAroundItsFeet) {
     ExpectNear(shadow, {static_cast<int>(ground.r * kept + 0.5f), static_cast<int>(ground.g * kept + 0.5f),
                         static_cast<int>(ground.b * kept + 0.5f)}, "the shadow");
     ExpectNear(PixelAt(image, {-1.5f, 0, 0}), ground, "outside the shadow");
+}
+
+TEST_F(WorldDrawerTest, AShadowLiesOverWhatIsDrawnFlatOnTheGroundAndFogOnlyFadesIt) {
+    Sprite zone;
+    zone.SetRect({0, 0, 100, 100});
+    zone.SetFlatColor(Color(0, 0, 1, 1));
+    GameObject* decal = GameObject::Create("Zone");
+    decal->GetTransform().SetPosition({0, 0.02f, 0});
+    decal->GetTransform().SetEulerAngles({90, 0, 0});
+    decal->GetTransform().SetLocalScale({20, 20, 1});
+    auto* r = decal->AddComponent<SpriteRenderer>();
+    r->SetSprite(&zone);
+    r->SetColor(Color(1, 1, 1, 0.6f));
+    GameObject* walker = GameObject::Create("Walker");
+    walker->AddComponent<CharacterController>()->SetRadius(2);
+    PlaceShape("Head", Renderer::Shape::Sphere, brick.get(), {0, 0.5f, 0}, &walker->GetTransform());
+    PngImage image = Draw();
+    const Rgb zoned = PixelAt(image, {0, 0, 3.5f}), shaded = PixelAt(image, {0, 0, 2.5f});
+    const float kept = 1 - Lighting::ShadowAlpha;
+    ExpectNear(shaded, {static_cast<int>(zoned.r * kept + 0.5f), static_cast<int>(zoned.g * kept + 0.5f),
+                        static_cast<int>(zoned.b * kept + 0.5f)}, "the shadow over the zone");
+    // In fog the shadow fades with the ground instead of taking the fog's colour.
+    RenderSettings::Get().SetFog(true);
+    RenderSettings::Get().SetFogStartDistance(0);
+    RenderSettings::Get().SetFogEndDistance(20);
+    image = Draw();
+    EXPECT_LT(Brightness(PixelAt(image, {0, 0, 2.5f})), Brightness(PixelAt(image, {0, 0, 3.5f})));
 }
 
 TEST_F(WorldDrawerTest, AHalfClearSpriteBlendsOverTheGroundUnlit) {

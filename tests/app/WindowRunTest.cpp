@@ -25,10 +25,15 @@ std::string VirtualDisplay() {
     return "xvfb-run -a -s '-screen 0 1280x1024x24'";
 }
 
+// The system's OpenGL driver leaves allocations behind at exit that a leak check would report as ours.
+std::string WindowPrefix(const std::string& display) {
+    return "env ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 " + display;
+}
+
 // Runs the window on the virtual display, or offscreen where there is none; skips when neither gives a window.
 #define RUN_WINDOW(result, arguments)                                                                    \
     const std::string display = VirtualDisplay();                                                       \
-    ProcessResult result = Spycity((display.empty() ? "--offscreen " : "") + std::string(arguments), display); \
+    ProcessResult result = Spycity((display.empty() ? "--offscreen " : "") + std::string(arguments), WindowPrefix(display)); \
     if (result.output.find("No window:") != std::string::npos) {                                        \
         GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver gave an OpenGL 3.3 window:\n" << result.output; \
     }
@@ -173,10 +178,20 @@ TEST(WindowRun, TheCloseSignalRaisesTheLossOfFocusAndLeavesASave) {
         dup2(out[1], 1);
         dup2(out[1], 2);
         close(out[0]);
+        setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
         execl(SPYCITY_BINARY, SPYCITY_BINARY, "--offscreen", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
+    // A failed assertion returns early: the child must not outlive the test.
+    struct ChildGuard {
+        pid_t pid;
+        ~ChildGuard() {
+            if (pid <= 0) return;
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } child{pid};
     // Reads until the game plays (or gives up after a minute, so a stuck run fails instead of hanging).
     std::string output;
     bool playing = false;
@@ -193,8 +208,6 @@ TEST(WindowRun, TheCloseSignalRaisesTheLossOfFocusAndLeavesASave) {
         playing = output.find("Game state: LevelLoopState") != std::string::npos;
     }
     if (output.find("No window:") != std::string::npos) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
         close(out[0]);
         GTEST_SKIP() << "SDL's offscreen driver gave no OpenGL 3.3 window:\n" << output;
     }
@@ -206,6 +219,7 @@ TEST(WindowRun, TheCloseSignalRaisesTheLossOfFocusAndLeavesASave) {
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    child.pid = 0;
     ASSERT_TRUE(WIFEXITED(status)) << output;
     EXPECT_EQ(WEXITSTATUS(status), 0) << output;
     EXPECT_NE(output.find("the active scene is 'Main'"), std::string::npos) << output;

@@ -11,6 +11,14 @@ const engine::Color UnaffordableColor{1, 0.4f, 0.4f, 1};
 
 }  // namespace
 
+void HyperCasualButtonPrice::Construct(engine::Ref<ICurrencyManager> manager) {
+    RemoveEvents();
+    currencyManager = std::move(manager);
+    if (!IsActiveAndEnabled()) return;
+    SignEvents();
+    UpdateInteractivity();
+}
+
 void HyperCasualButtonPrice::SetPrice(const Price& price) {
     currentPrice = price;
     if (priceView) priceView->FillNoIcon(price);
@@ -36,6 +44,11 @@ bool HyperCasualButtonPrice::CanBeBought() const {
 
 void HyperCasualButtonPrice::UpdateInteractivity() {
     if (!currentPrice || IsDeactivatedForced()) return;
+    if (!currencyManager) {
+        engine::Log::Warning("The price button '{}' has no currency service: it stays inactive.", Name());
+        Deactivate();
+        return;
+    }
     ApplyAffordability(CanBeBought(), UnaffordableColor);
 }
 

@@ -43,7 +43,8 @@ protected:
 
 private:
     INJECTION_ACCESS
-    void Construct(engine::Ref<ICurrencyManager> manager) { currencyManager = std::move(manager); }
+    // An injection after the button was enabled (a scene's objects, a repeated pass) listens from then on.
+    void Construct(engine::Ref<ICurrencyManager> manager);
 
     bool Animates() const { return !IsDeactivatedForced() && CanBeBought(); }
     void SignEvents();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameScripts/Currency/CurrencyFixture.h"
+#include "engine/data/Cloning.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -208,4 +209,27 @@ TEST_F(PriceButtonTest, AButtonWithoutAPriceShowsItsTextAndNeverAnimatesAPress) 
     Press(button);
     Seconds(0.3f);
     EXPECT_NEAR(button.BaseRect()->LocalScale().x, 0.85f, 1e-4f);
+}
+
+TEST_F(PriceButtonTest, APriceButtonInjectedAfterItWasEnabledListensFromThenOnAndWithoutTheServiceStaysOff) {
+    auto& button = *Load(std::string(R"({"objects": [{"name": "Buy", "transform": {"type": "RectTransform"},
+        "components": [{"type": "HyperCasualButtonPrice", "priceView": 20}], "children": [)") + PriceViewObject + "]}]}")
+                        .GetComponent<HyperCasualButtonPrice>();
+    // Built like a scene object, which the injector reaches after it is live.
+    auto& late = *engine::Instantiate(button);
+    late.SetPrice(Price{Currency(CurrencyId::Bills, 5)});
+    EXPECT_FALSE(late.IsInteractive());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has no currency service: it stays inactive"));
+
+    Bills().Add(10);
+    EXPECT_FALSE(late.IsInteractive());
+    ServicesInjector::Inject(static_cast<IInjectable*>(&late), InjectionMethod::Class);
+    EXPECT_TRUE(late.IsInteractive()) << "checked at the injection";
+    Bills().Reduce(10);
+    EXPECT_FALSE(late.IsInteractive()) << "and listening";
+    ServicesInjector::Inject(static_cast<IInjectable*>(&late), InjectionMethod::Class);
+    int becameActive = 0;
+    late.OnBecameActive.Subscribe([&] { ++becameActive; });
+    Bills().Add(10);
+    EXPECT_EQ(becameActive, 1) << "a repeated injection leaves one subscription";
 }

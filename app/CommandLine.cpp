@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -23,11 +24,16 @@ std::string CommandLine::Usage() {
            "  --content DIR     the content folder with manifest.json (default: the built-in one)\n"
            "  --input FILE      a headless run replays this script of touches, mouse buttons and keys\n"
            "  --summary FILE    a headless run writes a JSON summary of the game's state there at the end\n"
+           "  --clock-offset S  the device date and time read S seconds later (earlier when negative)\n"
            "  --window-size WxH the window's size in points (default 540x960, or the largest 9:16 that fits)\n"
            "  --offscreen       draw on SDL's offscreen video driver, without a display\n"
            "  --screenshot N=F  write the frame numbered N as the PNG file F (repeatable); steps at a fixed 1/60 s\n"
            "  --mute            play no sound\n"
            "  --help            this text\n";
+}
+
+std::int64_t CommandLine::ClockOffsetTicks() const {
+    return static_cast<std::int64_t>(std::llround(clockOffsetSeconds * 1e7));
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -83,6 +89,17 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             auto v = value(arg);
             if (!v) return std::nullopt;
             options.summaryFile = *v;
+        } else if (arg == "--clock-offset") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            // Within a century either way, so that the shifted date stays a date.
+            constexpr double limit = 100.0 * 365.25 * 86400.0;
+            if (!ParseNumber(*v, options.clockOffsetSeconds) || !std::isfinite(options.clockOffsetSeconds) ||
+                std::fabs(options.clockOffsetSeconds) > limit) {
+                error = "--clock-offset takes a number of seconds within a century, such as 960 or -30, not '" +
+                        std::string(*v) + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--window-size") {
             auto v = value(arg);
             if (!v) return std::nullopt;

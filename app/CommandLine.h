@@ -13,6 +13,7 @@ struct CommandLine {
     std::string contentDir;
     std::string inputScript;  // a headless run replays it (engine/input/InputScript.h)
     std::string summaryFile;  // a headless run writes its summary there at the end
+    double clockOffsetSeconds = 0;  // the device date and time read this much later (earlier when negative)
 
     // The window's.
     bool framesGiven = false;  // a window runs until it is closed unless --frames is given
@@ -25,6 +26,9 @@ struct CommandLine {
         std::string file;
     };
     std::vector<Screenshot> screenshots;
+
+    // The clock offset in the device clock's 100 ns ticks.
+    std::int64_t ClockOffsetTicks() const;
 
     // None when the arguments are wrong; error then says why.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

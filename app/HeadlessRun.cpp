@@ -112,7 +112,8 @@ int FinishRun(const CommandLine& options, int frames) {
 int RunHeadless(const CommandLine& options, engine::InputScript* script) {
     using namespace engine;
     // Headless time is fixed frames on a clock that starts at the real date and time.
-    if (!StartRun(options, std::make_shared<ManualClock>(), fmt::format("{} frames", options.frames))) return 1;
+    if (!StartRun(options, std::make_shared<ManualClock>(SystemClock(options.ClockOffsetTicks()).UtcTicks()),
+                  fmt::format("{} frames", options.frames))) return 1;
 
     World& world = World::Get();
     InputInjector& injector = InputSystem::Get().Injector();

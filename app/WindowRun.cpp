@@ -67,8 +67,9 @@ int RunWindow(const CommandLine& options, engine::Window& window, engine::InputS
     // Screenshots show the same state on every machine: fixed frames on the manual clock.
     const bool fixedStep = !options.screenshots.empty();
     std::shared_ptr<IClock> clock;
-    if (fixedStep) clock = std::make_shared<ManualClock>();
-    else clock = std::make_shared<SystemClock>();
+    const std::int64_t offset = options.ClockOffsetTicks();
+    if (fixedStep) clock = std::make_shared<ManualClock>(SystemClock(offset).UtcTicks());
+    else clock = std::make_shared<SystemClock>(offset);
     if (!StartRun(options, clock, options.framesGiven ? fmt::format("{} frames", options.frames)
                                                       : std::string("until the window closes"))) {
         return 1;

@@ -23,14 +23,15 @@ std::shared_ptr<IClock>& Installed() {
 
 }  // namespace
 
-SystemClock::SystemClock() : startNanoseconds(SteadyNanoseconds()) {}
+SystemClock::SystemClock(std::int64_t utcOffsetTicks)
+    : startNanoseconds(SteadyNanoseconds()), utcOffsetTicks(utcOffsetTicks) {}
 
 double SystemClock::RealtimeSeconds() const { return static_cast<double>(SteadyNanoseconds() - startNanoseconds) * 1e-9; }
 
 std::int64_t SystemClock::UtcTicks() const {
     using namespace std::chrono;
     auto sinceEpoch = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-    return UnixEpochTicks + sinceEpoch / 100;
+    return UnixEpochTicks + sinceEpoch / 100 + utcOffsetTicks;
 }
 
 void ManualClock::Advance(double seconds) {

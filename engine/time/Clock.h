@@ -17,12 +17,14 @@ public:
 
 class SystemClock : public IClock {
 public:
-    SystemClock();
+    // The date and time read the given ticks later than the system's (earlier when negative).
+    explicit SystemClock(std::int64_t utcOffsetTicks = 0);
     double RealtimeSeconds() const override;
     std::int64_t UtcTicks() const override;
 
 private:
     std::int64_t startNanoseconds;
+    std::int64_t utcOffsetTicks;
 };
 
 class ManualClock : public IClock {

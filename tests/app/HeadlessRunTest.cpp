@@ -94,6 +94,8 @@ TEST(HeadlessRun, ArgumentsAreCheckedAndHelpListsTheFlags) {
         {"--frames -3", 2, "--frames takes a whole number"},
         {"--seed banana", 2, "--seed takes a whole number"},
         {"--fly", 2, "unknown option '--fly'"},
+        {"--clock-offset soon", 2, "--clock-offset takes a number of seconds"},
+        {"--clock-offset 1e12", 2, "--clock-offset takes a number of seconds"},
         {"--headless --frames 1 --data-dir ''", 2, "--data-dir needs a folder, not an empty text"},
         {"--headless --frames 1 --content /nonexistent", 1, "/nonexistent/manifest.json"},
     };

@@ -61,6 +61,16 @@ TEST(Clock, ManualClockDrivesRealTimeAndTheDate) {
     Clock::Set(nullptr);
 }
 
+TEST(Clock, ASystemClockWithAnOffsetReadsTheDateShiftedAndRealTimeUnshifted) {
+    for (double offsetSeconds : {960.0, -30.0}) {
+        const SystemClock plain;
+        const SystemClock shifted(static_cast<std::int64_t>(offsetSeconds * TimeSpan::TicksPerSecond));
+        const double difference = static_cast<double>(shifted.UtcTicks() - plain.UtcTicks()) / TimeSpan::TicksPerSecond;
+        EXPECT_NEAR(difference, offsetSeconds, 1.0) << offsetSeconds;
+        EXPECT_LT(shifted.RealtimeSeconds(), 1.0) << "real time since start-up is not shifted";
+    }
+}
+
 TEST(Time, TimeScaleRejectsNegativeAndNotANumber) {
     Time::Reset();
     Time::SetTimeScale(-1);

@@ -5,6 +5,8 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Log.h"
 #include "engine/ui/Canvas.h"
+#include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewMask.h"
+#include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewTap.h"
 #include "game/GameScripts/Common/ShowerHider.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
@@ -25,6 +27,8 @@ void UIFactory::Construct(IAssetsProvider* assets, IConfigsProvider* configs) {
 
 ::UI* UIFactory::UI() const { return ui.Get(); }
 
+TutorialViewMask* UIFactory::TutorialMask() const { return dynamic_cast<TutorialViewMask*>(tutorialMask.held.Get()); }
+TutorialViewTap* UIFactory::TutorialTap() const { return dynamic_cast<TutorialViewTap*>(tutorialTap.held.Get()); }
 UIPopup* UIFactory::CamoTutorialPopup() const { return dynamic_cast<UIPopup*>(camoTutorialPopup.held.Get()); }
 
 void UIFactory::Initialize(Action onComplete) {
@@ -62,9 +66,13 @@ void UIFactory::OnRootCloned(::UI* root, Action onComplete) {
     if (onComplete) onComplete();
 }
 
-void UIFactory::SpawnTutorialMask(Action) { LogNotBuilt(tutorialMask.name, "TutorialViewMask"); }
+void UIFactory::SpawnTutorialMask(Action onComplete) {
+    Spawn(tutorialMask, IAssetsProvider::Picker<TutorialViewMask>(), "TutorialViewMask", std::move(onComplete));
+}
 void UIFactory::DestroyTutorialMask() { Destroy(tutorialMask); }
-void UIFactory::SpawnTutorialTap(Action) { LogNotBuilt(tutorialTap.name, "TutorialViewTap"); }
+void UIFactory::SpawnTutorialTap(Action onComplete) {
+    Spawn(tutorialTap, IAssetsProvider::Picker<TutorialViewTap>(), "TutorialViewTap", std::move(onComplete));
+}
 void UIFactory::DestroyTutorialTap() { Destroy(tutorialTap); }
 void UIFactory::SpawnIntroSceneUI(Action) { LogNotBuilt(introSceneUI.name, "IntroSceneUI"); }
 void UIFactory::DestroyIntroSceneUI() { Destroy(introSceneUI); }

@@ -21,8 +21,8 @@ class IConfigsProvider;
 class UIFactory : public engine::Behaviour, public IUIFactory {
 public:
     ::UI* UI() const override;
-    TutorialViewMask* TutorialMask() const override { return nullptr; }
-    TutorialViewTap* TutorialTap() const override { return nullptr; }
+    TutorialViewMask* TutorialMask() const override;
+    TutorialViewTap* TutorialTap() const override;
     ::IntroSceneUI* IntroSceneUI() const override { return nullptr; }
     UIPopup* CamoTutorialPopup() const override;
 

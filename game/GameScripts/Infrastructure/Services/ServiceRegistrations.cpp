@@ -11,7 +11,6 @@
 // 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
 // 24 ITutorialsManager     InitializationState.cpp  Enter 7 (tutorials initialised)
 // 27 IQuestsManager        InitializationState.cpp  factory done 2 (quests initialised)
-// 28 IIndicatorsProvider   -                        none
 // 29 IMissionsManager      InitializationState.cpp  factory done 3 (missions initialised)
 //                          LevelLoopState.cpp       Enter (the next mission started)
 // 32 IAnalyticsManager     InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
@@ -20,8 +19,6 @@
 // Classes not built yet that the UI factory hands out or the UI root holds:
 //    IntroSceneUI          Services/UIFactory/UIFactory.h (its spawn logs an error); IntroState.cpp 2 and 4 (the
 //                          intro UI spawned, its fade-out awaited)
-//    TutorialViewMask,     Services/UIFactory/UIFactory.h (their spawns log an error)
-//    TutorialViewTap
 //    CompletedWindow       UI/UI.h; LevelCompletedState.cpp Enter (reward subscribed, opened animated); it waits
 //                          for the reward-screen widgets and the levels generator
 //    MissionsView,         UI/Windows/HUD.h (places in the HUD's layout until they exist)
@@ -43,6 +40,7 @@
 #include "game/GameScripts/Services/GameManager/GameManager.h"
 #include "game/GameScripts/Services/GameFactory/GameFactory.h"
 #include "game/GameScripts/Services/GraphicsManager/GraphicsManager.h"
+#include "game/GameScripts/Services/IndicatorsProvider/IndicatorsProvider.h"
 #include "game/GameScripts/Services/InputController/InputController.h"
 #include "game/GameScripts/Services/InputJoystick/InputJoyStick.h"
 #include "game/GameScripts/Services/PlayerController/PlayerCharacterController.h"
@@ -85,7 +83,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterService<IConfigsProvider>(std::make_unique<ConfigsProvider>());  // 25
     locator.RegisterService<IGameFactory>(std::make_unique<GameFactory>());  // 26
     // 27 IQuestsManager           QuestsManager           not built
-    // 28 IIndicatorsProvider      IndicatorsProvider      not built
+    locator.RegisterService<IIndicatorsProvider>(std::make_unique<IndicatorsProvider>());  // 28
     // 29 IMissionsManager         MissionsManager         not built
     locator.RegisterService<ITimeController>(std::make_unique<TimeController>());  // 30
     locator.RegisterService<PlayerUpgradesHelper>(std::make_unique<PlayerUpgradesHelper>());  // 31

@@ -70,8 +70,10 @@ void FillToTheEnd(PlayerProgress& p) {
     p.CamoSkill->RecoveryStartTime = engine::DateTime(2026, 12, 27, 15, 4, 7, 0);
 }
 
-// Target: within 1.2x of writing the same bytes bare.
+// Target: within 1.2x of writing the same bytes bare. The save flushes its folder too, so the second run's
+// baseline does as well, which shows what the game's own work costs beyond the disk's.
 void BM_SaveOnFocusLoss(benchmark::State& state) {
+    const bool syncFolder = state.range(0) != 0;
     ScratchFolder folder;
     engine::DataDirectory::SetOverride(folder.Path());
     engine::SaveStore::ResetDefault();
@@ -101,7 +103,7 @@ void BM_SaveOnFocusLoss(benchmark::State& state) {
     for (auto _ : state) {
         ++progress->PlayerProgress().Currencies->BillsAmount;
         compare.Engine([] { engine::World::Get().RaiseApplicationFocus(false); });
-        compare.Baseline([&] { BareWrite(folder.Path() / "bare.json", bytes); });
+        compare.Baseline([&] { BareWrite(folder.Path() / "bare.json", bytes, syncFolder); });
     }
     compare.Report();
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
@@ -110,7 +112,12 @@ void BM_SaveOnFocusLoss(benchmark::State& state) {
     engine::SaveStore::ResetDefault();
     engine::DataDirectory::SetOverride({});
 }
-BENCHMARK(BM_SaveOnFocusLoss)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOnFocusLoss)
+    ->ArgName("baseline_flushes_folder")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // What of that save is the game's own work rather than the disk's: the full record as stored text.
 void BM_FullRecordToText(benchmark::State& state) {

@@ -51,6 +51,7 @@ private:
     bool live = false;  // OnEnable ran and OnDisable has not
     FrameCallbackSet frameCallbacks = AllFrameCallbacks;  // the lists of callers it joins while live
     int passIndex[FrameCallbackCount] = {-1, -1, -1, -1};  // its place in each of those lists
+    static_assert(FrameCallbackCount == 4, "every list place starts as none");
 };
 
 }  // namespace engine

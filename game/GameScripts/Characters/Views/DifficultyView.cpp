@@ -1,7 +1,14 @@
 #include "game/GameScripts/Characters/Views/DifficultyView.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/GameScripts/Characters/Configs/EnemyConfig.h"
+#include "game/GameScripts/Characters/Core/Guard.h"
 #include "game/GameScripts/Characters/Core/Recruit.h"
+#include "game/GameScripts/Characters/Core/Spy.h"
+#include "game/GameScripts/Characters/Modules/CharacterDetectionArea.h"
+#include "game/GameScripts/Characters/Modules/CharacterRecruiter.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
+#include "game/GameScripts/Utilities/Extensions/MathExtensions.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
@@ -10,7 +17,8 @@ ENGINE_REGISTER_TYPE(DifficultyView, "DifficultyView", "CanvasGroupFader")
 REGISTER_INJECTION(DifficultyView, void)
 
 void DifficultyView::Construct(IConfigsProvider* configs, IPlayerProgressManager* progressManager,
-                               PlayerUpgradesHelper* helper) {
+                               PlayerUpgradesHelper* helper, IGameFactory* factory) {
+    gameFactory = factory;
     configsProvider = configs;
     playerProgressManager = progressManager;
     upgradesHelper = helper;
@@ -48,8 +56,26 @@ void DifficultyView::SetLabel(Difficulty difficulty) {
     label->SetColor(colors[static_cast<int>(difficulty)]);
 }
 
+DifficultyView::Difficulty DifficultyView::GuardDifficulty(float spyRadius, float spyAreaRadius, float guardAreaRadius,
+                                                           float seconds) {
+    const float reach =
+        MathExtensions::Remap(spyAreaRadius, guardAreaRadius + 2.25f, 2 * spyRadius + guardAreaRadius, 0.0f, 1.0f);
+    if (reach >= 1) return Difficulty::Impossible;
+    return DifficultyOf(MathExtensions::InverseWeightedAverageNormalized(
+        {reach, MathExtensions::Normalize(seconds, 0.25f, 6.0f, false, true)}));
+}
+
 void DifficultyView::UpdateLabel() {
-    // The runner's, fighter's and guard's difficulties come with those kinds.
+    auto* guard = dynamic_cast<Guard*>(recruit.Get());
+    const EnemyConfig* config = guard ? guard->Config() : nullptr;
+    Spy* spy = gameFactory ? gameFactory->Spy() : nullptr;
+    if (!config || !spy || !upgradesHelper) return;
+    CharacterDetectionArea* spyArea = spy->Recruiter() ? spy->Recruiter()->DetectionArea() : nullptr;
+    CharacterDetectionArea* field = guard->DetectionArea();
+    if (!spyArea || !field) return;
+    const float seconds =
+        config->RecruitingDuration / upgradesHelper->GetUpgradeCurrentValue(UpgradeId::RecruitingSpeed);
+    SetLabel(GuardDifficulty(spy->Radius(), spyArea->Radius(), field->Radius(), seconds));
 }
 
 void DifficultyView::Awake() {

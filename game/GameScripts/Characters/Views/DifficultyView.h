@@ -12,6 +12,7 @@
 #include "game/GameScripts/UI/Common/CanvasGroupFader.h"
 
 class IConfigsProvider;
+class IGameFactory;
 class IPlayerProgressManager;
 class PlayerUpgradesHelper;
 class Recruit;
@@ -25,8 +26,12 @@ public:
     static std::string ToString(Difficulty difficulty);
     // The label's text and colour for the difficulty.
     void SetLabel(Difficulty difficulty);
-    // The label for the person's kind at the current upgrades; kinds without a difficulty leave it.
+    // The label for the person's kind at the current upgrades; kinds without a difficulty leave it. Only the
+    // guard's difficulty exists so far; the runner's and fighter's come with those kinds.
     void UpdateLabel();
+    // A guard's: how far the spy's area reaches past the guard's field (with the spy's radius) and the seconds
+    // the spy needs; "Impossible" when the area cannot reach the guard before the field sees the spy.
+    static Difficulty GuardDifficulty(float spyRadius, float spyAreaRadius, float guardAreaRadius, float seconds);
 
     void SetText(engine::TextLabel* value) { text = value; }
     void SetColors(engine::Color easy, engine::Color normal, engine::Color hard, engine::Color impossible);
@@ -39,7 +44,8 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(IConfigsProvider* configs, IPlayerProgressManager* progressManager, PlayerUpgradesHelper* helper);
+    void Construct(IConfigsProvider* configs, IPlayerProgressManager* progressManager, PlayerUpgradesHelper* helper,
+                   IGameFactory* factory);
 
     engine::Ref<engine::TextLabel> text;
     engine::Color easyColor = engine::Color::Green;
@@ -50,6 +56,7 @@ private:
     IConfigsProvider* configsProvider = nullptr;
     IPlayerProgressManager* playerProgressManager = nullptr;
     PlayerUpgradesHelper* upgradesHelper = nullptr;
+    IGameFactory* gameFactory = nullptr;
     engine::ScopedConnection detected;
     engine::ScopedConnection lost;
     engine::ScopedConnection upgradeLevelUp;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SpyFixture.h"
+#include "game/GameScripts/Characters/Views/DifficultyView.h"
 
 using engine::Vector3;
 
@@ -147,4 +148,17 @@ TEST_F(RecruitingTest, MembersTakeRowsOfThreeBehindTheLeader) {
     EXPECT_EQ(gang.GetPositionInGang(*gang.Members()[3].member), Vector3(2, 0, 2));
     gang.Remove(*gang.Members()[0].member);
     EXPECT_EQ(gang.Members()[0].slot, slots[1]) << "the others keep their slots";
+}
+
+TEST(DifficultyOfAGuard, FollowsHowFarTheSpysAreaReachesPastTheFieldAndTheSeconds) {
+    using D = DifficultyView::Difficulty;
+    const struct {
+        float spyArea, seconds;
+        D expected;
+    } cases[] = {{3, 2.5f, D::Impossible}, {3.8f, 0.25f, D::Impossible}, {5.25f, 0.25f, D::Easy},
+                 {6, 2.5f, D::Normal}, {4, 6, D::Hard}};
+    // The spy's radius 0.4 and a field of 3, as the content's.
+    for (const auto& c : cases) {
+        EXPECT_EQ(DifficultyView::GuardDifficulty(0.4f, c.spyArea, 3, c.seconds), c.expected) << c.spyArea;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponentTraits.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -151,8 +153,9 @@ struct UiDrawListBuilder::Walk {
         return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
     }
 
-    void Draw(const Image& image, const RectTransform& rect) {
-        Color color = image.DrawnColor();
+    void Draw(const Image& image, const RectTransform& rect, float alpha) {
+        Color color = image.GetColor();
+        color.a *= alpha;
         const Sprite* sprite = image.GetSprite();
         const Sprite::Picture picture = sprite ? sprite->GeneratedPicture() : Sprite::Picture::None;
         if (sprite && (sprite->IsFlatColor() || picture != Sprite::Picture::None)) color = color * sprite->FlatColor();
@@ -223,11 +226,9 @@ struct UiDrawListBuilder::Walk {
         current.count += 6;
     }
 
-    void Draw(TextLabel& label, const RectTransform& rect) {
+    void Draw(TextLabel& label, const RectTransform& rect, float alpha) {
         IGlyphSource* source = builder.glyphs;
-        if (!source || source->PixelSize() <= 0) return;
-        const float alpha = CanvasGroup::GroupAlpha(label.GetGameObject());
-        if (alpha <= 0) return;
+        if (!source || source->PixelSize() <= 0 || alpha <= 0) return;
         const std::vector<TextLabel::PlacedGlyph>& placed = label.Glyphs();
         const std::vector<float>& widths = label.LineWidths();
         const std::vector<RichText::Run>& runs = label.Runs();
@@ -259,27 +260,53 @@ struct UiDrawListBuilder::Walk {
         }
     }
 
-    void Visit(Transform& node, bool isRoot) {
+    // One look at each component of each element: the walk carries the canvas groups' alpha down.
+    void Visit(Transform& node, bool isRoot, float alpha) {
         GameObject& object = node.GetGameObject();
         if (!object.ActiveInHierarchy()) return;
-        // A nested canvas that is on draws what lies beneath it itself.
-        if (!isRoot) {
-            if (const Canvas* nested = object.GetComponent<Canvas>(); nested && nested->IsActiveAndEnabled()) return;
+        const Image* image = nullptr;
+        TextLabel* text = nullptr;
+        const RectMask2D* mask = nullptr;
+        float groups = 1.0f;
+        bool ignoreParents = false;
+        for (const auto& owned : object.Components()) {
+            Component* component = owned.get();
+            if (component->IsDestroying()) continue;
+            // A nested canvas that is on draws what lies beneath it itself.
+            if (!isRoot && typeid(*component) == typeid(Canvas)) {
+                if (static_cast<const Canvas*>(component)->IsActiveAndEnabled()) return;
+                continue;
+            }
+            const UIComponentTraits& kind = UIComponentTraits::Of(*component);
+            if (kind.graphic) {
+                if (auto* i = dynamic_cast<const Image*>(component)) {
+                    if (!image && i->IsActiveAndEnabled()) image = i;
+                } else if (auto* t = dynamic_cast<TextLabel*>(component)) {
+                    if (!text && t->IsActiveAndEnabled()) text = t;
+                }
+            } else if (kind.canvasGroup) {
+                auto* group = static_cast<const CanvasGroup*>(component);
+                if (!group->IsActiveAndEnabled()) continue;
+                groups *= group->Alpha();
+                ignoreParents = ignoreParents || group->IgnoreParentGroups();
+            } else if (kind.rectMask) {
+                if (static_cast<const RectMask2D*>(component)->IsActiveAndEnabled()) mask = static_cast<const RectMask2D*>(component);
+            }
         }
+        alpha = ignoreParents ? groups : alpha * groups;
         auto* rect = RectTransform::Of(&node);
         const bool wasClipped = current.clipped;
         const Rect outer = current.clip;
-        const RectMask2D* mask = object.GetComponent<RectMask2D>();
-        const bool masks = rect && mask && mask->IsActiveAndEnabled();
+        const bool masks = rect && mask;
         if (masks) {
             Rect clip = ScreenRect(*rect);
             Restart(true, wasClipped ? Intersect(outer, clip) : clip);
         }
         if (rect) {
-            if (const Image* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled()) Draw(*image, *rect);
-            if (TextLabel* text = object.GetComponent<TextLabel>(); text && text->IsActiveAndEnabled()) Draw(*text, *rect);
+            if (image) Draw(*image, *rect, alpha);
+            if (text) Draw(*text, *rect, alpha);
         }
-        for (int i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), false);
+        for (int i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), false, alpha);
         if (masks) Restart(wasClipped, outer);
     }
 };
@@ -302,7 +329,9 @@ void UiDrawListBuilder::Build(UiDrawList& list, int screenWidth, int screenHeigh
         }
         walk.current.viewProjection = camera ? camera->ProjectionMatrix() * camera->WorldToCameraMatrix() : overlay;
         walk.Restart(false, Rect());
-        walk.Visit(canvas.GetTransform(), true);
+        // Groups above a nested canvas count for it too.
+        const Transform* parent = canvas.GetTransform().Parent();
+        walk.Visit(canvas.GetTransform(), true, parent ? CanvasGroup::GroupAlpha(parent->GetGameObject()) : 1.0f);
         walk.Restart(false, Rect());
     }
 }

@@ -159,12 +159,21 @@ TEST_F(UiDrawListBuilderTest, TheColourIsTheDrawnColourTimesTheSpritesAndHiddenI
     panel->SetColor(Color(1, 0.5f, 1, 0.8f));
     panel->SetSprite(&flat);
     panel->GetGameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Image* own = MakeImage("Own", panel->GetTransform(), {0, 0}, {10, 10});
+    auto* ownGroup = own->GetGameObject().AddComponent<CanvasGroup>();
+    ownGroup->SetAlpha(0.8f);
+    ownGroup->SetIgnoreParentGroups(true);
+    Image* inner = MakeImage("Inner", own->GetTransform(), {0, 0}, {10, 10});
     MakeImage("Off", Root(), {0, 0}, {10, 10})->SetEnabled(false);
     MakeImage("Gone", Root(), {0, 0}, {10, 10})->GetGameObject().SetActive(false);
     MakeImage("Clear", Root(), {0, 0}, {10, 10})->SetColor(Color(1, 1, 1, 0));
     Build();
-    ASSERT_EQ(list.vertices.size(), 6u);
+    ASSERT_EQ(list.vertices.size(), 18u);
     EXPECT_EQ(list.vertices[0].color, Color(0.5f, 0.5f, 1, 0.4f));
+    // A group that ignores its parents starts the multiplying afresh, for what lies beneath it too.
+    EXPECT_FLOAT_EQ(list.vertices[6].color.a, 0.8f);
+    EXPECT_FLOAT_EQ(list.vertices[12].color.a, 0.8f);
+    EXPECT_FLOAT_EQ(inner->DrawnColor().a, list.vertices[12].color.a) << "as the graphic itself says";
     // The overlay canvas is in screen pixels: the panel's corners lie around the screen's centre.
     EXPECT_NEAR(list.vertices[0].position.x, 340, 1e-3f);
     EXPECT_NEAR(list.vertices[0].position.y, 760, 1e-3f);

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's windows into the UI root (content/templates/UI.json): the HUD with its currency views,
 experience bar, backpack bar, buttons and the places of the missions view and quests dropdown; the arrest,
-region, quest-target, settings, game-over and loading windows. They sit under the root's "Content" area, after
-what other tools placed there; the root's window fields point at them.
+region, quest-target, settings, game-over and loading windows; the upgrades popup over them. They sit under the
+root's "Content" area, after what other tools placed there; the root's window and popup fields point at them.
 
 Run from anywhere; it rewrites only the windows it owns:  python3 tools/ui/generate_windows.py
 With --check it writes nothing and exits with 1 when the committed document differs from what it would write.
@@ -124,6 +124,7 @@ def hud(ids):
                                       "components": [{"type": "Image", "color": [0.9, 0.1, 0.1, 1],
                                                       "raycastTarget": False}]})
     upgrades_node["components"].append({"type": "RedIndicatorUpgradesUpdater", "icon": red_dot})
+    upgrades_node["components"].append({"type": "PlayerUpgradesButtonClickHandler"})
     shop, shop_node = button(ids, "ShopButton", "Shop", (1, 0), (220, 110), (-150, 300))
     lock, camo_fill = ids(), ids()
     camo, camo_node = button(ids, "CamouflageButton", "Disguise", (1, 0), (220, 110), (-150, 440),
@@ -238,12 +239,121 @@ def loading_window(ids):
                              "components": [{"type": "Image", "color": DARK}]}, spinner])
 
 
+def upgrades_popup(ids):
+    """The upgrades popup: a pausing popup with its title, close button and a vertical scroll list of rows built
+    from the row template beside it (a price button with its price row, whose item template sits beside the
+    row's content)."""
+    def text(tid, value, size, anchor, position, size_delta, alignment=4, color=WHITE):
+        return {"type": "TextLabel", "id": tid, "text": value, "color": color, "fontSize": size, "alignment": alignment,
+                "raycastTarget": False, "richText": True}, rect(anchor, size_delta, position)
+
+    group, popup, panel, close, close_base, close_image = ids(), ids(), ids(), ids(), ids(), ids()
+    viewport, items, scroll = ids(), ids(), ids()
+    row, icon, title, description, level, burst, highlight = ids(), ids(), ids(), ids(), ids(), ids(), ids()
+    price, price_base, price_image, price_view, price_content = ids(), ids(), ids(), ids(), ids()
+    item, item_icon, item_text = ids(), ids(), ids()
+
+    def labelled(name, tid, value, size, anchor, position, size_delta, alignment=4, color=WHITE):
+        component, transform = text(tid, value, size, anchor, position, size_delta, alignment, color)
+        return {"name": name, "transform": transform, "components": [component]}
+
+    price_item = {"name": "PriceItem", "active": False, "transform": rect(size=(120, 64)),
+                  "components": [{"type": "AdaptivePriceViewItem", "id": item, "icon": item_icon, "text": item_text},
+                                 {"type": "FitToChildrenSize", "fitType": 0, "childNameToIgnore": "Bg"}],
+                  "children": [
+                      {"name": "Bg", "transform": rect(stretch=True),
+                       "components": [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}]},
+                      {"name": "Icon", "transform": rect((0, 0.5), (56, 56), (28, 0)),
+                       "components": [{"type": "Image", "id": item_icon, "raycastTarget": False}]},
+                      {"name": "Text", "transform": rect((0, 0.5), (60, 64), (90, 0)),
+                       "components": [text(item_text, "", 44, (0, 0.5), (0, 0), (0, 0), alignment=3)[0],
+                                      {"type": "FitToTextSize", "orientation": 1}]}]}
+    price_button = {
+        "name": "PriceButton", "transform": rect((1, 0.5), (230, 110), (-135, 0)),
+        "components": [{"type": "Image", "color": [1, 1, 1, 0]},
+                       {"type": "HyperCasualButtonPrice", "id": price, "baseRect": price_base, "images": [price_image],
+                        "scale": [0.85, 1.15], "isShakeEnabled": True, "isHoldToClickEnabled": False,
+                        "priceView": price_view},
+                       {"type": "HyperCasualButtonScrollRectDetector"}],
+        "children": [{"name": "Base", "transform": rect(stretch=True, rid=price_base),
+                      "components": [{"type": "Image", "id": price_image, "color": [0.3, 0.75, 0.35, 1],
+                                      "raycastTarget": False}],
+                      "children": [{"name": "PriceView", "transform": rect(stretch=True),
+                                    "components": [{"type": "AdaptivePriceView", "id": price_view,
+                                                    "itemTemplate": item, "content": price_content}],
+                                    "children": [
+                                        {"name": "Content", "transform": rect(stretch=True, rid=price_content),
+                                         "components": [{"type": "HorizontalLayoutGroup", "spacing": 8,
+                                                         "childAlignment": 4, "childControlWidth": False,
+                                                         "childControlHeight": False,
+                                                         "childForceExpandWidth": False,
+                                                         "childForceExpandHeight": False}]},
+                                        price_item]}]}]}
+    row_node = {
+        "name": "UpgradeRow", "active": False, "transform": rect((0.5, 1), (900, 220)),
+        "components": [{"type": "Image", "color": [0.16, 0.18, 0.24, 1], "raycastTarget": False},
+                       {"type": "PlayerUpgradesPopupItem", "id": row, "icon": icon, "title": title,
+                        "description": description, "level": level, "priceButton": price, "clickEffect": burst,
+                        "highlight": highlight}],
+        "children": [
+            {"name": "Highlight", "active": False, "transform": rect(stretch=True),
+             "components": [{"type": "Image", "id": highlight, "color": [1, 0.85, 0.2, 0.35], "raycastTarget": False}]},
+            {"name": "Icon", "transform": rect((0, 0.5), (160, 160), (100, 0)),
+             "components": [{"type": "Image", "id": icon, "raycastTarget": False}]},
+            labelled("Title", title, "", 44, (0, 1), (420, -45), (440, 60), alignment=3),
+            labelled("Description", description, "", 34, (0, 0.5), (420, -5), (440, 60), alignment=3),
+            labelled("Level", level, "", 34, (0, 0), (420, 45), (440, 50), alignment=3, color=[0.8, 0.8, 0.8, 1]),
+            {"name": "ClickBurst", "transform": rect((1, 0.5), (0, 0), (-135, 0)),
+             "components": [{"type": "ParticleSystem", "id": burst, "duration": 0.5, "looping": False,
+                             "playOnAwake": False, "maxParticles": 40, "rateOverTime": 0,
+                             "startLifetime": {"constant": 0.4}, "startSize": {"constant": 0.15},
+                             "startSpeed": {"mode": 1, "constantMin": 1, "constantMax": 2},
+                             "startColor": {"mode": 0, "color": ACCENT},
+                             "bursts": [{"time": 0, "minCount": 16, "maxCount": 16}]}]},
+            price_button]}
+    items_node = {"name": "Items", "transform": {"type": "RectTransform", "id": items, "anchorMin": [0, 1],
+                                                 "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]},
+                  "components": [{"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": 1,
+                                  "childControlWidth": False, "childControlHeight": False,
+                                  "childForceExpandWidth": False, "childForceExpandHeight": False},
+                                 {"type": "ContentSizeFitter", "horizontalFit": 0, "verticalFit": 2}]}
+    close_node = {"name": "Close", "transform": rect((1, 1), (110, 110), (-80, -80)),
+                  "components": [{"type": "Image", "color": [1, 1, 1, 0]},
+                                 {"type": "HyperCasualButton", "id": close, "baseRect": close_base,
+                                  "images": [close_image]}],
+                  "children": [{"name": "Icon", "transform": rect(stretch=True, rid=close_base),
+                                "components": [{"type": "Image", "id": close_image, "color": [0.85, 0.25, 0.25, 1],
+                                                "raycastTarget": False}],
+                                "children": [label(ids, "X", 64, name="Label")[1]]}]}
+    scroll_node = {"name": "Scroll",
+                   "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                 "anchoredPosition": [0, -80], "sizeDelta": [-40, -200]},
+                   "components": [{"type": "ScrollRect", "id": scroll, "content": items, "viewport": viewport,
+                                   "horizontal": False, "vertical": True, "movementType": 2}],
+                   "children": [{"name": "Viewport", "transform": rect(stretch=True, rid=viewport),
+                                 "components": [{"type": "Image", "color": [0, 0, 0, 0.01]}, {"type": "RectMask2D"}],
+                                 "children": [items_node]}]}
+    node = {"name": "PlayerUpgradesPopup", "transform": rect(stretch=True),
+            "components": [{"type": "CanvasGroup", "id": group},
+                           {"type": "PlayerUpgradesPopup", "id": popup, "canvasGroup": group, "content": panel,
+                            "closeButton": close, "autoPauseTime": True, "itemTemplate": row,
+                            "itemsContainer": items}],
+            "children": [{"name": "Dim", "transform": rect(stretch=True),
+                          "components": [{"type": "Image", "color": [0, 0, 0, 0.6]}]},
+                         {"name": "Panel", "transform": rect(size=(980, 1500), rid=panel),
+                          "components": [{"type": "Image", "color": [0.1, 0.11, 0.15, 1]}],
+                          "children": [labelled("Title", ids(), "Upgrades", 72, (0.5, 1), (0, -80), (700, 100)),
+                                       close_node, scroll_node]},
+                         row_node]}
+    return popup, node
+
+
 # The root's fields, in the root's order, and the windows' builders.
 WINDOWS = [("HUD", hud),
            ("GameOverWindow", lambda ids: simple_window(ids, "GameOverWindow", "GameOverWindow")),
            ("SettingsWindow", settings_window), ("LevelLoadingWindow", loading_window),
            ("QuestTargetWindow", quest_target_window), ("ArrestWindow", arrest_window),
-           ("AreaOpenedWindow", area_window)]
+           ("AreaOpenedWindow", area_window), ("PlayerUpgradesPopup", upgrades_popup)]
 
 
 def build(document):

@@ -3,8 +3,9 @@
 // Other subsystems reach every window and popup through IUIFactory::UI.
 //
 // The windows follow DamageVignette in the order HUD, CompletedWindow, GameOverWindow, SettingsWindow,
-// LevelLoadingWindow, QuestTargetWindow, ArrestWindow, AreaOpenedWindow; the completed window and the popups
-// (QuestPopup, PlayerUpgradesPopup, ChoicesPopup) join in their places as their classes land.
+// LevelLoadingWindow, QuestTargetWindow, ArrestWindow, AreaOpenedWindow, then the popups QuestPopup,
+// PlayerUpgradesPopup, ChoicesPopup; the completed window and the quest and choices popups join in their places
+// as their classes land.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/IInjectable.h"
@@ -24,6 +25,7 @@ class CurrencyAttractableParticlesPlayer;
 class GameOverWindow;
 class HUD;
 class LevelLoadingWindow;
+class PlayerUpgradesPopup;
 class QuestTargetWindow;
 class SettingsWindow;
 class ICameraManager;
@@ -49,6 +51,7 @@ public:
     ::QuestTargetWindow* QuestTargetWindow() const { return questTargetWindow.Get(); }
     ::ArrestWindow* ArrestWindow() const { return arrestWindow.Get(); }
     ::AreaOpenedWindow* AreaOpenedWindow() const { return areaOpenedWindow.Get(); }
+    ::PlayerUpgradesPopup* PlayerUpgradesPopup() const { return playerUpgradesPopup.Get(); }
     // The windows a test builds by hand; none leaves the window as it was.
     void SetWindows(::HUD* hudWindow, ::ArrestWindow* arrest, ::SettingsWindow* settings);
 
@@ -87,6 +90,7 @@ private:
     engine::Ref<::QuestTargetWindow> questTargetWindow;
     engine::Ref<::ArrestWindow> arrestWindow;
     engine::Ref<::AreaOpenedWindow> areaOpenedWindow;
+    engine::Ref<::PlayerUpgradesPopup> playerUpgradesPopup;
     engine::Ref<engine::RectTransform> banner;
     bool showBannerOnStart = false;
     float bannerOffset = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopup.h"
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
@@ -40,6 +42,12 @@ protected:
     }
     // Clones arrive over the frames after the request: the load, then the task's continuation.
     void Settle() { Frames(3); }
+    // The camouflage popups alive: the root holds its upgrades popup besides.
+    static std::size_t CamoPopups() {
+        auto popups = engine::GameObject::FindObjectsOfType<UIPopup>(true);
+        return std::count_if(popups.begin(), popups.end(),
+                             [](UIPopup* p) { return dynamic_cast<PlayerUpgradesPopup*>(p) == nullptr; });
+    }
 
     UIFactory* factory = nullptr;
     engine::Camera* uiCamera = nullptr;
@@ -92,7 +100,7 @@ TEST_F(UIFactoryTest, ARequestWhileTheOverlayIsBeingClonedJoinsThatClone) {
     EXPECT_TRUE(calls.empty());
     Settle();
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<UIPopup>(true).size(), 1u) << "one clone for all three requests";
+    EXPECT_EQ(CamoPopups(), 1u) << "one clone for all three requests";
 
     UIPopup* popup = factory->CamoTutorialPopup();
     ASSERT_NE(popup, nullptr);
@@ -106,7 +114,7 @@ TEST_F(UIFactoryTest, ARequestWhileTheOverlayIsBeingClonedJoinsThatClone) {
     factory->SpawnCamoTutorialPopup([&] { calls.push_back(3); });
     EXPECT_EQ(calls.back(), 3) << "an overlay already held answers within the call";
     Settle();
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<UIPopup>(true).size(), 1u);
+    EXPECT_EQ(CamoPopups(), 1u);
 }
 
 TEST_F(UIFactoryTest, DestroyingReleasesTheTemplateAndAnAbsentOverlayIsLeftAlone) {
@@ -119,7 +127,7 @@ TEST_F(UIFactoryTest, DestroyingReleasesTheTemplateAndAnAbsentOverlayIsLeftAlone
     EXPECT_EQ(factory->CamoTutorialPopup(), nullptr);
     EXPECT_EQ(engine::Catalogue::ReferenceCount("camo-popup"), 0);
     Frames(1);
-    EXPECT_TRUE(engine::GameObject::FindObjectsOfType<UIPopup>(true).empty());
+    EXPECT_EQ(CamoPopups(), 0u);
     factory->DestroyCamoTutorialPopup();
     factory->DestroyTutorialMask();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);

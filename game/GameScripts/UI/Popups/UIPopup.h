@@ -37,6 +37,7 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
 protected:
+    HyperCasualButton* CloseButton() const { return closeButton.Get(); }
     virtual void OnShow() {}
     virtual void OnHide() {}
 

@@ -10,10 +10,13 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/DocumentLoader.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/AssetsHyperCasualTemplate/AttractableParticlesUI/Scripts/AttractableParticleUI.h"
@@ -28,12 +31,16 @@
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopup.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopupItem.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "game/GameScripts/Services/TimeController/ITimeController.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButtonPrice.h"
 #include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/HUD.h"
 
 class RewardsInTheGame : public EngineTest {
 protected:
@@ -116,7 +123,7 @@ TEST_F(RewardsInTheGame, EachCurrencyOfARewardFliesAtMost25IconsIntoItsViewWhich
     }
 }
 
-TEST_F(RewardsInTheGame, ARewardClaimedWhileTheWorldIsPausedIsSavedAtOnceFliesAndCountsUpThenItsTextRises) {
+TEST_F(RewardsInTheGame, ARewardClaimedWhileTheWorldIsPausedIsSavedAtOnceFliesCountsUpRisesAsATextAndBuysAnUpgrade) {
     // 1. Paused, a reward: in the record at once, its icons fly on real time, the views count up.
     locator->GetService<ITimeController>()->PauseTime();
     currencies->ClaimReward(Price{{CurrencyId::Bills, 1000}, {CurrencyId::Experience, 300}}, {0, 0, 0});
@@ -149,11 +156,42 @@ TEST_F(RewardsInTheGame, ARewardClaimedWhileTheWorldIsPausedIsSavedAtOnceFliesAn
     Seconds(0.45f);
     EXPECT_FALSE(text);
 
-    // 3. The loss of focus saves it all.
+    // 3. A tap on the first row's price button of the upgrades popup buys the next level.
+    PlayerUpgradesPopup* popup = ui->PlayerUpgradesPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Items().size(), 7u);
+    ASSERT_NE(ui->HUD(), nullptr);
+    HyperCasualButton* upgradesButton = ui->HUD()->PlayerUpgradesButton();
+    ASSERT_NE(upgradesButton, nullptr);
+    engine::PointerEventData click;
+    upgradesButton->OnPointerDown(click);
+    upgradesButton->OnPointerUp(click);
+    EXPECT_TRUE(popup->IsOpen()) << "the HUD's upgrades button opens it";
+    Seconds(0.3f);
+    PlayerUpgradesPopupItem& first = *popup->Items()[0];
+    ASSERT_EQ(first.Config()->Id, UpgradeId::RecruitingSpeed);
+    ASSERT_TRUE(first.PriceButton()->IsInteractive());
+    const engine::Vector3 at = ui->UICamera()->WorldToScreenPoint(first.PriceButton()->GetTransform().Position());
+    engine::InputSystem::Get().Injector().BeginTouch(0, {at.x, at.y});
+    Frames(2);
+    engine::InputSystem::Get().Injector().EndTouch(0);
+    Frames(2);
+    EXPECT_EQ(currencies->GetCurrency(CurrencyId::Bills).Amount(), 960u);
+    EXPECT_EQ(Progress().PlayerUpgrades->GetUpgradeLevel(UpgradeId::RecruitingSpeed)->Value(), 2);
+    EXPECT_EQ(first.GetTransform().Find("Level")->GetGameObject().GetComponent<engine::TextLabel>()->Text(), "2/30");
+    ASSERT_NE(first.PriceButton()->CurrentPrice(), nullptr);
+    EXPECT_EQ(first.PriceButton()->CurrentPrice()->Currencies.at(0).Amount(), 48u);
+    EXPECT_GT(std::stoull(Shown(CurrencyId::Bills)), 960u) << "counting down";
+    Seconds(0.6f);
+    EXPECT_EQ(Shown(CurrencyId::Bills), "960");
+
+    // 4. The loss of focus saves it all.
     engine::World::Get().RaiseApplicationFocus(false);
     PlayerProgress saved = engine::SaveStore(data / "save.json").Load(PlayerProgressManager::ProgressKey, PlayerProgress(1));
     ASSERT_TRUE(saved.Currencies);
-    EXPECT_EQ(saved.Currencies->BillsAmount, 1000u);
     EXPECT_EQ(saved.Currencies->ExperienceAmount, 300u);
+    EXPECT_EQ(saved.Currencies->BillsAmount, 960u);
+    ASSERT_TRUE(saved.PlayerUpgrades);
+    EXPECT_EQ(saved.PlayerUpgrades->GetUpgradeLevel(UpgradeId::RecruitingSpeed)->Value(), 2);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

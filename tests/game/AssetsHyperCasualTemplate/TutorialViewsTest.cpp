@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HyperCasualFixture.h"
 #include "engine/input/InputSystem.h"
@@ -8,11 +9,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewMask.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewMerge.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewMultiTaps.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewSlideHorizontal.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewTap.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/Popups/UIPopup.h"
 
 namespace {
 
@@ -213,4 +217,25 @@ TEST_F(TutorialViewsTest, AMergeFingerTurnsAtEachEndUnlessTheTargetsStandTooClos
         engine::GameObject::Destroy(from);
         Frames(1);
     }
+}
+
+TEST_F(TutorialViewsTest, TheCamouflagePopupTellsOfTheSkillAndItsOkClosesIt) {
+    auto& popup = OnCanvas<UIPopup>(ContentTemplate("CamoTutorialPopup"));
+    std::vector<std::string> texts;
+    for (engine::TextLabel* text : popup.GetComponentsInChildren<engine::TextLabel>(true)) texts.push_back(text->Text());
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "New skill: camouflage");
+    EXPECT_EQ(texts[2], "OK");
+    EXPECT_FALSE(popup.GetGameObject().ActiveSelf()) << "it hides itself when created";
+    popup.Show();
+    Seconds(1);
+    EXPECT_TRUE(popup.IsOpen());
+    auto* ok = popup.GetComponentInChildren<HyperCasualButton>(true);
+    ASSERT_NE(ok, nullptr);
+    engine::PointerEventData press;
+    ok->OnPointerDown(press);
+    ok->OnPointerUp(press);
+    Seconds(1);
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

@@ -9,7 +9,6 @@
 // 16 ILevelsGenerator      LevelLoadingState.cpp    Enter (OnLevelSpawned subscribed; spawn or respawn, now a
 //                                                   warning); its part of the saved record (load, save)
 // 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
-// 24 ITutorialsManager     InitializationState.cpp  Enter 7 (tutorials initialised)
 // 27 IQuestsManager        InitializationState.cpp  factory done 2 (quests initialised)
 // 29 IMissionsManager      InitializationState.cpp  factory done 3 (missions initialised)
 //                          LevelLoopState.cpp       Enter (the next mission started)
@@ -51,6 +50,7 @@
 #include "game/GameScripts/Services/SceneLoader/SceneLoader.h"
 #include "game/GameScripts/Services/SoundManager/SoundManager.h"
 #include "game/GameScripts/Services/TimeController/TimeController.h"
+#include "game/GameScripts/Services/TutorialManager/TutorialsManager.h"
 #include "game/GameScripts/Services/UIFactory/UIFactory.h"
 #include "game/GameScripts/Services/UpdateProvider/UpdateProvider.h"
 #include "game/GameScripts/Services/VibrationController/VibrationController.h"
@@ -79,7 +79,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterServiceBehaviour<ScoreTextSpawner>();       // 21
     // 22 ISDKManager              CorvaneTessaryManager   not built
     locator.RegisterServiceBehaviour<ILoadingCurtainManager>();  // 23 LoadingCurtainManager
-    // 24 ITutorialsManager        TutorialsManager        not built
+    locator.RegisterService<ITutorialsManager>(std::make_unique<TutorialsManager>());  // 24
     locator.RegisterService<IConfigsProvider>(std::make_unique<ConfigsProvider>());  // 25
     locator.RegisterService<IGameFactory>(std::make_unique<GameFactory>());  // 26
     // 27 IQuestsManager           QuestsManager           not built

@@ -23,6 +23,7 @@
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/SceneLoader/ISceneLoader.h"
+#include "game/GameScripts/Services/TutorialManager/ITutorialsManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 
 void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras,
@@ -32,7 +33,7 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
                                     IGraphicsManager* graphics, ISceneLoader* loader,
                                     engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                                     IGameFactory* factory, engine::Ref<ICurrencyManager> currencies,
-                                    IPlayerProgressManager* progress,
+                                    IPlayerProgressManager* progress, ITutorialsManager* tutorials,
                                     PlayerUpgradesHelper* upgrades) {
     gameStateMachine = machine;
     cameraManager = cameras;
@@ -48,6 +49,7 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
     gameFactory = factory;
     currencyManager = currencies;
     playerProgressManager = progress;
+    tutorialsManager = tutorials;
     upgradesHelper = upgrades;
 }
 
@@ -71,7 +73,8 @@ void InitializationState::Enter() {
     RequireService(playerController).Disable();
     // 6. graphics
     RequireService(graphicsManager).SetQuality();
-    // 7. tutorials                                        (tutorials: not built)
+    // 7. tutorials
+    RequireService(tutorialsManager).Initialize();
     // 8. the upgrades helper
     RequireService(upgradesHelper).Initialize();
     // 9. input, with the UI event system off: the UI takes no input during start-up

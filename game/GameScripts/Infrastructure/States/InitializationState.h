@@ -14,6 +14,7 @@ class ILoadingCurtainManager;
 class IUIFactory;
 class IConfigsProvider;
 class IGameFactory;
+class ITutorialsManager;
 class IGraphicsManager;
 class IPlayerProgressManager;
 class ISceneLoader;
@@ -38,7 +39,8 @@ private:
                    ISceneLoader* loader, engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                    IGameFactory* factory, engine::Ref<ICurrencyManager> currencies,
                    IPlayerProgressManager* progress,
-                   /* IQuestsManager, ITutorialsManager, IMissionsManager */ PlayerUpgradesHelper* upgrades
+                   /* IQuestsManager */ ITutorialsManager* tutorials, /* IMissionsManager */
+                   PlayerUpgradesHelper* upgrades
                    /* IAnalyticsManager */);
 
     // The asynchronous starts share this callback; only the last one to report asks for "Main".
@@ -61,6 +63,7 @@ private:
     IGameFactory* gameFactory = nullptr;
     engine::Ref<ICurrencyManager> currencyManager;
     IPlayerProgressManager* playerProgressManager = nullptr;
+    ITutorialsManager* tutorialsManager = nullptr;
     PlayerUpgradesHelper* upgradesHelper = nullptr;
     ReadinessJoin startUpJoin;
 };

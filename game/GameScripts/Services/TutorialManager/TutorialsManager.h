@@ -1,0 +1,52 @@
+#pragma once
+// The tutorial service. The camouflage tutorial shows its popup, then the splash on the camouflage button,
+// then, unless camouflage time is left, marks the button until it is pressed. A control is marked by the mask's
+// hole and the tapping finger on it; player control is off while a mark waits for its press.
+//
+// The mission-click tutorial waits on the HUD's missions view and the upgrade tutorial on the upgrades popup;
+// neither is part of the game yet, so both log that they cannot run.
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
+#include "game/GameScripts/Services/TutorialManager/ITutorialsManager.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
+class IConfigsProvider;
+class ICurrencyManager;
+class IPlayerController;
+class IPlayerProgressManager;
+class IRoutineRunner;
+class IUIFactory;
+
+class TutorialsManager : public ITutorialsManager {
+public:
+    void Construct(engine::Ref<IUIFactory> factory, engine::Ref<IRoutineRunner> runner,
+                   IPlayerProgressManager* progress, engine::Ref<ICurrencyManager> currencies,
+                   IConfigsProvider* configs, engine::Ref<IPlayerController> control);
+
+    void Initialize() override {}
+    void StartCamoSkillTutorial() override;
+    void StartUpgradeTutorial(UpgradeId upgradeId, bool closeTutorial, Action onComplete) override;
+    void StartMissionClickTutorial() override;
+
+private:
+    engine::Routine CamoSkillTutorial();
+    // Spawns the mask and the tap overlays and waits until both exist.
+    engine::Routine SpawnOverlays();
+    void Mark(engine::Transform& control);
+    void Unmark();
+    void SetPlayerControl(bool enabled);
+
+    engine::RoutineHandle tutorialUpgrade;
+    engine::RoutineHandle tutorialCamo;
+    engine::RoutineHandle tutorialMission;
+    engine::Ref<IUIFactory> uiFactory;
+    engine::Ref<IRoutineRunner> routineRunner;
+    IPlayerProgressManager* playerProgressManager = nullptr;
+    engine::Ref<ICurrencyManager> currencyManager;
+    IConfigsProvider* configsProvider = nullptr;
+    engine::Ref<IPlayerController> playerController;
+};

@@ -1,5 +1,6 @@
 // The booted game's road of one recruit: recruited into the backpack and the gang, paid out at the base, then
-// an arrest that costs the gang and the arrest window's way back to play.
+// an arrest that costs the gang and the arrest window's way back to play; and a second run that resumes a saved
+// gang and disguises the spy against a guard.
 #include <stdexcept>
 
 #include "EngineFixture.h"
@@ -27,7 +28,9 @@
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/Characters/Modules/CharacterCamouflage.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButtonTimer.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/UI/Windows/ArrestWindow.h"
 #include "game/GameScripts/UI/Windows/HUD.h"
@@ -38,6 +41,11 @@ protected:
         EngineTest::SetUp();
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
         SaveRecordWithIntroPlayed();
+        Boot();
+    }
+
+    // Boots the game on the saved record and waits for play.
+    void Boot() {
         engine::SceneManager::LoadSceneAsync("Boot");
         Frames(240);
         locator = ServicesLocator::Instance();
@@ -139,5 +147,48 @@ TEST_F(MainRoad, ARecruitIsPaidAtTheBaseAndAnArrestCostsTheGangUntilTheWindowsNe
     EXPECT_EQ(summary["health"]["current"], 100.0);
     EXPECT_EQ(summary["arrest"]["held"], false);
     EXPECT_EQ(summary["camouflage"]["unlocked"], false);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// A second run, from a record with two students carried and the camouflage unlocked.
+class MainRoadSecondRun : public MainRoad {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+        PlayerProgress saved(1);
+        saved.IsIntroPlayed = true;
+        saved.Backpack->AddItem(CharacterId::Student);
+        saved.Backpack->AddItem(CharacterId::Student);
+        saved.CamoSkill->IsUnlocked.SetSilent(true);
+        engine::SaveStore::Default().Save(PlayerProgressManager::ProgressKey, saved);
+        Boot();
+    }
+};
+
+TEST_F(MainRoadSecondRun, TheSavedGangComesBackInItsSlotsAndTheDisguiseHoldsOffTheGuard) {
+    Spy* spy = factory->Spy();
+    ASSERT_NE(spy, nullptr);
+    ASSERT_EQ(spy->Gang()->Members().size(), 2u);
+    EXPECT_EQ(spy->Gang()->Members()[0].slot, engine::Vector3(0, 0, -0.5f));
+    EXPECT_EQ(spy->Gang()->Members()[1].slot, engine::Vector3(-0.5f, 0, -0.5f));
+    std::int32_t carried = 0;
+    EXPECT_TRUE(record->Backpack->Contains(CharacterId::Student, carried));
+    EXPECT_EQ(carried, 2) << "not added to the backpack again";
+
+    HyperCasualButtonTimer* button = ui->HUD()->CamouflageButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsInteractive());
+    button->OnClickUp.Raise();
+    ASSERT_TRUE(spy->Camouflage()->IsCamouflaged());
+    const engine::Vector3 at = spy->GetTransform().Position();
+    Guard* guard = Clone<Guard>(CharacterId::Policeman, at + engine::Vector3(0, 0, 3.0f));
+    ASSERT_NE(guard, nullptr);
+    Frames(120);
+    EXPECT_EQ(guard->ArrestablesCount(), 1u);
+    EXPECT_FALSE(spy->ArrestMaker()->IsRunning()) << "no arrest while disguised";
+    record->CamoSkill->CamouflageTime.SetValue(0.01f);
+    for (int i = 0; i < 400 && !spy->ArrestMaker()->IsHeld(); ++i) Frames(1);
+    EXPECT_TRUE(spy->ArrestMaker()->IsHeld()) << "one when it ends";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

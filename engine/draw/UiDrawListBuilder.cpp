@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IFontMetrics.h"
+#include "engine/ui/TextGradients.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -216,15 +217,22 @@ struct UiDrawListBuilder::Walk {
     }
 
     void Quad(const Matrix4x4& toWorld, float x0, float y0, float x1, float y1, const Color& color, const Rect* uv) {
+        Quad(toWorld, x0, y0, x1, y1, color, color, uv);
+    }
+    // The bottom edge in one colour, the top in another.
+    void Quad(const Matrix4x4& toWorld, float x0, float y0, float x1, float y1, const Color& bottom, const Color& top,
+              const Rect* uv) {
         const Vector2 u0 = uv ? Vector2(uv->XMin(), uv->YMax()) : Vector2(-1, -1);
         const Vector2 u1 = uv ? Vector2(uv->XMax(), uv->YMin()) : Vector2(-1, -1);
-        const UiVertex a{toWorld.MultiplyPoint3x4({x0, y0, 0}), color, u0};
-        const UiVertex b{toWorld.MultiplyPoint3x4({x1, y0, 0}), color, {u1.x, u0.y}};
-        const UiVertex c{toWorld.MultiplyPoint3x4({x1, y1, 0}), color, u1};
-        const UiVertex d{toWorld.MultiplyPoint3x4({x0, y1, 0}), color, {u0.x, u1.y}};
+        const UiVertex a{toWorld.MultiplyPoint3x4({x0, y0, 0}), bottom, u0};
+        const UiVertex b{toWorld.MultiplyPoint3x4({x1, y0, 0}), bottom, {u1.x, u0.y}};
+        const UiVertex c{toWorld.MultiplyPoint3x4({x1, y1, 0}), top, u1};
+        const UiVertex d{toWorld.MultiplyPoint3x4({x0, y1, 0}), top, {u0.x, u1.y}};
         list.vertices.insert(list.vertices.end(), {a, b, c, a, c, d});
         current.count += 6;
     }
+
+    static float x1Of(float x0, const IGlyphSource::Glyph& glyph, float scale) { return x0 + glyph.width * scale; }
 
     void Draw(TextLabel& label, const RectTransform& rect, float alpha) {
         IGlyphSource* source = builder.glyphs;
@@ -256,7 +264,20 @@ struct UiDrawListBuilder::Walk {
             if (!source->Find(g.character, run.bold, glyph)) continue;
             const float baseline = top - source->Ascent() * scale;
             const float x0 = lineX + g.x + glyph.left * scale, y1 = baseline + glyph.top * scale;
-            Quad(toWorld, x0, y1 - glyph.height * scale, x0 + glyph.width * scale, y1, color, &glyph.uv);
+            const float y0 = y1 - glyph.height * scale;
+            const TextGradients::Preset* ramp = run.gradient.empty() ? nullptr : TextGradients::Find(run.gradient);
+            if (!ramp) {
+                Quad(toWorld, x0, y0, x1Of(x0, glyph, scale), y1, color, &glyph.uv);
+                continue;
+            }
+            // A gradient runs from its top colour at the line's top to its bottom colour a line lower.
+            auto along = [&](float y) {
+                const float t = Math::Clamp01((top - y) / lineHeight);
+                Color c = Color::Lerp(ramp->top, ramp->bottom, t) * run.color;
+                c.a *= alpha;
+                return c;
+            };
+            Quad(toWorld, x0, y0, x1Of(x0, glyph, scale), y1, along(y0), along(y1), &glyph.uv);
         }
     }
 

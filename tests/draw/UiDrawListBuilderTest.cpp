@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/TextGradients.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIFixture.h"
 
@@ -269,6 +270,24 @@ TEST_F(UiDrawListBuilderTest, ALabelDrawsItsGlyphsLineByLineAtTheAlignmentInItsR
     label->GetGameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     Build();
     EXPECT_EQ(list.vertices[12].color, Color(0, 1, 0, 0.5f));
+}
+
+TEST_F(UiDrawListBuilderTest, AGradientRunFadesFromItsTopColourToItsBottomColourOverALine) {
+    TextGradients::Register("Sunset", {Color(1, 1, 0, 1), Color(1, 0, 0, 1)});
+    BoxGlyphs glyphs;
+    builder.SetGlyphSource(&glyphs);
+    RectTransform* rect = MakeRect("Label", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    auto* label = rect->GetGameObject().AddComponent<TextLabel>();
+    label->SetFontSize(20);  // lines 25 high; the glyph box runs from 2 to 16 below the line's top
+    label->SetText("<gradient=\"Sunset\">a</gradient><gradient=\"Unknown\">b</gradient>");
+    Build();
+    TextGradients::Clear();
+    ASSERT_EQ(list.vertices.size(), 12u);
+    const Color bottom = list.vertices[0].color, top = list.vertices[2].color;
+    EXPECT_FLOAT_EQ(top.g, 1 - 2.0f / 25);
+    EXPECT_FLOAT_EQ(bottom.g, 1 - 16.0f / 25);
+    EXPECT_FLOAT_EQ(top.r, 1);
+    EXPECT_EQ(list.vertices[6].color, list.vertices[8].color) << "an unknown preset draws in the run's colour";
 }
 
 TEST_F(UiDrawListBuilderTest, AGeneratedPictureIsDrawnFromTheAtlasInTheSpritesColourSlicedByItsBorder) {

@@ -18,6 +18,8 @@ std::string CommandLine::Usage() {
     return "usage: spycity [options]\n"
            "  --headless        run without a window, stepping frames at a fixed 1/60 s\n"
            "  --frames N        how many frames a headless run steps (default 600)\n"
+           "  --bot             a headless run is played by the bot, through input alone\n"
+           "  --max-minutes M   the game minutes a bot plays at most (default 240); --frames wins\n"
            "  --seed S          seed of the random sources (default: from the system)\n"
            "  --data-dir DIR    where saves and preferences live (default: $SPYCITY_DATA_DIR,\n"
            "                    $XDG_DATA_HOME/spycity or ~/.local/share/spycity)\n"
@@ -30,6 +32,11 @@ std::string CommandLine::Usage() {
            "  --screenshot N=F  write the frame numbered N as the PNG file F (repeatable); steps at a fixed 1/60 s\n"
            "  --mute            play no sound\n"
            "  --help            this text\n";
+}
+
+int CommandLine::HeadlessFrames() const {
+    if (framesGiven || !bot) return frames;
+    return static_cast<int>(std::llround(maxMinutes * 60.0 * 60.0));
 }
 
 std::int64_t CommandLine::ClockOffsetTicks() const {
@@ -59,6 +66,18 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 return std::nullopt;
             }
             options.framesGiven = true;
+        } else if (arg == "--bot") {
+            options.bot = true;
+        } else if (arg == "--max-minutes") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            // Up to a week of game time, so that the frame count stays a whole number of frames.
+            if (!ParseNumber(*v, options.maxMinutes) || !std::isfinite(options.maxMinutes) || options.maxMinutes <= 0 ||
+                options.maxMinutes > 7 * 24 * 60) {
+                error = "--max-minutes takes a number of game minutes above 0 and up to a week, not '" +
+                        std::string(*v) + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--seed") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -131,6 +150,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;
         }
+    }
+    if (options.bot && options.inputScript.size()) {
+        error = "--bot plays by itself and takes no --input script";
+        return std::nullopt;
     }
     return options;
 }

@@ -8,6 +8,9 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     int frames = 600;
+    // A headless bot plays, until the game's end or maxMinutes of game time (unless --frames is given).
+    bool bot = false;
+    double maxMinutes = 240;
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string contentDir;
@@ -26,6 +29,9 @@ struct CommandLine {
         std::string file;
     };
     std::vector<Screenshot> screenshots;
+
+    // The frames a headless run steps: --frames when given, else a bot's game minutes, else the default.
+    int HeadlessFrames() const;
 
     // The clock offset in the device clock's 100 ns ticks.
     std::int64_t ClockOffsetTicks() const;

@@ -1,8 +1,10 @@
 #include "app/HeadlessRun.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
+#include "app/Bot/GameBot.h"
 #include "engine/input/InputScript.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +24,8 @@
 #include "game/GameScripts/Services/SaveLoadManager/SaveLoadManager.h"
 
 namespace {
+
+GameBot* ReportingBot = nullptr;
 
 std::string ContentFolder(const CommandLine& options) {
     if (!options.contentDir.empty()) return options.contentDir;
@@ -111,23 +115,42 @@ int FinishRun(const CommandLine& options, int frames) {
 
 int RunHeadless(const CommandLine& options, engine::InputScript* script) {
     using namespace engine;
+    const int frames = options.HeadlessFrames();
     // Headless time is fixed frames on a clock that starts at the real date and time.
     if (!StartRun(options, std::make_shared<ManualClock>(SystemClock(options.ClockOffsetTicks()).UtcTicks()),
-                  fmt::format("{} frames", options.frames))) return 1;
+                  fmt::format("{} frames{}", frames, options.bot ? ", played by the bot" : ""))) return 1;
 
     World& world = World::Get();
     InputInjector& injector = InputSystem::Get().Injector();
     if (script) {
         script->Begin(injector);
-        if (script->LastFrame() > options.frames) {
+        if (script->LastFrame() > frames) {
             Log::Warning("The input script gives events up to frame {}; the run ends after frame {}.",
-                         script->LastFrame(), options.frames);
+                         script->LastFrame(), frames);
         }
     }
-    for (int i = 0; i < options.frames; ++i) {
-        // The frame about to run is the next of the engine's frame count.
-        if (script) script->Apply(static_cast<int>(Time::FrameCount()) + 1, injector);
-        world.Frame(FixedFrameTime);
+    std::unique_ptr<GameBot> bot;
+    if (options.bot) {
+        bot = std::make_unique<GameBot>(injector, options.seed.value_or(0), DataDirectory::Path());
+        // The bot's report joins the summary while the bot plays.
+        ReportingBot = bot.get();
+        static const bool added = RunSummary::AddSection("bot", [] { return ReportingBot ? ReportingBot->Report() : nullptr; });
+        (void)added;
     }
-    return FinishRun(options, options.frames);
+    int played = 0;
+    for (; played < frames; ++played) {
+        // The frame about to run is the next of the engine's frame count.
+        const int next = static_cast<int>(Time::FrameCount()) + 1;
+        if (script) script->Apply(next, injector);
+        if (bot && !bot->BeforeFrame(next)) break;
+        const auto start = std::chrono::steady_clock::now();
+        world.Frame(FixedFrameTime);
+        if (bot) bot->AfterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!bot) return FinishRun(options, played);
+    bot->Finish();
+    const int exitCode = FinishRun(options, played);
+    const bool failed = bot->Failed();
+    ReportingBot = nullptr;
+    return failed ? 1 : exitCode;
 }

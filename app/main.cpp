@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!options->headless) {
+    // The bot plays headless.
+    if (!options->headless && !options->bot) {
         // Without a display the game says so and runs headless.
         if (std::unique_ptr<engine::Window> window = OpenWindow(*options)) {
             return RunWindow(*options, *window, script ? &*script : nullptr);

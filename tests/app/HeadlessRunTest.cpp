@@ -98,6 +98,9 @@ TEST(HeadlessRun, ArgumentsAreCheckedAndHelpListsTheFlags) {
         {"--clock-offset 1e12", 2, "--clock-offset takes a number of seconds"},
         {"--headless --frames 1 --data-dir ''", 2, "--data-dir needs a folder, not an empty text"},
         {"--headless --frames 1 --content /nonexistent", 1, "/nonexistent/manifest.json"},
+        {"--bot --max-minutes 0", 2, "--max-minutes takes a number of game minutes above 0"},
+        {"--bot --max-minutes soon", 2, "--max-minutes takes a number"},
+        {"--bot --input walk.json", 2, "--bot plays by itself and takes no --input script"},
     };
     for (const Case& c : cases) {
         ProcessResult run = Spycity(c.arguments);

@@ -1,0 +1,78 @@
+#include "app/Bot/BotFinger.h"
+
+#include <cmath>
+
+#include "engine/input/InputInjector.h"
+
+using engine::Vector2;
+
+Vector2 BotFinger::PressPoint(int screenWidth, int screenHeight) {
+    return {screenWidth * 0.5f, screenHeight * 0.3f};
+}
+
+bool BotFinger::IsDown() const { return injector.IsTouchDown(0); }
+
+void BotFinger::Drag(int frame, Vector2 direction) {
+    const float length = direction.Magnitude();
+    if (length <= 0.0001f) {
+        Lift(frame);
+        return;
+    }
+    direction = direction / length;
+    const Vector2 press = PressPoint(injector.ScreenWidth(), injector.ScreenHeight());
+    if (held && IsDown()) {
+        const float cosTurn = held->x * direction.x + held->y * direction.y;
+        if (cosTurn >= std::cos(MaxTurnDegrees * 3.14159265f / 180.0f)) return;
+        // The joystick's centre was pulled along the old direction: a fresh press starts it at the finger.
+        Lift(frame);
+    }
+    // A press given in the frame of a lift is sampled one frame after it.
+    moveFrame = frame + (lifted == frame ? 2 : 1);
+    injector.BeginTouch(0, press);
+    Record(frame, "begin", press);
+    const Vector2 to = press + direction * DragLength;
+    // The move is given after the press was sampled, so the joystick sees a press, then a drag.
+    pendingMove = to;
+    held = direction;
+}
+
+void BotFinger::Lift(int frame) {
+    pendingMove.reset();
+    held.reset();
+    if (!IsDown()) return;
+    lifted = frame;
+    injector.EndTouch(0);
+    Record(frame, "end", std::nullopt);
+}
+
+void BotFinger::Tap(int frame, Vector2 at) {
+    Lift(frame);
+    moveFrame = frame + (lifted == frame ? 2 : 1);
+    injector.BeginTouch(0, at);
+    Record(frame, "begin", at);
+    tapping = true;
+}
+
+void BotFinger::Step(int frame) {
+    // Nothing before the press was sampled: a move would change where it goes down.
+    if (frame < moveFrame) return;
+    if (pendingMove && IsDown()) {
+        injector.MoveTouch(0, *pendingMove);
+        Record(frame, "move", *pendingMove);
+        pendingMove.reset();
+    } else if (tapping && IsDown()) {
+        injector.EndTouch(0);
+        Record(frame, "end", std::nullopt);
+        tapping = false;
+    }
+}
+
+void BotFinger::Record(int frame, const char* touch, std::optional<Vector2> at) {
+    nlohmann::json event = {{"frame", frame}, {"touch", touch}, {"finger", 0}};
+    if (at) event["at"] = {at->x, at->y};
+    events.push_back(std::move(event));
+}
+
+nlohmann::json BotFinger::Script() const {
+    return {{"screen", {injector.ScreenWidth(), injector.ScreenHeight()}}, {"events", events}};
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The bot's one finger on the screen: the floating joystick's drag on the lower half and taps on buttons, all
+// given to the input injector and written down as an input script, so that a run replays without the bot.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class InputInjector;
+}
+
+class BotFinger {
+public:
+    // Where a drag goes down: the lower half of the screen, clear of the HUD's corner buttons.
+    static engine::Vector2 PressPoint(int screenWidth, int screenHeight);
+    // How far from the press point the finger is held: past the joystick's radius, a full push.
+    static constexpr float DragLength = 360.0f;
+
+    explicit BotFinger(engine::InputInjector& injector) : injector(injector) {}
+
+    // Holds the finger pushed along the screen direction (normalised here). A drag that turns by more than
+    // MaxTurnDegrees lifts and presses again, since the joystick's centre follows a long drag.
+    void Drag(int frame, engine::Vector2 direction);
+    // Lifts a held finger.
+    void Lift(int frame);
+    // Presses at the point now; the next Step lifts it.
+    void Tap(int frame, engine::Vector2 at);
+    // Called first in every frame: gives the drag's move after its press was sampled, or a tap's lift.
+    void Step(int frame);
+    bool IsDown() const;
+    // The direction held, when dragging.
+    std::optional<engine::Vector2> Held() const { return held; }
+
+    // What was given to the injector, as an input script (engine/input/InputScript.h).
+    nlohmann::json Script() const;
+
+    static constexpr float MaxTurnDegrees = 20.0f;
+
+private:
+    void Record(int frame, const char* touch, std::optional<engine::Vector2> at);
+
+    engine::InputInjector& injector;
+    std::optional<engine::Vector2> held;
+    std::optional<engine::Vector2> pendingMove;
+    bool tapping = false;
+    int lifted = -1;    // the frame of the last lift
+    int moveFrame = 0;  // the first frame that samples the last press
+    nlohmann::json events = nlohmann::json::array();
+};

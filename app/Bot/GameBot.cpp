@@ -1,0 +1,522 @@
+#include "app/Bot/GameBot.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/events/Log.h"
+#include "engine/input/InputInjector.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameScripts/Buildings/TownHall.h"
+#include "game/GameScripts/Characters/Core/Citizen.h"
+#include "game/GameScripts/Characters/Core/Guard.h"
+#include "game/GameScripts/Characters/Core/Spy.h"
+#include "game/GameScripts/Characters/Modules/Backpack.h"
+#include "game/GameScripts/Characters/Modules/CharacterArrestMaker.h"
+#include "game/GameScripts/Currency/Currency.h"
+#include "game/GameScripts/Currency/CurrencyId.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Levels/Area.h"
+#include "game/GameScripts/Levels/AreaId.h"
+#include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
+#include "game/GameScripts/Services/PlayerController/IPlayerController.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/AreaOpenedWindow.h"
+#include "game/GameScripts/UI/Windows/ArrestWindow.h"
+#include "game/GameScripts/UI/Windows/GameOverWindow.h"
+#include "game/GameScripts/UI/Windows/QuestTargetWindow.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr CurrencyId Currencies[] = {CurrencyId::Bills, CurrencyId::Intel, CurrencyId::Gems, CurrencyId::Experience};
+constexpr float FrameTime = 1.0f / 60.0f;
+// Close enough to a person to stand and be recruited, and inside the base's trigger to be paid.
+constexpr float RecruitStandDistance = 1.6f;
+constexpr float BaseStandDistance = 4.0f;
+// A guard nearer than this is walked away from.
+constexpr float GuardKeepAway = 7.0f;
+constexpr float ArrivalDistance = 0.6f;
+
+const char* GoalName(int goal) {
+    static const char* names[] = {"wait", "close window", "recruit", "deliver", "explore", "avoid guard"};
+    return names[goal];
+}
+
+Vector3 Ground(Vector3 v) { return {v.x, 0, v.z}; }
+float FlatDistance(Vector3 a, Vector3 b) { return (Ground(a) - Ground(b)).Magnitude(); }
+
+}  // namespace
+
+// What the bot sees in a frame: what a player sees on the screen and in the HUD.
+struct GameBot::Sight {
+    ServicesLocator* locator = nullptr;
+    Spy* spy = nullptr;
+    engine::Camera* camera = nullptr;
+    UI* ui = nullptr;
+    bool controlOn = false;
+    Vector3 spyPosition;
+    std::optional<Vector3> base;
+    struct Person {
+        int id;
+        Vector3 position;
+        bool fits;
+    };
+    std::vector<Person> people;   // not recruited, on the screen
+    std::vector<Vector3> guards;  // on the screen
+    std::vector<Citizen*> citizens;  // every one in the scene, for the recruit count
+    Map* map = nullptr;
+    bool gameOver = false;
+    // An open window's button that gives control back, and what it is.
+    HyperCasualButton* button = nullptr;
+    const char* buttonName = nullptr;
+    bool held = false;
+    bool backpackFull = false;
+    bool backpackEmpty = true;
+    float backpackWeight = 0;
+    float backpackSpace = 0;
+    std::vector<std::uint64_t> currencies;
+
+    bool OnScreen(Vector3 world, int width, int height) const {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= width && p.y <= height;
+    }
+    Vector2 Screen(Vector3 world) const {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+};
+
+GameBot::GameBot(engine::InputInjector& injector, std::uint32_t seed, std::filesystem::path outputFolder)
+    : injector(injector), finger(injector), random(seed), outputFolder(std::move(outputFolder)) {}
+
+void GameBot::See(Sight& s) const {
+    s.locator = ServicesLocator::Instance();
+    if (!s.locator) return;
+    auto* factory = s.locator->GetService<IGameFactory>();
+    auto* uiFactory = s.locator->GetService<IUIFactory>();
+    s.ui = uiFactory ? uiFactory->UI() : nullptr;
+    s.spy = factory ? factory->Spy() : nullptr;
+    s.camera = engine::Camera::Main();
+    if (auto* currencies = s.locator->GetService<ICurrencyManager>()) {
+        for (CurrencyId id : Currencies) {
+            Currency* currency = nullptr;
+            s.currencies.push_back(currencies->TryGetCurrency(id, currency) ? currency->Amount() : 0);
+        }
+    }
+    if (auto* controller = s.locator->GetService<IPlayerController>()) s.controlOn = controller->IsEnabled();
+
+    // A window that waits for its button, in the order they stack.
+    if (s.ui) {
+        auto offer = [&](HyperCasualButton* button, const char* name, bool open) {
+            if (!s.button && open && button) {
+                s.button = button;
+                s.buttonName = name;
+            }
+        };
+        if (ArrestWindow* w = s.ui->ArrestWindow()) offer(w->NextButton(), "arrest window's next", w->IsOpen());
+        if (GameOverWindow* w = s.ui->GameOverWindow()) s.gameOver = w->IsOpen();
+        if (GameOverWindow* w = s.ui->GameOverWindow()) offer(w->NextButton(), "game-over window's next", w->IsOpen());
+        if (QuestTargetWindow* w = s.ui->QuestTargetWindow()) offer(w->NextButton(), "quest-target window's next", w->IsOpen());
+        if (AreaOpenedWindow* w = s.ui->AreaOpenedWindow()) {
+            auto shown = [](HyperCasualButton* b) { return b && b->GetGameObject().ActiveInHierarchy(); };
+            offer(w->GateNextButton(), "region window's gate next", w->IsOpen() && shown(w->GateNextButton()));
+            offer(w->MapNextButton(), "region window's map next", w->IsOpen() && shown(w->MapNextButton()));
+        }
+    }
+    if (!s.spy || !s.camera) return;
+    s.spyPosition = s.spy->GetTransform().Position();
+    s.map = factory->Map();
+    if (s.map && s.map->Base()) s.base = s.map->Base()->GetTransform().Position();
+    if (Backpack* backpack = s.spy->Backpack()) {
+        s.backpackFull = backpack->IsFull();
+        s.backpackEmpty = backpack->IsEmpty();
+        s.backpackWeight = backpack->CurrentItemsWeight();
+        s.backpackSpace = backpack->MaxSpace();
+        s.citizens = engine::GameObject::FindObjectsOfType<Citizen>();
+        for (Citizen* citizen : s.citizens) {
+            const Vector3 at = citizen->GetTransform().Position();
+            if (!s.OnScreen(at, injector.ScreenWidth(), injector.ScreenHeight())) continue;
+            if (dynamic_cast<Guard*>(citizen)) {
+                if (!citizen->IsRecruited()) s.guards.push_back(at);
+                continue;
+            }
+            if (citizen->IsRecruited()) continue;
+            s.people.push_back({citizen->GetGameObject().GetInstanceID(), at, backpack->IsFits(citizen->Id())});
+        }
+    }
+    if (CharacterArrestMaker* arrest = s.spy->ArrestMaker()) s.held = arrest->IsHeld();
+}
+
+bool GameBot::BeforeFrame(int frameNumber) {
+    const auto start = std::chrono::steady_clock::now();
+    frame = frameNumber;
+    gameTime = (frame - 1) * static_cast<double>(FrameTime);
+    finger.Step(frame);
+    Sight sight;
+    See(sight);
+    Track(sight);
+    CheckInvariants(sight);
+    if (!failure) Plan(sight);
+    planningSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return !failure;
+}
+
+void GameBot::AfterFrame(double seconds) { frameSeconds.push_back(seconds); }
+
+void GameBot::Track(const Sight& s) {
+    bool changed = false;
+    if (s.spy && s.controlOn) sawPlay = true;
+    for (Citizen* citizen : s.citizens) {
+        const int id = citizen->GetGameObject().GetInstanceID();
+        const bool now = citizen->IsRecruited();
+        bool& was = recruited[id];
+        if (now && !was) ++recruits;
+        was = now;
+    }
+    if (s.held && !wasHeld) ++arrests;
+    wasHeld = s.held;
+    if (s.gameOver && !wasGameOver) ++deaths;
+    wasGameOver = s.gameOver;
+    // The regions as the region window and the map show them, once a second; a capture is never undone.
+    if (s.map && frame % 60 == 0) {
+        for (const auto& area : s.map->States()) {
+            if (!area) continue;
+            const std::string name = ToString(area->Id());
+            const bool known = std::any_of(regionsCaptured.begin(), regionsCaptured.end(),
+                                           [&](const nlohmann::json& r) { return r["name"] == name; });
+            if (area->IsCaptured() && !known) {
+                regionsCaptured.push_back({{"name", name}, {"gameTime", gameTime}});
+                changed = true;
+            } else if (!area->IsCaptured() && known) {
+                Fail("the captured region " + name + " is no longer captured");
+            }
+        }
+    }
+    if (!s.currencies.empty() && s.currencies != lastCurrencies) {
+        nlohmann::json point = {{"gameTime", gameTime}};
+        for (std::size_t i = 0; i < s.currencies.size(); ++i) point[ToString(Currencies[i])] = s.currencies[i];
+        // A rise in Bills while the backpack emptied at the base is a delivery.
+        if (!lastCurrencies.empty() && s.currencies[0] > lastCurrencies[0] && lastBackpackWeight > 0 &&
+            s.backpackEmpty) {
+            ++deliveries;
+            point["reason"] = "delivery";
+        }
+        if (!lastCurrencies.empty()) currencyTimeline.push_back(point);
+        lastCurrencies = s.currencies;
+        changed = true;
+    }
+    if (s.spy && s.backpackWeight != lastBackpackWeight) {
+        lastBackpackWeight = s.backpackWeight;
+        changed = true;
+    }
+    if (changed || !sawPlay) lastChangeTime = gameTime;
+}
+
+void GameBot::CheckInvariants(const Sight& s) {
+    if (engine::Log::ErrorCount() > 0) {
+        Fail("the game logged an error");
+        return;
+    }
+    if (!s.spy) return;
+    if (s.backpackWeight > s.backpackSpace + 0.0001f) {
+        Fail(fmt::format("the backpack carries {} of its {}", s.backpackWeight, s.backpackSpace));
+        return;
+    }
+    // Once a second: the spy stands on the navigation mesh, within its agent's radius.
+    if (frame % 60 == 0) {
+        engine::NavMeshHit hit;
+        if (!engine::NavMesh::Get().SamplePosition(s.spyPosition, hit, 2.0f) ||
+            FlatDistance(hit.position, s.spyPosition) > 0.5f) {
+            Fail(fmt::format("the spy at ({:.2f}, {:.2f}, {:.2f}) is off the navigation mesh", s.spyPosition.x,
+                             s.spyPosition.y, s.spyPosition.z));
+            return;
+        }
+    }
+    if (sawPlay && gameTime - lastChangeTime > WatchdogTime) {
+        Fail(fmt::format("no currency or backpack change in {} game seconds ({} people in sight)", WatchdogTime,
+                         s.people.size()));
+    }
+}
+
+void GameBot::Plan(const Sight& s) {
+    // A tap waits for its effect: the window's button gone.
+    if (tapTime >= 0) {
+        if (!s.button || tapName != s.buttonName) {
+            Decide(Goal::CloseWindow, 0, "tap confirmed", {{"button", tapName}});
+            tapTime = -1;
+            tapTries = 0;
+        } else if (gameTime - tapTime < TapConfirmTime) {
+            return;
+        }
+    }
+    if (s.button) {
+        TapButton(*s.button, s.buttonName);
+        return;
+    }
+    if (!s.spy || !s.camera || !s.controlOn || s.held) {
+        if (finger.IsDown()) finger.Lift(frame);
+        if (goal != Goal::Wait) Decide(Goal::Wait, 0, "lift");
+        goal = Goal::Wait;
+        stillSince = -1;
+        return;
+    }
+    // A guard near: away from it first.
+    for (const Vector3& guard : s.guards) {
+        if (FlatDistance(guard, s.spyPosition) < GuardKeepAway) {
+            const Vector3 away = s.spyPosition + Ground(s.spyPosition - guard).Normalized() * GuardKeepAway;
+            WalkTo(s, away, Goal::Avoid, 0);
+            return;
+        }
+    }
+    auto skipped = [&](int id) {
+        auto it = skippedUntil.find(id);
+        return it != skippedUntil.end() && it->second > gameTime;
+    };
+    const Sight::Person* nearest = nullptr;
+    if (!s.backpackFull) {
+        for (const auto& person : s.people) {
+            if (!person.fits || skipped(person.id)) continue;
+            if (!nearest || FlatDistance(person.position, s.spyPosition) < FlatDistance(nearest->position, s.spyPosition)) {
+                nearest = &person;
+            }
+        }
+    }
+    if (nearest) {
+        explorePoint.reset();
+        if (FlatDistance(nearest->position, s.spyPosition) <= RecruitStandDistance) {
+            Stand(Goal::Recruit, nearest->id);
+        } else {
+            WalkTo(s, nearest->position, Goal::Recruit, nearest->id);
+        }
+        return;
+    }
+    if (!s.backpackEmpty && s.base) {
+        explorePoint.reset();
+        if (FlatDistance(*s.base, s.spyPosition) <= BaseStandDistance) {
+            Stand(Goal::Deliver, -1);
+        } else {
+            WalkTo(s, *s.base, Goal::Deliver, -1);
+        }
+        return;
+    }
+    // Nothing in sight: look around.
+    if (!explorePoint || FlatDistance(*explorePoint, s.spyPosition) < 1.5f || skipped(-2)) {
+        skippedUntil.erase(-2);
+        explorePoint = ExplorePoint(s.spyPosition);
+    }
+    if (explorePoint) WalkTo(s, *explorePoint, Goal::Explore, -2);
+}
+
+std::optional<Vector3> GameBot::ExplorePoint(Vector3 from) {
+    std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const float a = angle(random);
+        engine::NavMeshHit hit;
+        ++pathQueries;
+        if (engine::NavMesh::Get().SamplePosition(from + Vector3(std::cos(a), 0, std::sin(a)) * 15.0f, hit, 4.0f)) {
+            return hit.position;
+        }
+    }
+    return std::nullopt;
+}
+
+void GameBot::TapButton(HyperCasualButton& button, const char* name) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(&button.GetTransform());
+    engine::GameObject& object = button.GetGameObject();
+    // Only a button fully shown and interactable: windows animate in.
+    if (!rect || !object.ActiveInHierarchy() || !button.IsInteractive() ||
+        engine::CanvasGroup::GroupAlpha(object) < 0.99f || !engine::CanvasGroup::AllowsInteraction(object)) {
+        if (finger.IsDown()) finger.Lift(frame);
+        return;
+    }
+    engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
+    if (!canvas) return;
+    const auto corners = rect->GetWorldCorners();
+    Vector2 low = canvas->WorldToScreenPoint(corners[0]);
+    Vector2 high = canvas->WorldToScreenPoint(corners[2]);
+    const Vector2 at = (low + high) * 0.5f;
+    std::string hitName = "nothing";
+    if (engine::EventSystem* events = engine::EventSystem::Current()) {
+        std::vector<engine::RaycastResult> hits;
+        events->RaycastAll(at, hits);
+        if (!hits.empty() && hits.front().Target) hitName = hits.front().Target->Name();
+    }
+    nlohmann::json details = {{"button", name}, {"at", {at.x, at.y}}, {"hit", hitName},
+                              {"rect", {low.x, low.y, high.x, high.y}}};
+    if (tapName == name && tapTries >= TapRetries) {
+        Fail(fmt::format("tapping the {} at ({:.0f}, {:.0f}) in the rect ({:.0f}, {:.0f})-({:.0f}, {:.0f}) had no "
+                         "effect {} times; the ray cast hit '{}'",
+                         name, at.x, at.y, low.x, low.y, high.x, high.y, TapRetries, hitName));
+        return;
+    }
+    if (tapName != name) tapTries = 0;
+    tapName = name;
+    ++tapTries;
+    tapTime = gameTime;
+    goal = Goal::CloseWindow;
+    finger.Tap(frame, at);
+    Decide(Goal::CloseWindow, 0, "tap", details);
+}
+
+void GameBot::Stand(Goal newGoal, int targetId) {
+    if (finger.IsDown()) finger.Lift(frame);
+    stillSince = -1;
+    if (goal != newGoal || goalTarget != targetId || lastAction != "stand") {
+        goal = newGoal;
+        goalTarget = targetId;
+        Decide(newGoal, targetId, "stand");
+    }
+}
+
+void GameBot::WalkTo(const Sight& s, Vector3 target, Goal newGoal, int targetId) {
+    const bool newTarget = goal != newGoal || goalTarget != targetId;
+    if (newTarget) {
+        goal = newGoal;
+        goalTarget = targetId;
+        replans = 0;
+        path.clear();
+        progressCheckTime = gameTime;
+        progressStartDistance = FlatDistance(target, s.spyPosition);
+    }
+    // The path, again when the target moved or now and then, at most four queries a second.
+    if ((path.empty() || FlatDistance(target, pathTarget) > 1.0f) && gameTime - pathTime >= PathInterval) {
+        engine::NavMeshPath found;
+        ++pathQueries;
+        pathTime = gameTime;
+        pathTarget = target;
+        path.clear();
+        if (engine::NavMesh::Get().CalculatePath(s.spyPosition, target, found) && found.corners.size() > 1) {
+            path.assign(found.corners.begin() + 1, found.corners.end());
+        } else {
+            path.push_back(target);
+        }
+    }
+    while (path.size() > 1 && FlatDistance(path.front(), s.spyPosition) < ArrivalDistance) path.erase(path.begin());
+    const Vector3 waypoint = path.empty() ? target : path.front();
+
+    // Stuck: too little progress in the window re-plans with a sidestep; too many re-plans skip the target.
+    const float distance = FlatDistance(target, s.spyPosition);
+    if (gameTime - progressCheckTime >= StuckWindow) {
+        if (progressStartDistance - distance < StuckProgress && distance > ArrivalDistance) {
+            ++replans;
+            if (replans >= ReplansBeforeSkip) {
+                skippedUntil[targetId] = gameTime + SkipTime;
+                Decide(newGoal, targetId, "skip target", {{"for", SkipTime}});
+                goal = Goal::Wait;
+                finger.Lift(frame);
+                return;
+            }
+            path.clear();
+            pathTime = -1e9;
+            const Vector2 ahead = s.Screen(waypoint) - s.Screen(s.spyPosition);
+            const float side = (random() & 1) ? 1.0f : -1.0f;
+            sidestep = Vector2(-ahead.y * side, ahead.x * side);
+            sidestepUntil = gameTime + 0.5;
+            Decide(newGoal, targetId, "sidestep", {{"replans", replans}});
+        }
+        progressCheckTime = gameTime;
+        progressStartDistance = distance;
+    }
+    // Standing still too long while pushing fails the run.
+    const bool moved = FlatDistance(s.spyPosition, lastSpyPosition) > 0.001f;
+    lastSpyPosition = s.spyPosition;
+    if (moved || !finger.IsDown()) {
+        stillSince = -1;
+    } else if (stillSince < 0) {
+        stillSince = gameTime;
+    } else if (gameTime - stillSince > StillLimit) {
+        Fail(fmt::format("the spy stood still for {} s while the finger pushed toward ({:.1f}, {:.1f})", StillLimit,
+                         waypoint.x, waypoint.z));
+        return;
+    }
+
+    const Vector2 direction = gameTime < sidestepUntil ? sidestep : s.Screen(waypoint) - s.Screen(s.spyPosition);
+    const bool wasHeld = finger.Held().has_value();
+    finger.Drag(frame, direction);
+    if (newTarget || !wasHeld) {
+        const Vector2 press = BotFinger::PressPoint(injector.ScreenWidth(), injector.ScreenHeight());
+        Decide(newGoal, targetId, "drag",
+               {{"from", {press.x, press.y}}, {"toward", {waypoint.x, waypoint.z}}, {"distance", distance}});
+    }
+}
+
+void GameBot::Decide(Goal g, int targetId, const std::string& action, nlohmann::json details) {
+    lastAction = action;
+    nlohmann::json line = {{"frame", frame}, {"gameTime", gameTime}, {"goal", GoalName(static_cast<int>(g))},
+                           {"target", targetId}, {"action", action}};
+    if (details.is_object()) line.update(details);
+    decisions.push_back(line);
+    lastDecisions.push_back(line);
+    if (lastDecisions.size() > FailureLogLines) lastDecisions.pop_front();
+}
+
+void GameBot::Fail(const std::string& reason) {
+    if (failure) return;
+    failure = reason;
+    finger.Lift(frame);
+    Decide(goal, goalTarget, "fail", {{"reason", reason}});
+    engine::Log::Error("Bot: the run fails at frame {}: {}", frame, reason);
+}
+
+void GameBot::Finish() {
+    std::string log;
+    for (const auto& line : decisions) log += line.dump() + "\n";
+    engine::AtomicFile::Write((outputFolder / "bot-decisions.jsonl").string(), log);
+    engine::AtomicFile::Write((outputFolder / "bot-input.json").string(), finger.Script().dump(1) + "\n");
+    if (failure) {
+        nlohmann::json report = {{"reason", *failure}, {"frame", frame}, {"lastDecisions", lastDecisions}};
+        engine::AtomicFile::Write((outputFolder / "bot-failure.json").string(), report.dump(1) + "\n");
+    }
+}
+
+nlohmann::json GameBot::Report() const {
+    std::vector<double> sorted = frameSeconds;
+    std::sort(sorted.begin(), sorted.end());
+    double total = 0;
+    for (double t : sorted) total += t;
+    const auto ms = [](double seconds) { return std::round(seconds * 1e6) / 1e3; };
+    nlohmann::json frameTime = nullptr;
+    if (!sorted.empty()) {
+        frameTime = {{"meanMs", ms(total / sorted.size())},
+                     {"p99Ms", ms(sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)])},
+                     {"worstMs", ms(sorted.back())}};
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {{"outcome", failure ? "failed" : "played"},
+            {"failure", failure ? nlohmann::json(*failure) : nlohmann::json(nullptr)},
+            {"gameMinutes", gameTime / 60.0},
+            {"recruits", recruits},
+            {"deliveries", deliveries},
+            {"arrests", arrests},
+            {"deaths", deaths},
+            {"purchases", nlohmann::json::array()},
+            {"restarts", 0},
+            {"regionsCaptured", regionsCaptured},
+            {"missionsCompleted", nlohmann::json::array()},
+            {"currencies", currencyTimeline},
+            {"pathQueries", pathQueries},
+            {"planningMeanUs", frameSeconds.empty() ? 0.0 : std::round(planningSeconds / frameSeconds.size() * 1e7) / 10},
+            {"frameTime", frameTime},
+            {"realSeconds", total},
+            {"peakMemoryKiB", usage.ru_maxrss}};
+}

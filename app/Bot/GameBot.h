@@ -1,0 +1,121 @@
+#pragma once
+// A player that plays the game headless, one frame at a time, only through the input injector: it looks at
+// what the main camera shows and the HUD's and windows' state, plans with the navigation mesh, and acts with
+// one finger (BotFinger). Every frame it checks the game's invariants; a broken one, a stuck spy or a game
+// that stops moving ends the run with a report.
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Bot/BotFinger.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class InputInjector;
+class Camera;
+}  // namespace engine
+class HyperCasualButton;
+class Spy;
+
+class GameBot {
+public:
+    // Figures the watchdog and the stuck detection work with, in game seconds and world units.
+    static constexpr float StuckWindow = 3.0f;
+    static constexpr float StuckProgress = 0.5f;
+    static constexpr int ReplansBeforeSkip = 3;
+    static constexpr float SkipTime = 60.0f;
+    static constexpr float StillLimit = 30.0f;
+    static constexpr float WatchdogTime = 300.0f;
+    static constexpr float TapConfirmTime = 1.0f;
+    static constexpr int TapRetries = 3;
+    static constexpr float PathInterval = 0.25f;  // at most four path queries a second
+    static constexpr std::size_t FailureLogLines = 200;
+
+    // The decision log and the injected input go into the folder.
+    GameBot(engine::InputInjector& injector, std::uint32_t seed, std::filesystem::path outputFolder);
+
+    // Before the frame's input sampling (frame: the engine's count of the frame about to run). False once the
+    // run has to end: a failure.
+    bool BeforeFrame(int frame);
+    // After the frame, with its real duration.
+    void AfterFrame(double seconds);
+    bool Failed() const { return failure.has_value(); }
+    // Writes the decision log and the input script; the report then is final.
+    void Finish();
+    // The run's report for the summary's "bot" section.
+    nlohmann::json Report() const;
+
+private:
+    enum class Goal { Wait, CloseWindow, Recruit, Deliver, Explore, Avoid };
+    struct Sight;
+
+    void See(Sight& sight) const;
+    void CheckInvariants(const Sight& sight);
+    void Plan(const Sight& sight);
+    void TapButton(HyperCasualButton& button, const char* name);
+    void WalkTo(const Sight& sight, engine::Vector3 target, Goal goal, int targetId);
+    void Stand(Goal goal, int targetId);
+    void Fail(const std::string& reason);
+    void Decide(Goal goal, int targetId, const std::string& action, nlohmann::json details = {});
+    std::optional<engine::Vector3> ExplorePoint(engine::Vector3 from);
+    void Track(const Sight& sight);
+
+    engine::InputInjector& injector;
+    BotFinger finger;
+    std::mt19937 random;
+    std::filesystem::path outputFolder;
+    int frame = 0;
+    double gameTime = 0;
+
+    // The current goal and how the walk to it goes.
+    Goal goal = Goal::Wait;
+    int goalTarget = 0;
+    std::vector<engine::Vector3> path;
+    engine::Vector3 pathTarget;
+    double pathTime = -1e9;
+    double progressCheckTime = 0;
+    float progressStartDistance = 0;
+    int replans = 0;
+    double sidestepUntil = -1;
+    engine::Vector2 sidestep;
+    double stillSince = -1;
+    engine::Vector3 lastSpyPosition;
+    std::map<int, double> skippedUntil;  // target id -> game time
+    std::optional<engine::Vector3> explorePoint;
+
+    // Taps waiting for their effect.
+    std::string tapName;
+    double tapTime = -1;
+    int tapTries = 0;
+
+    // What the watchdog and the report follow.
+    std::vector<std::uint64_t> lastCurrencies;
+    float lastBackpackWeight = 0;
+    double lastChangeTime = 0;
+    bool wasHeld = false;
+    bool sawPlay = false;
+    int recruits = 0;
+    int deliveries = 0;
+    int arrests = 0;
+    int deaths = 0;
+    bool wasGameOver = false;
+    nlohmann::json regionsCaptured = nlohmann::json::array();  // name and game time, in order
+    int pathQueries = 0;
+    std::map<int, bool> recruited;  // instance id -> seen recruited
+    nlohmann::json currencyTimeline = nlohmann::json::array();
+    std::vector<double> frameSeconds;
+    double planningSeconds = 0;
+    std::optional<std::string> failure;
+
+    nlohmann::json decisions = nlohmann::json::array();  // every line, written at the end
+    std::deque<nlohmann::json> lastDecisions;
+    std::string lastAction;
+};

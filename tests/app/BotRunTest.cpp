@@ -1,0 +1,101 @@
+// The bot plays the program as a user would: through input alone, on a fresh data directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/RunSpycity.h"
+#include "tests/engine/storage/TemporaryFolder.h"
+
+namespace {
+
+nlohmann::json ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+// The game's content with a few people standing in Arizona around the spy's first spawn point: the content
+// that lists the people of the regions is not there yet. Documents are named relative to the manifest.
+std::filesystem::path ContentWithPeople(const TemporaryFolder& folder) {
+    const std::filesystem::path content = SPYCITY_CONTENT_DIR;
+    const std::filesystem::path out = folder / "content";
+    std::filesystem::create_directories(out);
+    nlohmann::json manifest = ReadJson(content / "manifest.json");
+    auto relocate = [&](nlohmann::json& entry) {
+        entry["document"] = std::filesystem::relative(content / entry["document"].get<std::string>(), out).string();
+    };
+    for (auto& asset : manifest["assets"]) relocate(asset);
+    for (auto& scene : manifest["scenes"]) {
+        if (scene["name"] != "Main") {
+            relocate(scene);
+            continue;
+        }
+        nlohmann::json main = ReadJson(content / scene["document"].get<std::string>());
+        const nlohmann::json people = ReadJson(SPYCITY_TEST_DATA_DIR "/bot/people.json");
+        for (const auto& person : people["objects"]) main["objects"].push_back(person);
+        std::ofstream(out / "Main.json") << main.dump();
+        scene["document"] = "Main.json";
+    }
+    std::ofstream(out / "manifest.json") << manifest.dump();
+    return out;
+}
+
+}  // namespace
+
+TEST(BotRun, TheBotRecruitsDeliversAndEarnsAndItsInputReplaysTheSameGameWithoutIt) {
+    TemporaryFolder folder;
+    const std::filesystem::path content = ContentWithPeople(folder);
+    const std::filesystem::path data = folder / "data";
+    const std::string common = "--headless --frames 3600 --seed 3 --content " + content.string();
+    ProcessResult run = Spycity(common + " --bot --data-dir " + data.string() + " --summary " + (data / "s.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("3600 frames, played by the bot"), std::string::npos) << run.output;
+
+    const nlohmann::json summary = ReadJson(data / "s.json");
+    ASSERT_TRUE(summary.is_object()) << run.output;
+    const nlohmann::json& bot = summary["bot"];
+    EXPECT_EQ(bot["outcome"], "played") << bot.dump(1);
+    EXPECT_GE(bot["recruits"].get<int>(), 1) << bot.dump(1);
+    EXPECT_GE(bot["deliveries"].get<int>(), 1) << bot.dump(1);
+    EXPECT_GT(summary["currencies"]["Bills"].get<int>(), 0) << summary.dump(1);
+    EXPECT_EQ(summary["errors"], 0);
+    ASSERT_FALSE(bot["currencies"].empty());
+    EXPECT_EQ(bot["currencies"][0]["reason"], "delivery") << "the first Bills come from the base";
+    EXPECT_LE(bot["pathQueries"].get<double>(), 4 * 60.0) << "at most four path queries a second";
+    for (const char* figure : {"meanMs", "p99Ms", "worstMs"}) EXPECT_TRUE(bot["frameTime"][figure].is_number()) << figure;
+
+    // What the bot decided, and what it pressed: a replay on a fresh folder with the same seed plays the same.
+    std::ifstream decisions(data / "bot-decisions.jsonl");
+    std::string first;
+    ASSERT_TRUE(std::getline(decisions, first));
+    EXPECT_EQ(nlohmann::json::parse(first)["action"], "drag") << first;
+    const std::filesystem::path replayData = folder / "replay";
+    ProcessResult replay = Spycity(common + " --data-dir " + replayData.string() + " --input " +
+                                   (data / "bot-input.json").string() + " --summary " + (replayData / "s.json").string());
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    const nlohmann::json replayed = ReadJson(replayData / "s.json");
+    EXPECT_EQ(replayed["currencies"], summary["currencies"]);
+    EXPECT_EQ(replayed["spy"]["position"], summary["spy"]["position"]);
+    EXPECT_EQ(ReadJson(replayData / "save.json")["progress"], ReadJson(data / "save.json")["progress"])
+        << "the save holds what the bot earned";
+}
+
+TEST(BotRun, WithNothingToDoTheWatchdogEndsTheRunWithAReport) {
+    // The shipped city has no people yet: exploring earns nothing, and the watchdog fails the run.
+    TemporaryFolder data;
+    ProcessResult run = Spycity("--headless --bot --max-minutes 6 --seed 1 --data-dir " + data.Path().string() +
+                                " --summary " + (data / "s.json").string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("no currency or backpack change in 300 game seconds"), std::string::npos) << run.output;
+    const nlohmann::json failure = ReadJson(data / "bot-failure.json");
+    ASSERT_TRUE(failure.is_object());
+    EXPECT_FALSE(failure["lastDecisions"].empty());
+    EXPECT_LE(failure["lastDecisions"].size(), 200u);
+    EXPECT_EQ(ReadJson(data / "s.json")["bot"]["outcome"], "failed");
+}

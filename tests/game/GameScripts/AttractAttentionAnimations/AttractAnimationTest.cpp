@@ -5,6 +5,7 @@
 
 #include "UI/UIFixture.h"
 #include "engine/assets/Catalogue.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -145,7 +146,9 @@ TEST_F(AttractAnimationTest, TheUIRootsDamageVignetteIsAHiddenFullScreenRedFlash
     std::ifstream file(SPYCITY_CONTENT_DIR "/templates/UI.json");
     std::stringstream text;
     text << file.rdbuf();
-    UI& root = LoadComponent<UI>(text.str());
+    // The root's pictures (the joystick's) are not what this test looks at: any sprite stands for them.
+    engine::Sprite picture;
+    UI& root = *Load(text.str(), [&](const std::string&) -> engine::Object* { return &picture; }).GetComponentInChildren<UI>(true);
     AttractAnimationTransparencyPop* vignette = root.DamageVignette();
     ASSERT_NE(vignette, nullptr);
     auto* image = dynamic_cast<engine::Image*>(vignette->Image());

@@ -286,11 +286,13 @@ def main():
             children = [view_field(ground)] if role_name == "Guard" else []
             if recruitable:
                 children += person_views()
-            # Runners and fighters are citizens until their own kinds exist; quest givers stay plain people.
-            root_class = "Guard" if role_name == "Guard" else ("Citizen" if recruitable else "NPC")
+            # Each recruitable kind is its role's class; quest givers stay plain people.
+            root_class = role_name if recruitable else "NPC"
             fields = {"recruitingView": 61} if recruitable else None
             if role_name == "Guard":
                 fields["detectionArea"] = 41
+            if role_name == "Fighter":
+                fields["minAttackDistance"] = 1
             template = content.write(f"templates/characters/{kind}.json",
                                      character_template(kind, root_class, role_materials[role_name], 3, body=True,
                                                         children=children, root_fields=fields),

@@ -4,6 +4,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Log.h"
 #include "game/GameScripts/Cameras/VirtualCamera.h"
+#include "game/GameScripts/Characters/Core/CharactersSpawnPoint.h"
 #include "game/GameScripts/Experience/ExperienceConfig.h"
 #include "game/GameScripts/Levels/AreaProp.h"
 #include "game/GameScripts/Levels/AreasConfig.h"
@@ -66,7 +67,10 @@ void Area::MakeLocked() {
     for (const auto& prop : areaProps) {
         if (prop) prop->SetLocked();
     }
-    // Spawn points and quest givers are hidden here once the region holds them.
+    for (const auto& point : charactersSpawnPoints) {
+        if (point) point->Hide();
+    }
+    // Quest givers are hidden here once the region holds them.
     HideZone();
     engine::Log::Info("{0} State Locked.", ToString(id));
 }
@@ -76,6 +80,7 @@ void Area::MakeUnlocked() {
     for (const auto& prop : areaProps) {
         if (prop) prop->SetUnlocked();
     }
+    ShowSpawnPoints();
     ShowZone();
     MakeZoneUnCaptured();
     engine::Log::Info("{0} State Unlocked.", ToString(id));
@@ -86,6 +91,7 @@ void Area::MakeCaptured() {
     for (const auto& prop : areaProps) {
         if (prop) prop->SetCaptured();
     }
+    ShowSpawnPoints();
     ShowZone();
     MakeZoneCaptured();
     engine::Log::Info("{0} State Captured.", ToString(id));
@@ -156,8 +162,49 @@ void Area::MakeZoneUnCaptured() { SetZonesColor(false); }
 
 void Area::MakeZoneCaptured() { SetZonesColor(true); }
 
+void Area::ShowSpawnPoints() {
+    // Quest givers are shown here once the region holds them.
+    for (const auto& point : charactersSpawnPoints) {
+        if (point) point->Show();
+    }
+}
+
+void Area::SetCharactersSpawnPoints(const std::vector<CharactersSpawnPoint*>& value) {
+    charactersSpawnPoints.assign(value.begin(), value.end());
+}
+
+CharactersSpawnPoint* Area::GetCharacterSpawnPoint(int spawnPointId) const {
+    for (const auto& point : charactersSpawnPoints) {
+        if (point && point->Id() == spawnPointId) return point.Get();
+    }
+    return nullptr;
+}
+
+CharactersSpawnPoint* Area::GetCharacterSpawnPoint(int spawnPointId, CharacterId characterId) const {
+    for (const auto& point : charactersSpawnPoints) {
+        if (point && point->Id() == spawnPointId && point->Contains(characterId)) return point.Get();
+    }
+    return nullptr;
+}
+
+CharactersSpawnPoint* Area::GetCharacterSpawnPoint(CharacterId characterId) const {
+    for (const auto& point : charactersSpawnPoints) {
+        if (point && point->Contains(characterId)) return point.Get();
+    }
+    return nullptr;
+}
+
+std::vector<CharactersSpawnPoint*> Area::GetCharacterSpawnPoints(CharacterId characterId) const {
+    std::vector<CharactersSpawnPoint*> found;
+    for (const auto& point : charactersSpawnPoints) {
+        if (point && point->Contains(characterId)) found.push_back(point.Get());
+    }
+    return found;
+}
+
 void Area::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "Id", id);
+    engine::Field(v, "CharactersSpawnPoints", charactersSpawnPoints);
     engine::Field(v, "enemyZones", enemyZones);
     engine::Field(v, "virtualCamera", virtualCamera);
     engine::Field(v, "areaProps", areaProps);

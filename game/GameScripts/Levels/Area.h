@@ -13,9 +13,11 @@
 #include "engine/events/Event.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
+#include "game/GameScripts/Characters/Core/CharacterId.h"
 #include "game/GameScripts/Levels/AreaId.h"
 
 class AreaProp;
+class CharactersSpawnPoint;
 class Currency;
 class ICurrencyManager;
 class IConfigsProvider;
@@ -44,6 +46,8 @@ public:
     engine::Transform* Ground() const { return ground.Get(); }
     const std::vector<engine::Ref<engine::SpriteRenderer>>& EnemyZones() const { return enemyZones; }
     const std::vector<engine::Ref<AreaProp>>& AreaProps() const { return areaProps; }
+    const std::vector<engine::Ref<CharactersSpawnPoint>>& CharactersSpawnPoints() const { return charactersSpawnPoints; }
+    void SetCharactersSpawnPoints(const std::vector<CharactersSpawnPoint*>& value);
     void SetParts(engine::Transform* groundChild, const std::vector<engine::SpriteRenderer*>& zones,
                   const std::vector<AreaProp*>& props);
     // The saved record says it is captured.
@@ -65,6 +69,13 @@ public:
     float CaptureThreshold() const;
     float UnlockThreshold() const;
 
+    // The first spawn point with the id (and the kind), or none.
+    CharactersSpawnPoint* GetCharacterSpawnPoint(int spawnPointId) const;
+    CharactersSpawnPoint* GetCharacterSpawnPoint(int spawnPointId, CharacterId characterId) const;
+    CharactersSpawnPoint* GetCharacterSpawnPoint(CharacterId characterId) const;
+    // Every spawn point of the kind, in the region's order.
+    std::vector<CharactersSpawnPoint*> GetCharacterSpawnPoints(CharacterId characterId) const;
+
     void HideAllChildrenExceptGround();
     void ShowAllPropsExceptGround();
     void HideZone();
@@ -78,11 +89,13 @@ public:
 
 private:
     void SetChildrenActive(bool active);
+    void ShowSpawnPoints();
     void SetZonesActive(bool active);
     void SetZonesColor(bool captured);
     float ExperienceAmount() const;
 
     AreaId id = AreaId::None;
+    std::vector<engine::Ref<CharactersSpawnPoint>> charactersSpawnPoints;
     std::vector<engine::Ref<engine::SpriteRenderer>> enemyZones;
     engine::Ref<::VirtualCamera> virtualCamera;
     std::vector<engine::Ref<AreaProp>> areaProps;

@@ -6,10 +6,12 @@
 #include "game/GameScripts/Buildings/StateGate.h"
 #include "game/GameScripts/Buildings/TownHall.h"
 #include "game/GameScripts/Cameras/VirtualCamera.h"
+#include "game/GameScripts/Characters/Core/CharactersSpawnPoint.h"
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+#include "game/GameScripts/Utilities/Extensions/ListExtensions.h"
 
 REGISTER_INJECTION(Map, void)
 ENGINE_REGISTER_TYPE(Map, "Map", "Behaviour")
@@ -70,6 +72,26 @@ void Map::Initialize() {
         }
     }
     InitializeWater();
+}
+
+CharactersSpawnPoint* Map::GetCharacterSpawnPoint(CharacterId characterId, int spawnPointId) const {
+    for (const auto& state : states) {
+        if (!state) continue;
+        if (CharactersSpawnPoint* found = state->GetCharacterSpawnPoint(spawnPointId, characterId)) return found;
+    }
+    return nullptr;
+}
+
+CharactersSpawnPoint* Map::GetClosestCharacterSpawnPoint(CharacterId characterId, const engine::Vector3& point) const {
+    std::vector<CharactersSpawnPoint*> open;
+    std::vector<CharactersSpawnPoint*> all;
+    for (const auto& state : states) {
+        if (!state) continue;
+        std::vector<CharactersSpawnPoint*> found = state->GetCharacterSpawnPoints(characterId);
+        if (state->CurrentAreaState() != Area::AreaState::Locked) open.insert(open.end(), found.begin(), found.end());
+        all.insert(all.end(), found.begin(), found.end());
+    }
+    return ListExtensions::GetClosest(open.empty() ? all : open, point);
 }
 
 Area* Map::GetState(AreaId id) const {

@@ -10,9 +10,11 @@
 #include "engine/events/Event.h"
 #include "engine/math/Vector3.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
+#include "game/GameScripts/Characters/Core/CharacterId.h"
 #include "game/GameScripts/Levels/AreaId.h"
 
 class Area;
+class CharactersSpawnPoint;
 class Currency;
 class ICurrencyManager;
 class IConfigsProvider;
@@ -50,6 +52,11 @@ public:
     // The first region with the id, or none.
     Area* GetState(AreaId id) const;
     std::vector<StateGate*> GetGatesThatOpenWith(AreaId id) const;
+    // The first region's spawn point with the id and the kind, or none.
+    CharactersSpawnPoint* GetCharacterSpawnPoint(CharacterId characterId, int spawnPointId) const;
+    // The spawn point of the kind closest to the point among the regions that are not locked, so that nothing
+    // points the player into a region it cannot enter; among all regions only when none of those has the kind.
+    CharactersSpawnPoint* GetClosestCharacterSpawnPoint(CharacterId characterId, const engine::Vector3& point) const;
     // The city has one base: it is the closest to any point.
     TownHall* GetClosestBase(const engine::Vector3& point) const;
     void UpdateGatesText();

@@ -8,6 +8,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/events/Exceptions.h"
+#include "game/GameScripts/Characters/Configs/CharactersConfig.h"
 #include "engine/routines/RoutineHandle.h"
 #include "game/GameScripts/Characters/Core/IDetectable.h"
 #include "game/GameScripts/Characters/Core/IGangMember.h"
@@ -15,7 +17,6 @@
 #include "game/GameScripts/Characters/Views/RecruitingView.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 
-class CharactersConfig;
 class EnemyConfig;
 class IConfigsProvider;
 
@@ -59,6 +60,14 @@ protected:
     virtual void OnGangJoined() {}
     // Starts a movement routine in the movement slot, stopping the one it held.
     void StartMovementRoutine(engine::Routine movement);
+
+    // The kind's config as a T for the routines: an id without an entry, a foreign or an empty entry is an error.
+    template <class T>
+    T& RequireConfig() const {
+        T* config = charactersConfig ? charactersConfig->GetConfig<T>(Id()) : nullptr;
+        if (!config) throw engine::NullReferenceException("The config of " + ToString(Id()) + " is empty.");
+        return *config;
+    }
 
     CharactersConfig* charactersConfig = nullptr;
 

@@ -22,9 +22,9 @@
 //                          for the reward-screen widgets and the levels generator
 //    MissionsView,         UI/Windows/HUD.h (places in the HUD's layout until they exist)
 //    QuestsPreviewDropdownGroup
-//    CharactersSpawnPoint, Levels/Area.h, Map.h (each region's spawn points, quest givers and choice givers: shown
-//    QuestGiverViewQuest,  and hidden with the region's state, and their lookups)
-//    ChoiceGiverSpawner
+//    QuestGiverViewQuest,  Levels/Area.h, Map.h (each region's quest givers and choice givers: shown and hidden
+//    ChoiceGiverSpawner    with the region's state, and their lookups)
+//    Diplomat, Manipulator Characters/Core (the quest givers' kinds; their templates stay plain people)
 #include "game/GameScripts/Infrastructure/Services/ServiceRegistrations.h"
 
 #include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextSpawner.h"

@@ -5,9 +5,15 @@
 #include "game/GameScripts/Characters/Core/CharactersSpawnPoint.h"
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 
 class SpawnPointTest : public SpyTest {
 protected:
+    void SetUp() override {
+        SpyTest::SetUp();
+        // The people's difficulty labels ask for the spy, which these tests do not need.
+        locator->RegisterService<IGameFactory>(static_cast<IGameFactory*>(nullptr));
+    }
     CharactersSpawnPoint* Point(std::vector<CharacterId> kinds, Vector3 at = {0, 0, 0}, bool inject = true) {
         auto* object = engine::GameObject::Create("point");
         object->GetTransform().SetPosition(at);

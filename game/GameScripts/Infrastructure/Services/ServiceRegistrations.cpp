@@ -6,8 +6,6 @@
 // keeps a short note in place):
 //
 //  # service               file                     steps
-// 16 ILevelsGenerator      LevelLoadingState.cpp    Enter (OnLevelSpawned subscribed; spawn or respawn, now a
-//                                                   warning); its part of the saved record (load, save)
 // 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
 // 27 IQuestsManager        InitializationState.cpp  factory done 2 (quests initialised)
 // 29 IMissionsManager      InitializationState.cpp  factory done 3 (missions initialised)
@@ -42,6 +40,7 @@
 #include "game/GameScripts/Services/IndicatorsProvider/IndicatorsProvider.h"
 #include "game/GameScripts/Services/InputController/InputController.h"
 #include "game/GameScripts/Services/InputJoystick/InputJoyStick.h"
+#include "game/GameScripts/Services/LevelsGenerator/ILevelsGenerator.h"
 #include "game/GameScripts/Services/PlayerController/PlayerCharacterController.h"
 #include "game/GameScripts/Services/LoadingCurtainManager/LoadingCurtainManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
@@ -71,7 +70,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterServiceBehaviour<IPlayerController>();      // 13 PlayerCharacterController
     locator.RegisterServiceBehaviour<ICurrencyManager>();       // 14 CurrencyManager
     locator.RegisterService<IAssetsProvider>(std::make_unique<AssetsProvider>());  // 15
-    // 16 ILevelsGenerator         LevelsGeneratorCatalog  not built
+    locator.RegisterServiceBehaviour<ILevelsGenerator>();       // 16 LevelsGeneratorCatalog
     locator.RegisterServiceBehaviour<IVibrationController>();   // 17 VibrationController
     locator.RegisterServiceBehaviour<ISoundManager>();          // 18 SoundManager
     locator.RegisterServiceBehaviour<IEffectsFactory>();        // 19 EffectsFactory

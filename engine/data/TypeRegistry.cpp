@@ -121,15 +121,22 @@ std::vector<std::string> TypeRegistry::Lineage(std::string_view name) {
     return out;
 }
 
-bool TypeRegistry::Invoke(Object& object, std::string_view operation) {
+const std::function<void(Object&)>* TypeRegistry::FindOperation(const Object& object, std::string_view operation) {
     for (const TypeInfo* info = Of(object); info; info = info->Base()) {
         auto it = info->operations.find(operation);
-        if (it != info->operations.end()) {
-            it->second(object);
-            return true;
-        }
+        if (it != info->operations.end()) return &it->second;
     }
-    return false;
+    return nullptr;
+}
+
+bool TypeRegistry::Invoke(Object& object, std::string_view operation) {
+    const auto* call = FindOperation(object, operation);
+    if (call) (*call)(object);
+    return call != nullptr;
+}
+
+bool TypeRegistry::HasOperation(const Object& object, std::string_view operation) {
+    return FindOperation(object, operation) != nullptr;
 }
 
 void TypeRegistry::CheckBases() {

@@ -102,6 +102,8 @@ public:
     static std::vector<std::string> Lineage(std::string_view name);
     // Calls the operation found first along the object's type lineage; false when none is found.
     static bool Invoke(Object& object, std::string_view operation);
+    // Whether the object's type or one of its bases has the operation.
+    static bool HasOperation(const Object& object, std::string_view operation);
 
     // Raises the invalid-operation error naming each registered type whose named base has no entry, or whose
     // two registrations name different bases.
@@ -115,6 +117,8 @@ private:
                              std::shared_ptr<const void> value);
     static void AddOperation(std::string_view typeName, std::string operation, std::function<void(Object&)> call);
     static void LinkBases();
+    // The operation found first along the object's type lineage, or none.
+    static const std::function<void(Object&)>* FindOperation(const Object& object, std::string_view operation);
 };
 
 template <class T>

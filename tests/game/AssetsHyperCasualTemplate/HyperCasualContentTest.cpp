@@ -73,8 +73,10 @@ TEST_F(HyperCasualContent, EachCurrencyFliesItsOwnIconsFromAPoolOfItsOwnToTheTop
     ASSERT_NE(ui, nullptr);
     CurrencyAttractableParticlesPlayer* player = ui->CurrencyAttractableParticlesPlayer();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->GetTransform().GetSiblingIndex(), ui->GetTransform().ChildCount() - 1)
+    // Only the testers' debug menu lies above it.
+    EXPECT_EQ(player->GetTransform().GetSiblingIndex(), ui->GetTransform().ChildCount() - 2)
         << "drawn over the windows and popups";
+    EXPECT_EQ(ui->GetTransform().GetChild(ui->GetTransform().ChildCount() - 1)->GetGameObject().Name(), "DebugMenu");
     auto* currencies = locator->GetService<IConfigsProvider>()->GetConfig<CurrenciesConfig>();
     const auto* canvas = ui->CanvasRectTransform();
     ASSERT_NE(canvas, nullptr);

@@ -9,11 +9,13 @@
 #include "TemporaryDataDirectory.h"
 #include "UI/UIFixture.h"
 #include "engine/data/DocumentLoader.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/AssetsHyperCasualTemplate/Fractions/Scripts/FractionsUtility.h"
 #include "game/AssetsHyperCasualTemplate/IdleSystem/Scripts/IdleAdapter.h"
+#include "game/AssetsHyperCasualTemplate/IdleSystem/Scripts/IdleButton.h"
 #include "game/AssetsHyperCasualTemplate/IdleSystem/Scripts/IdleButtonProgress.h"
 #include "game/AssetsHyperCasualTemplate/IdleSystem/Scripts/IdleDataInfinite.h"
 #include "game/AssetsHyperCasualTemplate/IdleSystem/Scripts/IdleDataRange.h"
@@ -246,4 +248,40 @@ TEST(FractionsTest, ObjectsShareAFractionWhenOneSideIsInBoth) {
         EXPECT_EQ(FractionsUtility::IsInFraction(*c.a, *c.b), c.same);
         EXPECT_EQ(FractionsUtility::IsInFraction(*c.b, *c.a), c.same) << "either way round";
     }
+}
+
+TEST_F(IdleSystemTest, TheBuyButtonShowsTheLevelTheShortPriceAndMaxWithoutTheCurrencyIcon) {
+    auto& button = LoadComponent<IdleButton>(R"({"objects": [{"name": "Buy", "transform": {"type": "RectTransform"},
+        "components": [{"type": "Image", "id": 1},
+                       {"type": "IdleButton", "images": [1], "priceView": 2, "levelText": 5, "icon": 6}],
+        "children": [
+          {"name": "Price", "transform": {"type": "RectTransform"},
+           "components": [{"type": "CurrencyView", "id": 2, "textField": 3, "icon": 4}],
+           "children": [{"name": "Amount", "transform": {"type": "RectTransform"}, "components": [{"type": "TextLabel", "id": 3}]},
+                        {"name": "Coin", "transform": {"type": "RectTransform"}, "components": [{"type": "Image", "id": 4}]}]},
+          {"name": "Level", "transform": {"type": "RectTransform"}, "components": [{"type": "TextLabel", "id": 5}]},
+          {"name": "Icon", "transform": {"type": "RectTransform"}, "components": [{"type": "Image", "id": 6}]}]}]})");
+    auto find = [&](const char* name) { return button.GetTransform().Find(name); };
+    auto* amount = find("Price")->GetChild(0)->GetGameObject().GetComponent<engine::TextLabel>();
+    auto* coin = find("Price")->GetChild(1)->GetGameObject().GetComponent<engine::Image>();
+
+    button.UpdateLevel("LVL 3");
+    EXPECT_EQ(find("Level")->GetGameObject().GetComponent<engine::TextLabel>()->Text(), "LVL 3");
+    button.UpdatePrice(12345);
+    EXPECT_EQ(amount->Text(), "12.3K");
+    button.UpdatePrice(150);
+    EXPECT_EQ(amount->Text(), "150");
+    button.SetMax();
+    EXPECT_EQ(amount->Text(), "MAX");
+    EXPECT_FALSE(coin->Enabled());
+    button.SetNormal();
+    EXPECT_TRUE(coin->Enabled());
+    button.HideCurrencyIcon();
+    EXPECT_FALSE(coin->Enabled());
+    button.ShowCurrencyIcon();
+    EXPECT_TRUE(coin->Enabled());
+    engine::Sprite sprite;
+    button.UpdateIcon(&sprite);
+    EXPECT_EQ(find("Icon")->GetGameObject().GetComponent<engine::Image>()->GetSprite(), &sprite);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/AssetsHyperCasualTemplate/FakeLeaderboard/Scripts/Counter.h"
 #include "game/AssetsHyperCasualTemplate/FakeLeaderboard/Scripts/LeaderBoardData.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
 
 namespace {
 
@@ -163,3 +164,10 @@ void FakeLeaderboard::VisitFields(engine::FieldVisitor& v) {
 }
 
 ENGINE_REGISTER_TYPE(FakeLeaderboard, "FakeLeaderboard", "Behaviour")
+
+// The stored fake rank, or null before any leaderboard stored one.
+REGISTER_RUN_SUMMARY_SECTION("fakeLeaderboard", []() -> nlohmann::json {
+    engine::Preferences& preferences = engine::Preferences::Default();
+    if (!preferences.HasKey(FakeLeaderboard::RankKey)) return {{"rank", nullptr}};
+    return {{"rank", preferences.GetInt(FakeLeaderboard::RankKey, 0)}};
+});

@@ -21,7 +21,14 @@ void SaveLoadManager::ClearAllSaves() {
     preferences.DeleteAll();
     preferences.Save();
     if (playerProgressManager) playerProgressManager->Clear();
+    savesCleared = true;
     engine::Log::Error("Saves are deleted!");
+}
+
+bool SaveLoadManager::SkipsSaving(const char* what) const {
+    if (!savesCleared) return false;
+    engine::Log::Info("SaveLoadManager '{}': saves were deleted this run, {} is not saved.", Name(), what);
+    return true;
 }
 
 void SaveLoadManager::OnApplicationFocus(bool hasFocus) {
@@ -33,7 +40,7 @@ void SaveLoadManager::OnApplicationFocus(bool hasFocus) {
         return;
     }
     lastFocusSaveFailed = false;
-    if (gameStateMachine->IsCurrent<InitializationState>()) return;
+    if (gameStateMachine->IsCurrent<InitializationState>() || SkipsSaving("the game")) return;
     int failedBefore = failedSaves;
     servicesLocator->SaveAllServicesData();
     lastFocusSaveFailed = failedSaves > failedBefore;

@@ -19,8 +19,10 @@ class SaveLoadManager : public engine::Behaviour, public IService {
 public:
     // Writes the value under the key into the save store's default file; false, logged with the key and the
     // file, when it did not reach the disk.
+    // After ClearAllSaves nothing is written for the rest of the run; the skip is logged and is no failure.
     template <class T>
     bool Save(const std::string& key, const T& value) {
+        if (SkipsSaving(key.c_str())) return true;
         engine::SaveStore& store = engine::SaveStore::Default();
         if (store.Save(key, value)) return true;
         ReportFailedSave(key, store.Path());
@@ -32,8 +34,11 @@ public:
         return engine::SaveStore::Default().Load(key, std::move(defaultValue));
     }
 
-    // Deletes the save file and every preference, and starts a new record in memory.
+    // Deletes the save file and every preference, and starts a new record in memory. Nothing is saved for the
+    // rest of the run: the next loss of focus would write a fresh record carrying this run's state (the spy's
+    // place, say), so the next run would not be a first run.
     void ClearAllSaves();
+    bool AreSavesCleared() const { return savesCleared; }
 
     // Losing focus saves every saveable, unless start-up is still initialising (nothing is complete then).
     void OnApplicationFocus(bool hasFocus) override;
@@ -47,10 +52,13 @@ private:
     void Construct(engine::Ref<ServicesLocator> locator, IPlayerProgressManager* progressManager,
                    engine::Ref<GameStateMachine> machine);
     void ReportFailedSave(const std::string& key, const std::filesystem::path& file);
+    // Whether saves were cleared this run; logs the skipped write.
+    bool SkipsSaving(const char* what) const;
 
     engine::Ref<ServicesLocator> servicesLocator;
     IPlayerProgressManager* playerProgressManager = nullptr;
     engine::Ref<GameStateMachine> gameStateMachine;
     int failedSaves = 0;
     bool lastFocusSaveFailed = false;
+    bool savesCleared = false;
 };

@@ -1,0 +1,27 @@
+#pragma once
+// The game from its boot scene on a data directory whose record has played the intro, played into its loop
+// state.
+#include <stdexcept>
+
+#include "EngineFixture.h"
+#include "Infrastructure/IntroPlayed.h"
+#include "TemporaryDataDirectory.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/core/SceneManager.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+
+class BootedGame : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
+        SaveRecordWithIntroPlayed();
+        engine::SceneManager::LoadSceneAsync("Boot");
+        Frames(30);
+        locator = ServicesLocator::Instance();
+        if (!locator) throw std::runtime_error("the game did not start");
+    }
+
+    TemporaryDataDirectory data;
+    ServicesLocator* locator = nullptr;
+};

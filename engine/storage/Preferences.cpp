@@ -24,6 +24,8 @@ void Preferences::DeleteKey(const std::string& key) { document.Data().erase(key)
 
 void Preferences::DeleteAll() { document.Data() = nlohmann::json::object(); }
 
+void Preferences::DeleteFile() { document.Remove(); }
+
 bool Preferences::Save() { return document.Write(); }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ public:
     bool HasKey(const std::string& key);
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // Forgets every preference and removes the file.
+    void DeleteFile();
     // Whether the preferences reached the disk; a failure is logged.
     bool Save();
 

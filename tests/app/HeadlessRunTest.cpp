@@ -230,3 +230,40 @@ TEST(HeadlessRun, AWalkOnAFreshDataDirectoryEndsInPlayWithASummary) {
     EXPECT_FALSE(std::filesystem::exists(data / "out.json.tmp")) << "written through a temporary file and renamed";
     EXPECT_TRUE(std::filesystem::exists(data / "save.json")) << "the summary comes after the focus-loss save";
 }
+
+TEST(HeadlessRun, TheDebugMenuOpensByKeysItsLevelCommandsPlayAndClearingSavesMakesTheNextRunAFirstRun) {
+    TemporaryFolder data;
+    const std::filesystem::path summaryFile = data / "out.json";
+    auto run = [&](const std::string& input) {
+        ProcessResult result = Spycity("--headless --frames 900 --seed 1 --data-dir " + data.Path().string() +
+                                       (input.empty() ? std::string() : " --input " SPYCITY_TEST_DATA_DIR "/input/" + input) +
+                                       " --summary " + summaryFile.string());
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        const nlohmann::json summary = nlohmann::json::parse(Read(summaryFile), nullptr, false);
+        EXPECT_TRUE(summary.is_object()) << Read(summaryFile);
+        return std::make_pair(result, summary);
+    };
+
+    // Next level twice, Lose, Restart, Show FPS.
+    auto [played, first] = run("debug-menu.json");
+    EXPECT_EQ(first["errors"], 0) << played.output;
+    EXPECT_EQ(first["gameState"], "LevelLoopState");
+    EXPECT_EQ(first["input"]["controlOn"], true) << "Restart gave control back after Lose";
+    EXPECT_EQ(first["debugMenu"], (nlohmann::json{{"open", true}, {"fps", true}}));
+    EXPECT_EQ(first["levels"], (nlohmann::json{{"index", 2}, {"number", 1}, {"spawned", true}, {"level", "Level_03"},
+                                               {"levelObjects", 1}}));
+    EXPECT_EQ(first["fakeLeaderboard"], (nlohmann::json{{"rank", nullptr}}));
+
+    auto [resumed, second] = run("");
+    EXPECT_EQ(second["levels"]["index"], 2) << "the place in the runs was saved";
+    EXPECT_EQ(second["debugMenu"], (nlohmann::json{{"open", false}, {"fps", false}}));
+
+    auto [cleared, third] = run("debug-clear-saves.json");
+    EXPECT_NE(cleared.output.find("Saves are deleted!"), std::string::npos) << cleared.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "save.json")) << "nothing written after the clearing";
+    EXPECT_FALSE(std::filesystem::exists(data / "preferences.json"));
+
+    auto [fresh, fourth] = run("");
+    EXPECT_EQ(fourth["levels"]["index"], 0) << "a first run again";
+    EXPECT_EQ(fourth["errors"], 0) << fresh.output;
+}

@@ -198,7 +198,10 @@ TEST_F(DebugMenuTest, TheLoadingStateSpawnsTheNextLevelRaisesTheNumberAndPlaysOn
 TEST_F(DebugMenuTest, ClearingSavesDeletesTheFilesShowsItsDoneButtonAndNothingIsWrittenAfter) {
     OpenByKeys();
     locator->GetService<SaveLoadManager>()->OnApplicationFocus(false);
+    engine::Preferences::Default().SetInt("fake.lb.rank", 120);
+    engine::Preferences::Default().Save();
     ASSERT_TRUE(std::filesystem::exists(data / engine::SaveStore::FileName));
+    ASSERT_TRUE(std::filesystem::exists(data / engine::Preferences::FileName));
     HyperCasualButton& clear = Named("Clear saves");
     HyperCasualButton& done = Named("Saves deleted");
     EXPECT_TRUE(clear.GetGameObject().ActiveSelf());
@@ -207,6 +210,8 @@ TEST_F(DebugMenuTest, ClearingSavesDeletesTheFilesShowsItsDoneButtonAndNothingIs
     menu->ClearSaves();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Saves are deleted!"));
     EXPECT_FALSE(std::filesystem::exists(data / engine::SaveStore::FileName));
+    EXPECT_FALSE(std::filesystem::exists(data / engine::Preferences::FileName));
+    EXPECT_FALSE(engine::Preferences::Default().HasKey("fake.lb.rank"));
     EXPECT_FALSE(clear.GetGameObject().ActiveSelf());
     EXPECT_TRUE(done.GetGameObject().ActiveSelf());
     EXPECT_TRUE(menu->IsOpen());

@@ -17,9 +17,7 @@ void SaveLoadManager::Construct(engine::Ref<ServicesLocator> locator, IPlayerPro
 
 void SaveLoadManager::ClearAllSaves() {
     engine::SaveStore::Default().DeleteFile();
-    engine::Preferences& preferences = engine::Preferences::Default();
-    preferences.DeleteAll();
-    preferences.Save();
+    engine::Preferences::Default().DeleteFile();
     if (playerProgressManager) playerProgressManager->Clear();
     savesCleared = true;
     engine::Log::Error("Saves are deleted!");

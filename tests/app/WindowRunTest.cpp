@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/storage/SaveStore.h"
 #include "engine/window/PngFile.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
@@ -79,7 +81,7 @@ Pixel At(const engine::PngImage& image, int x, int y) {
 
 int Brightness(Pixel p) { return p.r + p.g + p.b; }
 
-TEST(WindowRun, TheCityShowsTheSpyAtTheCentreOnItsShadowAndADragOnTheLowerHalfMovesIt) {
+TEST(WindowRun, TheCityShowsTheSpyOnItsShadowUnderTheHudAndADragOnTheLowerHalfMovesIt) {
     TemporaryFolder data;
     // A record whose intro was played, so the run goes straight into play with the spy at the centre.
     PlayerProgress played(1);
@@ -92,8 +94,9 @@ TEST(WindowRun, TheCityShowsTheSpyAtTheCentreOnItsShadowAndADragOnTheLowerHalfMo
         {"frame": 252, "touch": "move", "at": [270, 420]},
         {"frame": 400, "touch": "end"}]})";
     const std::string before = (data / "before.png").string(), after = (data / "after.png").string();
+    const std::string during = (data / "during.png").string();
     RUN_WINDOW(run, "--frames 420 --mute --data-dir " + data.Path().string() + " --input " + script +
-                        " --screenshot 240=" + before + " --screenshot 420=" + after);
+                        " --screenshot 240=" + before + " --screenshot 300=" + during + " --screenshot 420=" + after);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     engine::PngImage first, second;
     std::string error;
@@ -135,12 +138,53 @@ TEST(WindowRun, TheCityShowsTheSpyAtTheCentreOnItsShadowAndADragOnTheLowerHalfMo
     EXPECT_GT(changed, 50) << "the view did not move";
     EXPECT_LT(Brightness(At(second, cx, spyY)), 200) << "the spy left the centre";
 
+    // The HUD over the city. The buttons (Upgrades at the lower left) in the HUD's accent colour, white text on
+    // them; the gem chip at the top in the gems' colour with its white diamond; and while the finger is down,
+    // the joystick's light ring and knob on the lower half.
+    engine::PngImage held;
+    ASSERT_TRUE(engine::PngFile::Read(during, held, error)) << error;
+    const Pixel accent{242, 191, 51};  // tools/ui/generate_windows.py's ACCENT, 0.95 0.75 0.2
+    const nlohmann::json gems = nlohmann::json::parse(std::ifstream(SPYCITY_CONTENT_DIR "/sprites/currencies/Gems.json"));
+    auto byte = [](double v) { return static_cast<int>(v * 255 + 0.5); };
+    const Pixel gem{byte(gems["flatColor"][0]), byte(gems["flatColor"][1]), byte(gems["flatColor"][2])};
+    auto near = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; };
+    auto white = [](Pixel a) { return a.r >= 250 && a.g >= 250 && a.b >= 250; };
+    // Counts the pixels of the colour in the area, and the white ones within the box they span.
+    auto patch = [&](const engine::PngImage& image, int x0, int y0, int x1, int y1, Pixel colour, int& whites) {
+        int count = 0, lx = x1, ly = y1, hx = x0, hy = y0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (!near(At(image, x, y), colour)) continue;
+                ++count;
+                lx = std::min(lx, x), ly = std::min(ly, y), hx = std::max(hx, x), hy = std::max(hy, y);
+            }
+        }
+        whites = 0;
+        for (int y = ly; y <= hy; ++y) {
+            for (int x = lx; x <= hx; ++x) whites += white(At(image, x, y));
+        }
+        return count;
+    };
+    int whites = 0;
+    EXPECT_GT(patch(first, 0, first.height / 2, first.width / 3, first.height, accent, whites), 1000) << "no Upgrades button";
+    EXPECT_GT(whites, 30) << "no text on the Upgrades button";
+    EXPECT_GT(patch(first, 0, 0, first.width / 2, first.height / 6, gem, whites), 200) << "no gem chip";
+    EXPECT_GT(whites, 20) << "no diamond on the gem chip";
+    int lighter = 0;
+    for (int y = first.height / 2; y < first.height * 15 / 16; ++y) {
+        for (int x = first.width / 4; x < first.width * 3 / 4; ++x) {
+            lighter += Brightness(At(held, x, y)) > Brightness(At(first, x, y)) + 60;
+        }
+    }
+    EXPECT_GT(lighter, 2000) << "no joystick under the finger";
+
     // A failing run keeps its pictures, where the messages say.
     if (testing::Test::HasFailure()) {
         const std::filesystem::path kept = std::filesystem::temp_directory_path() / "spycity-window-test";
         std::filesystem::create_directories(kept);
         std::filesystem::copy_file(before, kept / "before.png", std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(after, kept / "after.png", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(during, kept / "during.png", std::filesystem::copy_options::overwrite_existing);
         ADD_FAILURE() << "the screenshots are kept in " << kept;
     }
 }

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "app/Bot/GameBot.h"
@@ -16,6 +19,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/UISystem.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -56,6 +60,24 @@ bool WriteSummary(const std::string& path, int frames) {
     }
     summary["errors"] = Log::ErrorCount();
     return AtomicFile::Write(path, summary.dump(2) + "\n");
+}
+
+// The game stopped and started again in process, as a phone does: the loss of focus saves, the world goes, and
+// start-up reads the data directory afresh on the same clock. False when the game could not start again.
+bool Restart(const CommandLine& options, const std::shared_ptr<engine::ManualClock>& clock, GameBot& bot) {
+    using namespace engine;
+    World::Get().RaiseApplicationFocus(false);
+    const std::filesystem::path file = SaveStore::Default().Path();
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    bot.BeforeRestart(text.str());
+    World::Reset();
+    // The store is read from the file again, as by a new process.
+    SaveStore::ResetDefault();
+    if (!StartRun(options, clock, "after a restart")) return false;
+    bot.AfterRestart(InputSystem::Get().Injector());
+    return true;
 }
 
 }  // namespace
@@ -117,10 +139,9 @@ int RunHeadless(const CommandLine& options, engine::InputScript* script) {
     using namespace engine;
     const int frames = options.HeadlessFrames();
     // Headless time is fixed frames on a clock that starts at the real date and time.
-    if (!StartRun(options, std::make_shared<ManualClock>(SystemClock(options.ClockOffsetTicks()).UtcTicks()),
-                  fmt::format("{} frames{}", frames, options.bot ? ", played by the bot" : ""))) return 1;
+    const auto clock = std::make_shared<ManualClock>(SystemClock(options.ClockOffsetTicks()).UtcTicks());
+    if (!StartRun(options, clock, fmt::format("{} frames{}", frames, options.bot ? ", played by the bot" : ""))) return 1;
 
-    World& world = World::Get();
     InputInjector& injector = InputSystem::Get().Injector();
     if (script) {
         script->Begin(injector);
@@ -138,14 +159,20 @@ int RunHeadless(const CommandLine& options, engine::InputScript* script) {
         (void)added;
     }
     int played = 0;
-    for (; played < frames; ++played) {
+    while (played < frames) {
         // The frame about to run is the next of the engine's frame count.
         const int next = static_cast<int>(Time::FrameCount()) + 1;
         if (script) script->Apply(next, injector);
         if (bot && !bot->BeforeFrame(next)) break;
+        if (bot && bot->RestartDue()) {
+            // The restarted game steps its first frame after the bot has seen it.
+            if (!Restart(options, clock, *bot)) break;
+            continue;
+        }
         const auto start = std::chrono::steady_clock::now();
-        world.Frame(FixedFrameTime);
+        World::Get().Frame(FixedFrameTime);
         if (bot) bot->AfterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ++played;
     }
     if (!bot) return FinishRun(options, played);
     bot->Finish();

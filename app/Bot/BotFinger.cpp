@@ -10,7 +10,17 @@ Vector2 BotFinger::PressPoint(int screenWidth, int screenHeight) {
     return {screenWidth * 0.5f, screenHeight * 0.3f};
 }
 
-bool BotFinger::IsDown() const { return injector.IsTouchDown(0); }
+void BotFinger::Rebind(engine::InputInjector& value) {
+    injector = &value;
+    held.reset();
+    pendingMove.reset();
+    tapping = false;
+    lifted = -1;
+    moveFrame = 0;
+    events = nlohmann::json::array();
+}
+
+bool BotFinger::IsDown() const { return injector->IsTouchDown(0); }
 
 void BotFinger::Drag(int frame, Vector2 direction) {
     const float length = direction.Magnitude();
@@ -19,7 +29,7 @@ void BotFinger::Drag(int frame, Vector2 direction) {
         return;
     }
     direction = direction / length;
-    const Vector2 press = PressPoint(injector.ScreenWidth(), injector.ScreenHeight());
+    const Vector2 press = PressPoint(injector->ScreenWidth(), injector->ScreenHeight());
     if (held && IsDown()) {
         const float cosTurn = held->x * direction.x + held->y * direction.y;
         if (cosTurn >= std::cos(MaxTurnDegrees * 3.14159265f / 180.0f)) return;
@@ -28,7 +38,7 @@ void BotFinger::Drag(int frame, Vector2 direction) {
     }
     // A press given in the frame of a lift is sampled one frame after it.
     moveFrame = frame + (lifted == frame ? 2 : 1);
-    injector.BeginTouch(0, press);
+    injector->BeginTouch(0, press);
     Record(frame, "begin", press);
     const Vector2 to = press + direction * DragLength;
     // The move is given after the press was sampled, so the joystick sees a press, then a drag.
@@ -41,14 +51,14 @@ void BotFinger::Lift(int frame) {
     held.reset();
     if (!IsDown()) return;
     lifted = frame;
-    injector.EndTouch(0);
+    injector->EndTouch(0);
     Record(frame, "end", std::nullopt);
 }
 
 void BotFinger::Tap(int frame, Vector2 at) {
     Lift(frame);
     moveFrame = frame + (lifted == frame ? 2 : 1);
-    injector.BeginTouch(0, at);
+    injector->BeginTouch(0, at);
     Record(frame, "begin", at);
     tapping = true;
 }
@@ -57,11 +67,11 @@ void BotFinger::Step(int frame) {
     // Nothing before the press was sampled: a move would change where it goes down.
     if (frame < moveFrame) return;
     if (pendingMove && IsDown()) {
-        injector.MoveTouch(0, *pendingMove);
+        injector->MoveTouch(0, *pendingMove);
         Record(frame, "move", *pendingMove);
         pendingMove.reset();
     } else if (tapping && IsDown()) {
-        injector.EndTouch(0);
+        injector->EndTouch(0);
         Record(frame, "end", std::nullopt);
         tapping = false;
     }
@@ -74,5 +84,5 @@ void BotFinger::Record(int frame, const char* touch, std::optional<Vector2> at) 
 }
 
 nlohmann::json BotFinger::Script() const {
-    return {{"screen", {injector.ScreenWidth(), injector.ScreenHeight()}}, {"events", events}};
+    return {{"screen", {injector->ScreenWidth(), injector->ScreenHeight()}}, {"events", events}};
 }

@@ -19,7 +19,9 @@ public:
     // How far from the press point the finger is held: past the joystick's radius, a full push.
     static constexpr float DragLength = 360.0f;
 
-    explicit BotFinger(engine::InputInjector& injector) : injector(injector) {}
+    explicit BotFinger(engine::InputInjector& injector) : injector(&injector) {}
+    // The injector of a world started again; the script starts afresh with it (frames count from 1 again).
+    void Rebind(engine::InputInjector& value);
 
     // Holds the finger pushed along the screen direction (normalised here). A drag that turns by more than
     // MaxTurnDegrees lifts and presses again, since the joystick's centre follows a long drag.
@@ -42,7 +44,7 @@ public:
 private:
     void Record(int frame, const char* touch, std::optional<engine::Vector2> at);
 
-    engine::InputInjector& injector;
+    engine::InputInjector* injector;
     std::optional<engine::Vector2> held;
     std::optional<engine::Vector2> pendingMove;
     bool tapping = false;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/JsonWriter.h"
 #include "engine/events/Log.h"
 #include "engine/input/InputInjector.h"
 #include "engine/navigation/NavMesh.h"
@@ -25,6 +26,7 @@
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Characters/Modules/Backpack.h"
 #include "game/GameScripts/Characters/Modules/CharacterArrestMaker.h"
+#include "game/GameScripts/Characters/Modules/CharacterCamouflage.h"
 #include "game/GameScripts/Currency/Currency.h"
 #include "game/GameScripts/Currency/CurrencyId.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
@@ -33,13 +35,19 @@
 #include "game/GameScripts/Levels/Map.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
+#include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
+#include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+#include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButtonTimer.h"
+#include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/UI/Windows/AreaOpenedWindow.h"
 #include "game/GameScripts/UI/Windows/ArrestWindow.h"
 #include "game/GameScripts/UI/Windows/GameOverWindow.h"
+#include "game/GameScripts/UI/Windows/HUD.h"
 #include "game/GameScripts/UI/Windows/QuestTargetWindow.h"
 
 using engine::Vector2;
@@ -89,6 +97,8 @@ struct GameBot::Sight {
     HyperCasualButton* button = nullptr;
     const char* buttonName = nullptr;
     bool held = false;
+    // The HUD's camouflage button, when it shows it ready.
+    HyperCasualButton* camouflage = nullptr;
     bool backpackFull = false;
     bool backpackEmpty = true;
     float backpackWeight = 0;
@@ -106,7 +116,7 @@ struct GameBot::Sight {
 };
 
 GameBot::GameBot(engine::InputInjector& injector, std::uint32_t seed, std::filesystem::path outputFolder)
-    : injector(injector), finger(injector), random(seed), outputFolder(std::move(outputFolder)) {}
+    : injector(&injector), finger(injector), random(seed), outputFolder(std::move(outputFolder)) {}
 
 void GameBot::See(Sight& s) const {
     s.locator = ServicesLocator::Instance();
@@ -142,7 +152,31 @@ void GameBot::See(Sight& s) const {
             offer(w->MapNextButton(), "region window's map next", w->IsOpen() && shown(w->MapNextButton()));
         }
     }
+    // Any other open popup or window that stops play (an intro, a tutorial's page, a reward): its first button
+    // that shows, so that windows still to come are closed too.
+    if (!s.button && s.ui && !s.controlOn) {
+        auto firstButton = [&](engine::GameObject& window, const char* name) {
+            if (s.button) return;
+            for (HyperCasualButton* button : window.GetComponentsInChildren<HyperCasualButton>()) {
+                if (button->IsInteractive()) {
+                    s.button = button;
+                    s.buttonName = name;
+                    return;
+                }
+            }
+        };
+        for (UIPopup* popup : engine::GameObject::FindObjectsOfType<UIPopup>()) {
+            if (popup->IsOpen()) firstButton(popup->GetGameObject(), "popup's button");
+        }
+        for (UIWindow* window : engine::GameObject::FindObjectsOfType<UIWindow>()) {
+            if (window->IsOpen() && window != s.ui->HUD()) firstButton(window->GetGameObject(), "window's button");
+        }
+    }
     if (!s.spy || !s.camera) return;
+    if (CharacterCamouflage* camo = s.spy->Camouflage(); camo && s.ui && s.ui->HUD()) {
+        HyperCasualButton* button = s.ui->HUD()->CamouflageButton();
+        if (button && camo->IsUnlocked() && !camo->IsCamouflaged() && !camo->IsRecovering()) s.camouflage = button;
+    }
     s.spyPosition = s.spy->GetTransform().Position();
     s.map = factory->Map();
     if (s.map && s.map->Base()) s.base = s.map->Base()->GetTransform().Position();
@@ -154,7 +188,7 @@ void GameBot::See(Sight& s) const {
         s.citizens = engine::GameObject::FindObjectsOfType<Citizen>();
         for (Citizen* citizen : s.citizens) {
             const Vector3 at = citizen->GetTransform().Position();
-            if (!s.OnScreen(at, injector.ScreenWidth(), injector.ScreenHeight())) continue;
+            if (!s.OnScreen(at, injector->ScreenWidth(), injector->ScreenHeight())) continue;
             if (dynamic_cast<Guard*>(citizen)) {
                 if (!citizen->IsRecruited()) s.guards.push_back(at);
                 continue;
@@ -169,15 +203,97 @@ void GameBot::See(Sight& s) const {
 bool GameBot::BeforeFrame(int frameNumber) {
     const auto start = std::chrono::steady_clock::now();
     frame = frameNumber;
-    gameTime = (frame - 1) * static_cast<double>(FrameTime);
+    gameTime = playedFrames++ * static_cast<double>(FrameTime);
     finger.Step(frame);
     Sight sight;
     See(sight);
     Track(sight);
+    CheckRestart(sight);
     CheckInvariants(sight);
     if (!failure) Plan(sight);
     planningSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return !failure;
+}
+
+bool GameBot::RestartDue() const {
+    return !failure && !restartCheck && restartAt >= 0 && gameTime >= restartAt && goal != Goal::Wait &&
+           goal != Goal::CloseWindow;
+}
+
+void GameBot::BeforeRestart(const std::string& savedText) {
+    const nlohmann::json saved = nlohmann::json::parse(savedText, nullptr, false);
+    Written written{saved.is_object() && saved.contains(PlayerProgressManager::ProgressKey)
+                        ? saved[PlayerProgressManager::ProgressKey]
+                        : nlohmann::json(nullptr),
+                    spyNow, currenciesNow};
+    if (written.record.is_null()) Fail("the focus loss before the restart wrote no record");
+    restartCheck = std::move(written);
+    restartAt = -1;
+    // The frame the bot saw is not stepped: the restarted game's first one is.
+    --playedFrames;
+    lives.push_back(frame - 1);
+    ++restarts;
+    finger.Lift(frame);
+    Decide(goal, goalTarget, "restart", {{"restart", restarts}});
+    // The life's input ends here; the next life's replays from the save written now.
+    WriteScript();
+    engine::AtomicFile::Write((outputFolder / fmt::format("bot-restart-{}-save.json", restarts)).string(), savedText);
+}
+
+void GameBot::AfterRestart(engine::InputInjector& newInjector) {
+    injector = &newInjector;
+    finger.Rebind(newInjector);
+    ++life;
+    goal = Goal::Wait;
+    goalTarget = 0;
+    path.clear();
+    pathTime = -1e9;
+    explorePoint.reset();
+    stillSince = -1;
+    tapName.clear();
+    tapTime = -1;
+    tapTries = 0;
+    recruited.clear();
+    wasHeld = false;
+    wasGameOver = false;
+    skippedUntil.clear();
+}
+
+void GameBot::CheckRestart(const Sight& s) {
+    if (s.spy) spyNow = s.spyPosition;
+    if (!s.currencies.empty()) currenciesNow = s.currencies;
+    // A restart is planned once per region, at a random moment of its play.
+    if (!restartCheck && restartAt < 0 && s.spy && s.controlOn &&
+        (restarts == 0 || regionsCaptured.size() > restartStage)) {
+        restartStage = regionsCaptured.size();
+        restartAt = gameTime + std::uniform_real_distribution<double>(20.0, 60.0)(random);
+    }
+    if (!restartCheck || !s.spy || !s.controlOn) return;
+    // Play is back: the record read back is the one written, and the spy and the balances are where they were.
+    const Written written = std::move(*restartCheck);
+    restartCheck.reset();
+    auto* progress = s.locator->GetService<IPlayerProgressManager>();
+    nlohmann::json readBack = nullptr;
+    if (progress) {
+        PlayerProgress copy = progress->PlayerProgress();
+        readBack = engine::ToJson(copy);
+    }
+    if (readBack != written.record) {
+        Fail("the record read back after restart " + std::to_string(restarts) +
+             " differs from the one written at the focus loss: " + nlohmann::json::diff(written.record, readBack).dump());
+        return;
+    }
+    if (FlatDistance(written.spy, s.spyPosition) > 0.5f) {
+        Fail(fmt::format("after restart {} the spy stands at ({:.2f}, {:.2f}), not where it was ({:.2f}, {:.2f})",
+                         restarts, s.spyPosition.x, s.spyPosition.z, written.spy.x, written.spy.z));
+        return;
+    }
+    if (written.currencies != s.currencies) {
+        Fail(fmt::format("after restart {} the balances are not the ones before it", restarts));
+        return;
+    }
+    lastCurrencies = s.currencies;
+    Decide(Goal::Wait, 0, "restart checked", {{"restart", restarts}});
 }
 
 void GameBot::AfterFrame(double seconds) { frameSeconds.push_back(seconds); }
@@ -211,7 +327,7 @@ void GameBot::Track(const Sight& s) {
             }
         }
     }
-    if (!s.currencies.empty() && s.currencies != lastCurrencies) {
+    if (!restartCheck && !s.currencies.empty() && s.currencies != lastCurrencies) {
         nlohmann::json point = {{"gameTime", gameTime}};
         for (std::size_t i = 0; i < s.currencies.size(); ++i) point[ToString(Currencies[i])] = s.currencies[i];
         // A rise in Bills while the backpack emptied at the base is a delivery.
@@ -260,7 +376,8 @@ void GameBot::CheckInvariants(const Sight& s) {
 void GameBot::Plan(const Sight& s) {
     // A tap waits for its effect: the window's button gone.
     if (tapTime >= 0) {
-        if (!s.button || tapName != s.buttonName) {
+        auto id = [](HyperCasualButton* b) { return b ? b->GetGameObject().GetInstanceID() : 0; };
+        if (id(s.button) != tapButton && id(s.camouflage) != tapButton) {
             Decide(Goal::CloseWindow, 0, "tap confirmed", {{"button", tapName}});
             tapTime = -1;
             tapTries = 0;
@@ -279,9 +396,10 @@ void GameBot::Plan(const Sight& s) {
         stillSince = -1;
         return;
     }
-    // A guard near: away from it first.
+    // A guard near: camouflage when it is ready, else away from it.
     for (const Vector3& guard : s.guards) {
         if (FlatDistance(guard, s.spyPosition) < GuardKeepAway) {
+            if (s.camouflage && TapButton(*s.camouflage, "camouflage button")) return;
             const Vector3 away = s.spyPosition + Ground(s.spyPosition - guard).Normalized() * GuardKeepAway;
             WalkTo(s, away, Goal::Avoid, 0);
             return;
@@ -339,17 +457,17 @@ std::optional<Vector3> GameBot::ExplorePoint(Vector3 from) {
     return std::nullopt;
 }
 
-void GameBot::TapButton(HyperCasualButton& button, const char* name) {
+bool GameBot::TapButton(HyperCasualButton& button, const char* name) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&button.GetTransform());
     engine::GameObject& object = button.GetGameObject();
     // Only a button fully shown and interactable: windows animate in.
     if (!rect || !object.ActiveInHierarchy() || !button.IsInteractive() ||
         engine::CanvasGroup::GroupAlpha(object) < 0.99f || !engine::CanvasGroup::AllowsInteraction(object)) {
         if (finger.IsDown()) finger.Lift(frame);
-        return;
+        return false;
     }
     engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
-    if (!canvas) return;
+    if (!canvas) return false;
     const auto corners = rect->GetWorldCorners();
     Vector2 low = canvas->WorldToScreenPoint(corners[0]);
     Vector2 high = canvas->WorldToScreenPoint(corners[2]);
@@ -366,15 +484,17 @@ void GameBot::TapButton(HyperCasualButton& button, const char* name) {
         Fail(fmt::format("tapping the {} at ({:.0f}, {:.0f}) in the rect ({:.0f}, {:.0f})-({:.0f}, {:.0f}) had no "
                          "effect {} times; the ray cast hit '{}'",
                          name, at.x, at.y, low.x, low.y, high.x, high.y, TapRetries, hitName));
-        return;
+        return false;
     }
     if (tapName != name) tapTries = 0;
     tapName = name;
+    tapButton = object.GetInstanceID();
     ++tapTries;
     tapTime = gameTime;
     goal = Goal::CloseWindow;
     finger.Tap(frame, at);
     Decide(Goal::CloseWindow, 0, "tap", details);
+    return true;
 }
 
 void GameBot::Stand(Goal newGoal, int targetId) {
@@ -453,7 +573,7 @@ void GameBot::WalkTo(const Sight& s, Vector3 target, Goal newGoal, int targetId)
     const bool wasHeld = finger.Held().has_value();
     finger.Drag(frame, direction);
     if (newTarget || !wasHeld) {
-        const Vector2 press = BotFinger::PressPoint(injector.ScreenWidth(), injector.ScreenHeight());
+        const Vector2 press = BotFinger::PressPoint(injector->ScreenWidth(), injector->ScreenHeight());
         Decide(newGoal, targetId, "drag",
                {{"from", {press.x, press.y}}, {"toward", {waypoint.x, waypoint.z}}, {"distance", distance}});
     }
@@ -478,14 +598,20 @@ void GameBot::Fail(const std::string& reason) {
 }
 
 void GameBot::Finish() {
+    lives.push_back(frame);
     std::string log;
     for (const auto& line : decisions) log += line.dump() + "\n";
     engine::AtomicFile::Write((outputFolder / "bot-decisions.jsonl").string(), log);
-    engine::AtomicFile::Write((outputFolder / "bot-input.json").string(), finger.Script().dump(1) + "\n");
+    WriteScript();
     if (failure) {
         nlohmann::json report = {{"reason", *failure}, {"frame", frame}, {"lastDecisions", lastDecisions}};
         engine::AtomicFile::Write((outputFolder / "bot-failure.json").string(), report.dump(1) + "\n");
     }
+}
+
+void GameBot::WriteScript() const {
+    const std::string name = life == 1 ? "bot-input.json" : fmt::format("bot-input-{}.json", life);
+    engine::AtomicFile::Write((outputFolder / name).string(), finger.Script().dump(1) + "\n");
 }
 
 nlohmann::json GameBot::Report() const {
@@ -510,7 +636,8 @@ nlohmann::json GameBot::Report() const {
             {"arrests", arrests},
             {"deaths", deaths},
             {"purchases", nlohmann::json::array()},
-            {"restarts", 0},
+            {"restarts", restarts},
+            {"lives", lives},
             {"regionsCaptured", regionsCaptured},
             {"missionsCompleted", nlohmann::json::array()},
             {"currencies", currencyTimeline},

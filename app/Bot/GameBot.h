@@ -48,6 +48,15 @@ public:
     // After the frame, with its real duration.
     void AfterFrame(double seconds);
     bool Failed() const { return failure.has_value(); }
+
+    // Once in each region, at a random moment of play, the bot has the game restarted in process as a phone
+    // would (focus loss, world reset, start-up from the data directory). RestartDue says when; the run then
+    // calls BeforeRestart with the record written at the focus loss (the save file's text) and AfterRestart
+    // with the new world's injector. Once play is back the bot checks that the record read back is the one
+    // written and that play goes on from where it was.
+    bool RestartDue() const;
+    void BeforeRestart(const std::string& savedText);
+    void AfterRestart(engine::InputInjector& newInjector);
     // Writes the decision log and the input script; the report then is final.
     void Finish();
     // The run's report for the summary's "bot" section.
@@ -60,20 +69,39 @@ private:
     void See(Sight& sight) const;
     void CheckInvariants(const Sight& sight);
     void Plan(const Sight& sight);
-    void TapButton(HyperCasualButton& button, const char* name);
+    // False when the button cannot be tapped yet (hidden, animating in, not interactable).
+    bool TapButton(HyperCasualButton& button, const char* name);
     void WalkTo(const Sight& sight, engine::Vector3 target, Goal goal, int targetId);
     void Stand(Goal goal, int targetId);
     void Fail(const std::string& reason);
     void Decide(Goal goal, int targetId, const std::string& action, nlohmann::json details = {});
     std::optional<engine::Vector3> ExplorePoint(engine::Vector3 from);
     void Track(const Sight& sight);
+    void CheckRestart(const Sight& sight);
+    void WriteScript() const;
 
-    engine::InputInjector& injector;
+    engine::InputInjector* injector;
     BotFinger finger;
     std::mt19937 random;
     std::filesystem::path outputFolder;
     int frame = 0;
+    long long playedFrames = 0;  // over every restart
     double gameTime = 0;
+
+    // The restarts: one per region, at a random moment after the region's play began.
+    std::size_t restartStage = 0;  // regions captured when the last restart was planned
+    double restartAt = -1;
+    int restarts = 0;
+    int life = 1;
+    std::vector<int> lives;  // the frames each life of the game stepped, in order
+    struct Written {
+        nlohmann::json record;
+        engine::Vector3 spy;
+        std::vector<std::uint64_t> currencies;
+    };
+    std::optional<Written> restartCheck;
+    std::vector<std::uint64_t> currenciesNow;
+    engine::Vector3 spyNow;
 
     // The current goal and how the walk to it goes.
     Goal goal = Goal::Wait;
@@ -93,6 +121,7 @@ private:
 
     // Taps waiting for their effect.
     std::string tapName;
+    int tapButton = 0;  // the tapped button's object, until its effect shows
     double tapTime = -1;
     int tapTries = 0;
 

@@ -48,14 +48,15 @@ std::filesystem::path ContentWithPeople(const TemporaryFolder& folder) {
 
 }  // namespace
 
-TEST(BotRun, TheBotRecruitsDeliversAndEarnsAndItsInputReplaysTheSameGameWithoutIt) {
+TEST(BotRun, TheBotRecruitsDeliversEarnsAndRestartsAndItsInputReplaysEachLifeWithoutIt) {
     TemporaryFolder folder;
     const std::filesystem::path content = ContentWithPeople(folder);
     const std::filesystem::path data = folder / "data";
-    const std::string common = "--headless --frames 3600 --seed 3 --content " + content.string();
-    ProcessResult run = Spycity(common + " --bot --data-dir " + data.string() + " --summary " + (data / "s.json").string());
+    const std::string common = "--headless --seed 3 --content " + content.string();
+    ProcessResult run = Spycity(common + " --bot --frames 4800 --data-dir " + data.string() + " --summary " +
+                                (data / "s.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("3600 frames, played by the bot"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("4800 frames, played by the bot"), std::string::npos) << run.output;
 
     const nlohmann::json summary = ReadJson(data / "s.json");
     ASSERT_TRUE(summary.is_object()) << run.output;
@@ -67,23 +68,36 @@ TEST(BotRun, TheBotRecruitsDeliversAndEarnsAndItsInputReplaysTheSameGameWithoutI
     EXPECT_EQ(summary["errors"], 0);
     ASSERT_FALSE(bot["currencies"].empty());
     EXPECT_EQ(bot["currencies"][0]["reason"], "delivery") << "the first Bills come from the base";
-    EXPECT_LE(bot["pathQueries"].get<double>(), 4 * 60.0) << "at most four path queries a second";
+    EXPECT_LE(bot["pathQueries"].get<double>(), 4 * 80.0) << "at most four path queries a second";
     for (const char* figure : {"meanMs", "p99Ms", "worstMs"}) EXPECT_TRUE(bot["frameTime"][figure].is_number()) << figure;
-
-    // What the bot decided, and what it pressed: a replay on a fresh folder with the same seed plays the same.
+    // Once in the region the game was stopped and started again, and read back what it wrote.
+    ASSERT_EQ(bot["restarts"], 1) << bot.dump(1);
+    ASSERT_EQ(bot["lives"].size(), 2u);
+    EXPECT_EQ(bot["lives"][0].get<int>() + bot["lives"][1].get<int>(), 4800);
     std::ifstream decisions(data / "bot-decisions.jsonl");
-    std::string first;
-    ASSERT_TRUE(std::getline(decisions, first));
-    EXPECT_EQ(nlohmann::json::parse(first)["action"], "drag") << first;
-    const std::filesystem::path replayData = folder / "replay";
-    ProcessResult replay = Spycity(common + " --data-dir " + replayData.string() + " --input " +
-                                   (data / "bot-input.json").string() + " --summary " + (replayData / "s.json").string());
-    ASSERT_EQ(replay.exitCode, 0) << replay.output;
-    const nlohmann::json replayed = ReadJson(replayData / "s.json");
-    EXPECT_EQ(replayed["currencies"], summary["currencies"]);
-    EXPECT_EQ(replayed["spy"]["position"], summary["spy"]["position"]);
-    EXPECT_EQ(ReadJson(replayData / "save.json")["progress"], ReadJson(data / "save.json")["progress"])
-        << "the save holds what the bot earned";
+    int checked = 0;
+    for (std::string line; std::getline(decisions, line);) checked += nlohmann::json::parse(line)["action"] == "restart checked";
+    EXPECT_EQ(checked, 1);
+
+    // Each life's input replays it without the bot: the first from a fresh folder to the record written at the
+    // restart, the second from that record to the run's end.
+    const nlohmann::json written = ReadJson(data / "bot-restart-1-save.json")["progress"];
+    const std::filesystem::path first = folder / "first", second = folder / "second";
+    ProcessResult firstLife = Spycity(common + " --frames " + bot["lives"][0].dump() + " --data-dir " + first.string() +
+                                      " --input " + (data / "bot-input.json").string());
+    ASSERT_EQ(firstLife.exitCode, 0) << firstLife.output;
+    const nlohmann::json replayed = ReadJson(first / "save.json")["progress"];
+    for (const char* part : {"Currencies", "Backpack", "PlayerPosition"}) EXPECT_EQ(replayed[part], written[part]) << part;
+
+    std::filesystem::create_directories(second);
+    std::filesystem::copy_file(data / "bot-restart-1-save.json", second / "save.json");
+    ProcessResult secondLife = Spycity(common + " --frames " + bot["lives"][1].dump() + " --data-dir " +
+                                       second.string() + " --input " + (data / "bot-input-2.json").string() +
+                                       " --summary " + (second / "s.json").string());
+    ASSERT_EQ(secondLife.exitCode, 0) << secondLife.output;
+    const nlohmann::json end = ReadJson(second / "s.json");
+    EXPECT_EQ(end["currencies"], summary["currencies"]);
+    EXPECT_EQ(end["spy"]["position"], summary["spy"]["position"]);
 }
 
 TEST(BotRun, WithNothingToDoTheWatchdogEndsTheRunWithAReport) {

@@ -15,6 +15,10 @@
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/RoutineRunner/IRoutineRunner.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesConfig.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopup.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopupItem.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButtonPrice.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonTimer.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/UI/UI.h"
@@ -23,6 +27,13 @@
 namespace {
 
 constexpr float CamoSplashWait = 1.25f;
+constexpr float OpenPopupDelay = 0.05f;
+constexpr float ItemMarkDelay = 0.2f;
+constexpr float CloseButtonDelay = 0.7f;
+
+::PlayerUpgradesPopup* UpgradesPopupOf(const engine::Ref<IUIFactory>& factory) {
+    return factory && factory->UI() ? factory->UI()->PlayerUpgradesPopup() : nullptr;
+}
 
 }  // namespace
 
@@ -46,9 +57,14 @@ void TutorialsManager::StartCamoSkillTutorial() {
     tutorialCamo = routineRunner->StartRoutine(CamoSkillTutorial());
 }
 
-void TutorialsManager::StartUpgradeTutorial(UpgradeId upgradeId, bool, Action) {
-    engine::Log::Error("The upgrade tutorial of {} cannot run: the upgrades popup is not part of the game yet.",
-                       ToString(upgradeId));
+void TutorialsManager::StartUpgradeTutorial(UpgradeId upgradeId, bool closeTutorial, Action onComplete) {
+    if (!routineRunner || !uiFactory || !currencyManager || !configsProvider || !playerProgressManager) {
+        engine::Log::Error("The upgrade tutorial of {} cannot run: the tutorials service has not received its services.",
+                           ToString(upgradeId));
+        return;
+    }
+    if (tutorialUpgrade) routineRunner->StopRoutine(tutorialUpgrade);
+    tutorialUpgrade = routineRunner->StartRoutine(UpgradeTutorial(upgradeId, closeTutorial, std::move(onComplete)));
 }
 
 void TutorialsManager::StartMissionClickTutorial() {
@@ -129,6 +145,87 @@ engine::Routine TutorialsManager::CamoSkillTutorial() {
     }
     Unmark();
     SetPlayerControl(true);
+}
+
+engine::Routine TutorialsManager::UpgradeTutorial(UpgradeId upgradeId, bool closeTutorial, Action onComplete) {
+    // The price at the saved level, taken once: buying elsewhere meanwhile does not move the goal.
+    const UpgradeConfig& entry = configsProvider->GetConfig<PlayerUpgradesConfig>()->GetConfig(upgradeId);
+    const auto& upgrades = playerProgressManager->PlayerProgress().PlayerUpgrades;
+    std::shared_ptr<ReactiveInt> level = upgrades ? upgrades->GetUpgradeLevel(upgradeId) : nullptr;
+    if (!level) {
+        engine::Log::Error("The upgrade tutorial of {} cannot run: the saved record has no level for it.",
+                           ToString(upgradeId));
+        co_return;
+    }
+    const Price price = entry.Price.Evaluate(level->Value());
+    engine::Ref<ICurrencyManager> currencies = currencyManager;
+    auto poor = [currencies, price] { return currencies && !(currencies->GetBalance() >= price); };
+    co_await engine::WaitWhile{poor};
+    if (!currencies) co_return;
+
+    co_await OpenUpgradesPopup();
+    co_await engine::WaitForSecondsRealtime{ItemMarkDelay};
+
+    ::PlayerUpgradesPopup* popup = UpgradesPopupOf(uiFactory);
+    PlayerUpgradesPopupItem* item = popup ? popup->GetItem(upgradeId) : nullptr;
+    HyperCasualButtonPrice* priceButton = item ? item->PriceButton() : nullptr;
+    if (!priceButton) {
+        // Nothing to press: the run ends here, without its callback, and gives the player control back.
+        engine::Log::Error("The upgrade tutorial of {} finds no price button for it in the upgrades popup.",
+                           ToString(upgradeId));
+        Unmark();
+        SetPlayerControl(true);
+        co_return;
+    }
+    auto bought = std::make_shared<bool>(false);
+    {
+        engine::ScopedConnection onPress = priceButton->OnClickUp.Connect([bought] { *bought = true; });
+        Mark(item->GetTransform());
+        auto waiting = [bought] { return !*bought; };
+        co_await engine::WaitWhile{waiting};
+    }
+    Unmark();
+    if (closeTutorial) co_await CloseUpgradesPopup();
+    SetPlayerControl(true);
+    if (onComplete) onComplete();
+    engine::Log::Info("Upgrade {} tutorial completed.", ToString(upgradeId));
+}
+
+engine::Routine TutorialsManager::OpenUpgradesPopup() {
+    co_await SpawnOverlays();
+    co_await engine::WaitForSecondsRealtime{OpenPopupDelay};
+    ::HUD* hud = uiFactory && uiFactory->UI() ? uiFactory->UI()->HUD() : nullptr;
+    HyperCasualButton* button = hud ? hud->PlayerUpgradesButton() : nullptr;
+    if (!button) {
+        engine::Log::Error("The upgrade tutorial finds no upgrades button on the HUD.");
+        co_return;
+    }
+    SetPlayerControl(false);
+    auto pressed = std::make_shared<bool>(false);
+    {
+        engine::ScopedConnection onPress = button->OnClickUp.Connect([pressed] { *pressed = true; });
+        Mark(button->GetTransform());
+        auto waiting = [pressed] { return !*pressed; };
+        co_await engine::WaitWhile{waiting};
+    }
+    Unmark();
+}
+
+engine::Routine TutorialsManager::CloseUpgradesPopup() {
+    engine::Ref<::PlayerUpgradesPopup> popup(UpgradesPopupOf(uiFactory));
+    if (!popup || !popup->IsOpen()) co_return;
+    popup->DeactivateCloseButton();
+    co_await engine::WaitForSecondsRealtime{CloseButtonDelay};
+    if (!popup) co_return;
+    auto closed = std::make_shared<bool>(false);
+    {
+        engine::ScopedConnection onClosed = popup->OnClosed.Connect([closed] { *closed = true; });
+        if (engine::Transform* close = popup->CloseButtonTransform()) Mark(*close);
+        popup->ActivateCloseButton();
+        auto open = [closed, popup] { return !*closed && popup && popup->IsOpen(); };
+        co_await engine::WaitWhile{open};
+    }
+    Unmark();
 }
 
 REGISTER_INJECTION(TutorialsManager, void)

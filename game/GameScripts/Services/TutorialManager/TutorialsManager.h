@@ -1,10 +1,12 @@
 #pragma once
-// The tutorial service. The camouflage tutorial shows its popup, then the splash on the camouflage button,
-// then, unless camouflage time is left, marks the button until it is pressed. A control is marked by the mask's
-// hole and the tapping finger on it; player control is off while a mark waits for its press.
-//
-// The mission-click tutorial waits on the HUD's missions view and the upgrade tutorial on the upgrades popup;
-// neither is part of the game yet, so both log that they cannot run.
+// The tutorial service. A control is marked by the mask's hole and the tapping finger on it; player control is
+// off while a mark waits for its press.
+// - Upgrade: once the balance reaches the upgrade's price at its saved level, marks the HUD's upgrades button,
+//   then the upgrade's price button in the popup, then (closeTutorial) the popup's close button.
+// - Camouflage: shows its popup, then the splash on the camouflage button, then, unless camouflage time is
+//   left, marks the button until it is pressed.
+// - Mission click: waits on the HUD's missions view, which is not part of the game yet; it logs that it cannot
+//   run.
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
@@ -34,6 +36,9 @@ public:
 
 private:
     engine::Routine CamoSkillTutorial();
+    engine::Routine UpgradeTutorial(UpgradeId upgradeId, bool closeTutorial, Action onComplete);
+    engine::Routine OpenUpgradesPopup();
+    engine::Routine CloseUpgradesPopup();
     // Spawns the mask and the tap overlays and waits until both exist.
     engine::Routine SpawnOverlays();
     void Mark(engine::Transform& control);

@@ -11,6 +11,11 @@
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/TutorialManager/ITutorialsManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/Currency/Currency.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopup.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopupItem.h"
+#include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButtonPrice.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonTimer.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/UI/UI.h"
@@ -86,5 +91,58 @@ TEST_F(TutorialsInTheGame, WithCamouflageTimeLeftOnlyThePopupAndTheSplashShowAnd
     TutorialViewMask* mask = factory->TutorialMask();
     EXPECT_TRUE(!mask || !mask->IsShown()) << "no mark while camouflage time is left";
     EXPECT_TRUE(control->IsEnabled());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(TutorialsInTheGame, TheUpgradeTutorialWaitsForThePriceThenMarksTheButtonThePriceAndTheCloseButtonInTurn) {
+    struct Case {
+        const char* name;
+        bool closeTutorial;
+        bool closedElsewhere;  // the popup closed before the close steps
+    };
+    const Case cases[] = {{"stays open", false, false}, {"closed by the tutorial", true, false},
+                          {"closed by other means", true, true}};
+    auto* currencies = locator->GetService<ICurrencyManager>();
+    ::PlayerUpgradesPopup* popup = factory->UI()->PlayerUpgradesPopup();
+    ASSERT_NE(popup, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (CurrencyId id : {CurrencyId::Bills, CurrencyId::Intel, CurrencyId::Gems}) {
+            currencies->GetCurrency(id).SetAmount(0);
+        }
+        int completed = 0;
+        tutorials->StartUpgradeTutorial(UpgradeId::RecruitingSpeed, c.closeTutorial, [&completed] { ++completed; });
+        Seconds(0.5f);
+        TutorialViewMask* mask = factory->TutorialMask();
+        EXPECT_TRUE(!mask || !mask->IsShown()) << "it waits for the price";
+        for (CurrencyId id : {CurrencyId::Bills, CurrencyId::Intel, CurrencyId::Gems}) {
+            currencies->GetCurrency(id).Add(1'000'000);
+        }
+        Seconds(0.5f);
+        mask = factory->TutorialMask();
+        ASSERT_NE(mask, nullptr);
+        EXPECT_TRUE(mask->IsShown()) << "the upgrades button is marked";
+        EXPECT_FALSE(control->IsEnabled());
+        factory->UI()->HUD()->PlayerUpgradesButton()->OnClickUp.Raise();
+        Seconds(0.5f);
+        ASSERT_TRUE(popup->IsOpen()) << "the upgrades button opened the popup";
+        EXPECT_TRUE(mask->IsShown()) << "the price button is marked";
+        if (c.closedElsewhere) popup->Hide();
+        popup->GetItem(UpgradeId::RecruitingSpeed)->PriceButton()->OnClickUp.Raise();
+        Seconds(1.0f);
+        if (c.closeTutorial && !c.closedElsewhere) {
+            EXPECT_TRUE(mask->IsShown()) << "the close button is marked";
+            EXPECT_EQ(completed, 0);
+            popup->Hide();
+            Frames(2);
+        }
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(popup->IsOpen(), !c.closeTutorial);
+        EXPECT_FALSE(mask->IsShown());
+        EXPECT_TRUE(control->IsEnabled());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Upgrade RecruitingSpeed tutorial completed."));
+        if (popup->IsOpen()) popup->Hide();
+        Seconds(0.5f);
+    }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

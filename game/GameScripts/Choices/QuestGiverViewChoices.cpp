@@ -1,0 +1,36 @@
+#include "game/GameScripts/Choices/QuestGiverViewChoices.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/events/Log.h"
+#include "game/GameScripts/Choices/ChoiceGiverSpawner.h"
+#include "game/GameScripts/Choices/ChoicePicker.h"
+#include "game/GameScripts/Choices/ChoicesConfig.h"
+#include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
+#include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+
+void QuestGiverViewChoices::Construct(IConfigsProvider* configs, IPlayerProgressManager* progress) {
+    playerProgressManager = progress;
+    choicesConfig = configs ? configs->GetConfig<ChoicesConfig>() : nullptr;
+}
+
+void QuestGiverViewChoices::InitializeChoiceConfig() {
+    if (!choicesConfig || !playerProgressManager) {
+        engine::Log::Error("The choice giver view '{}' has no choices config or saved record to pick an event from.",
+                           Name());
+        return;
+    }
+    auto& pool = playerProgressManager->PlayerProgress().Choices;
+    if (!pool) pool = std::make_shared<PlayerProgress::ChoicesData>();
+    const ChoiceId picked = ChoicePicker::Pick(choiceId, *pool, *choicesConfig);
+    config = &choicesConfig->GetConfig(picked);
+}
+
+void QuestGiverViewChoices::VisitFields(engine::FieldVisitor& v) {
+    Behaviour::VisitFields(v);
+    engine::Field(v, "choiceGiverSpawner", choiceGiverSpawner);
+    engine::Field(v, "choiceId", choiceId);
+}
+
+REGISTER_INJECTION(QuestGiverViewChoices, void)
+ENGINE_REGISTER_TYPE(QuestGiverViewChoices, "QuestGiverViewChoices", "Behaviour")

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's windows into the UI root (content/templates/UI.json): the HUD with its currency views,
 experience bar, backpack bar, buttons and the places of the missions view and quests dropdown; the arrest,
-region, quest-target, settings, game-over and loading windows; the upgrades popup over them. They sit under the
+region, quest-target, settings, game-over and loading windows; the upgrades and choices popups over them. They sit under the
 root's "Content" area, after what other tools placed there; the root's window and popup fields point at them.
 
 Run from anywhere; it rewrites only the windows it owns:  python3 tools/ui/generate_windows.py
@@ -247,7 +247,7 @@ def upgrades_popup(ids):
         return {"type": "TextLabel", "id": tid, "text": value, "color": color, "fontSize": size, "alignment": alignment,
                 "raycastTarget": False, "richText": True}, rect(anchor, size_delta, position)
 
-    group, popup, panel, close, close_base, close_image = ids(), ids(), ids(), ids(), ids(), ids()
+    group, popup, panel = ids(), ids(), ids()
     viewport, items, scroll = ids(), ids(), ids()
     row, icon, title, description, level, burst, highlight = ids(), ids(), ids(), ids(), ids(), ids(), ids()
     price, price_base, price_image, price_view, price_content = ids(), ids(), ids(), ids(), ids()
@@ -317,14 +317,7 @@ def upgrades_popup(ids):
                                   "childControlWidth": False, "childControlHeight": False,
                                   "childForceExpandWidth": False, "childForceExpandHeight": False},
                                  {"type": "ContentSizeFitter", "horizontalFit": 0, "verticalFit": 2}]}
-    close_node = {"name": "Close", "transform": rect((1, 1), (110, 110), (-80, -80)),
-                  "components": [{"type": "Image", "color": [1, 1, 1, 0]},
-                                 {"type": "HyperCasualButton", "id": close, "baseRect": close_base,
-                                  "images": [close_image]}],
-                  "children": [{"name": "Icon", "transform": rect(stretch=True, rid=close_base),
-                                "components": [{"type": "Image", "id": close_image, "color": [0.85, 0.25, 0.25, 1],
-                                                "raycastTarget": False}],
-                                "children": [label(ids, "X", 64, name="Label")[1]]}]}
+    close, close_node = popup_close_button(ids)
     scroll_node = {"name": "Scroll",
                    "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                  "anchoredPosition": [0, -80], "sizeDelta": [-40, -200]},
@@ -348,12 +341,89 @@ def upgrades_popup(ids):
     return popup, node
 
 
+def popup_close_button(ids):
+    """The red cross in a popup's top right corner."""
+    close, close_base, close_image = ids(), ids(), ids()
+    return close, {"name": "Close", "transform": rect((1, 1), (110, 110), (-80, -80)),
+                   "components": [{"type": "Image", "color": [1, 1, 1, 0]},
+                                  {"type": "HyperCasualButton", "id": close, "baseRect": close_base,
+                                   "images": [close_image]}],
+                   "children": [{"name": "Icon", "transform": rect(stretch=True, rid=close_base),
+                                 "components": [{"type": "Image", "id": close_image, "color": [0.85, 0.25, 0.25, 1],
+                                                 "raycastTarget": False}],
+                                 "children": [label(ids, "X", 64, name="Label")[1]]}]}
+
+
+def choices_popup(ids):
+    """A giver's event: the title, the answers' page (rows cloned from the two templates beside it), the outcome
+    page with the chosen answer, its outcome, the place of the reward lines and OK, and the close button."""
+    group, popup, panel, title, page = ids(), ids(), ids(), ids(), ids()
+    outcome, chosen, description, rewards = ids(), ids(), ids(), ids()
+
+    def text(name, tid, value, size, anchor, position, box):
+        return {"name": name, "transform": rect(anchor, box, position),
+                "components": [{"type": "TextLabel", "id": tid, "text": value, "color": WHITE, "fontSize": size,
+                                "alignment": 4, "wordWrapping": True, "raycastTarget": False}]}
+
+    def row(name, color, is_rv):
+        rid, description_id = ids(), ids()
+        bid, node = button(ids, name, "", (0.5, 1), (820, 130), (0, 0))
+        node["active"] = False
+        node["components"].append({"type": "ChoicesPopupItem", "id": rid, "description": description_id,
+                                   "button": bid, "isRV": is_rv})
+        node["components"][0]["color"] = color
+        node["children"][1] = text("Text", description_id, "", 40, (0.5, 0.5), (0, 0), (780, 120))
+        node["components"][1]["text"] = description_id
+        return rid, node
+
+    item, item_node = row("ChoiceRow", [0.25, 0.45, 0.85, 1], False)
+    item_rv, item_rv_node = row("ChoiceRowRV", [0.55, 0.35, 0.85, 1], True)
+    ok, ok_node = button(ids, "OkButton", "OK", (0.5, 0), (360, 130), (0, 110))
+    outcome_node = {"name": "Outcome", "active": False, "transform": rect(stretch=True),
+                    "components": [{"type": "ChoicesOutcomeGroup", "id": outcome, "rewardItemsContainer": rewards,
+                                    "chosenRewardText": chosen, "description": description, "okButton": ok}],
+                    "children": [text("Chosen", chosen, "", 48, (0.5, 1), (0, -230), (820, 110)),
+                                 text("Description", description, "", 40, (0.5, 1), (0, -380), (820, 180)),
+                                 {"name": "Rewards",
+                                  "transform": {"type": "RectTransform", "id": rewards, "anchorMin": [0.5, 0],
+                                                "anchorMax": [0.5, 0], "sizeDelta": [820, 200],
+                                                "anchoredPosition": [0, 330]},
+                                  "components": [{"type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": 4,
+                                                  "childControlWidth": False, "childControlHeight": False,
+                                                  "childForceExpandWidth": False,
+                                                  "childForceExpandHeight": False}]},
+                                 ok_node]}
+    page_node = {"name": "Choices",
+                 "transform": {"type": "RectTransform", "id": page, "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                               "pivot": [0.5, 1], "sizeDelta": [820, 0], "anchoredPosition": [0, -230]},
+                 "components": [{"type": "VerticalLayoutGroup", "spacing": 24, "childAlignment": 1,
+                                 "childControlWidth": False, "childControlHeight": False,
+                                 "childForceExpandWidth": False, "childForceExpandHeight": False},
+                                {"type": "ContentSizeFitter", "horizontalFit": 0, "verticalFit": 2}]}
+    close, close_node = popup_close_button(ids)
+    node = {"name": "ChoicesPopup", "transform": rect(stretch=True),
+            "components": [{"type": "CanvasGroup", "id": group},
+                           {"type": "ChoicesPopup", "id": popup, "canvasGroup": group, "content": panel,
+                            "closeButton": close, "autoPauseTime": True, "itemTemplate": item,
+                            "itemRVTemplate": item_rv, "choicesGroup": page, "outcomeGroup": outcome,
+                            "titleText": title}],
+            "children": [{"name": "Dim", "transform": rect(stretch=True),
+                          "components": [{"type": "Image", "color": [0, 0, 0, 0.6]}]},
+                         {"name": "Panel", "transform": rect(size=(940, 1100), rid=panel),
+                          "components": [{"type": "Image", "color": [0.1, 0.11, 0.15, 1]}],
+                          "children": [text("Title", title, "", 60, (0.5, 1), (0, -110), (820, 140)),
+                                       close_node, page_node, outcome_node]},
+                         item_node, item_rv_node]}
+    return popup, node
+
+
 # The root's fields, in the root's order, and the windows' builders.
 WINDOWS = [("HUD", hud),
            ("GameOverWindow", lambda ids: simple_window(ids, "GameOverWindow", "GameOverWindow")),
            ("SettingsWindow", settings_window), ("LevelLoadingWindow", loading_window),
            ("QuestTargetWindow", quest_target_window), ("ArrestWindow", arrest_window),
-           ("AreaOpenedWindow", area_window), ("PlayerUpgradesPopup", upgrades_popup)]
+           ("AreaOpenedWindow", area_window), ("PlayerUpgradesPopup", upgrades_popup),
+           ("ChoicesPopup", choices_popup)]
 
 
 def build(document):

@@ -4,12 +4,17 @@
 #include "engine/events/Log.h"
 #include "game/GameScripts/Choices/ChoiceGiverSpawner.h"
 #include "game/GameScripts/Choices/ChoicePicker.h"
+#include "game/GameScripts/Choices/ChoicesPopup.h"
 #include "game/GameScripts/Choices/ChoicesConfig.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/UI.h"
 
-void QuestGiverViewChoices::Construct(IConfigsProvider* configs, IPlayerProgressManager* progress) {
+void QuestGiverViewChoices::Construct(engine::Ref<IUIFactory> factory, IConfigsProvider* configs,
+                                      IPlayerProgressManager* progress) {
+    uiFactory = factory;
     playerProgressManager = progress;
     choicesConfig = configs ? configs->GetConfig<ChoicesConfig>() : nullptr;
 }
@@ -24,6 +29,17 @@ void QuestGiverViewChoices::InitializeChoiceConfig() {
     if (!pool) pool = std::make_shared<PlayerProgress::ChoicesData>();
     const ChoiceId picked = ChoicePicker::Pick(choiceId, *pool, *choicesConfig);
     config = &choicesConfig->GetConfig(picked);
+}
+
+void QuestGiverViewChoices::ShowPopup() {
+    InitializeChoiceConfig();
+    ::ChoicesPopup* popup = uiFactory && uiFactory->UI() ? uiFactory->UI()->ChoicesPopup() : nullptr;
+    if (!popup || !config) {
+        engine::Log::Error("The choice giver view '{}' has no {} to show.", Name(), popup ? "event" : "choices popup");
+        return;
+    }
+    popup->Initialize(*config, choiceGiverSpawner.Get());
+    popup->Show();
 }
 
 void QuestGiverViewChoices::VisitFields(engine::FieldVisitor& v) {

@@ -1,7 +1,8 @@
 #pragma once
-// A choice giver's view: which event it offers. A fixed event, or one drawn in order or at random from the
-// saved pool (ChoicePicker). The giver's mark, info box and popup come with the quest givers' view, which
-// this view is to derive from; until then it stands on its own and opens nothing.
+// A choice giver's view: which event it offers (a fixed event, or one drawn in order or at random from the
+// saved pool, ChoicePicker) and the choices popup that shows it. The giver's mark and info box come with the
+// quest givers' view, which this view is to derive from; until then it stands on its own and ShowPopup is
+// called by whoever taps it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/GameScripts/Choices/ChoiceId.h"
@@ -13,6 +14,7 @@ class ChoiceGiverSpawner;
 class ChoicesConfig;
 class IConfigsProvider;
 class IPlayerProgressManager;
+class IUIFactory;
 
 class QuestGiverViewChoices : public engine::Behaviour, public IInjectable {
 public:
@@ -23,15 +25,18 @@ public:
     // previous event.
     void InitializeChoiceConfig();
     ChoiceGiverSpawner* Spawner() const { return choiceGiverSpawner.Get(); }
+    // Picks the event and opens the UI root's choices popup on it.
+    void ShowPopup();
 
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:
     INJECTION_ACCESS
-    void Construct(IConfigsProvider* configs, IPlayerProgressManager* progress);
+    void Construct(engine::Ref<IUIFactory> factory, IConfigsProvider* configs, IPlayerProgressManager* progress);
 
     engine::Ref<ChoiceGiverSpawner> choiceGiverSpawner;
     ChoiceId choiceId = ChoiceId::Random;
+    engine::Ref<IUIFactory> uiFactory;
     IPlayerProgressManager* playerProgressManager = nullptr;
     ChoicesConfig* choicesConfig = nullptr;
     const ChoiceConfig* config = nullptr;

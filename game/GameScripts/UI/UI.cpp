@@ -20,6 +20,7 @@
 #include "game/AssetsHyperCasualTemplate/AttractableParticlesUI/Scripts/CurrencyAttractableParticlesPlayer.h"
 #include "game/GameScripts/AttractAttentionAnimations/AttractAnimationTransparencyPop.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
+#include "game/GameScripts/Choices/ChoicesPopup.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopup.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 
@@ -89,6 +90,7 @@ void UI::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "ArrestWindow", arrestWindow);
     engine::Field(v, "AreaOpenedWindow", areaOpenedWindow);
     engine::Field(v, "PlayerUpgradesPopup", playerUpgradesPopup);
+    engine::Field(v, "ChoicesPopup", choicesPopup);
     engine::Field(v, "banner", banner);
     engine::Field(v, "showBannerOnStart", showBannerOnStart);
     engine::Field(v, "bannerOffset", bannerOffset);

@@ -4,7 +4,7 @@
 //
 // The windows follow DamageVignette in the order HUD, CompletedWindow, GameOverWindow, SettingsWindow,
 // LevelLoadingWindow, QuestTargetWindow, ArrestWindow, AreaOpenedWindow, then the popups QuestPopup,
-// PlayerUpgradesPopup, ChoicesPopup; the completed window and the quest and choices popups join in their places
+// PlayerUpgradesPopup, ChoicesPopup; the completed window and the quest popup join in their places
 // as their classes land.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -26,6 +26,7 @@ class GameOverWindow;
 class HUD;
 class LevelLoadingWindow;
 class PlayerUpgradesPopup;
+class ChoicesPopup;
 class QuestTargetWindow;
 class SettingsWindow;
 class ICameraManager;
@@ -52,6 +53,7 @@ public:
     ::ArrestWindow* ArrestWindow() const { return arrestWindow.Get(); }
     ::AreaOpenedWindow* AreaOpenedWindow() const { return areaOpenedWindow.Get(); }
     ::PlayerUpgradesPopup* PlayerUpgradesPopup() const { return playerUpgradesPopup.Get(); }
+    ::ChoicesPopup* ChoicesPopup() const { return choicesPopup.Get(); }
     // The windows a test builds by hand; none leaves the window as it was.
     void SetWindows(::HUD* hudWindow, ::ArrestWindow* arrest, ::SettingsWindow* settings);
 
@@ -91,6 +93,7 @@ private:
     engine::Ref<::ArrestWindow> arrestWindow;
     engine::Ref<::AreaOpenedWindow> areaOpenedWindow;
     engine::Ref<::PlayerUpgradesPopup> playerUpgradesPopup;
+    engine::Ref<::ChoicesPopup> choicesPopup;
     engine::Ref<engine::RectTransform> banner;
     bool showBannerOnStart = false;
     float bannerOffset = 0;

@@ -17,6 +17,7 @@
 #include "game/GameScripts/Services/UIFactory/UIFactory.h"
 #include "game/GameScripts/Services/VibrationController/IVibrationController.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
+#include "game/GameScripts/Choices/ChoicesPopup.h"
 #include "game/GameScripts/UI/UI.h"
 
 class UIFactoryTest : public UIFixture {
@@ -42,11 +43,14 @@ protected:
     }
     // Clones arrive over the frames after the request: the load, then the task's continuation.
     void Settle() { Frames(3); }
-    // The camouflage popups alive: the root holds its upgrades popup besides.
+    // The camouflage popups alive: the root holds its upgrades and choices popups besides.
     static std::size_t CamoPopups() {
         auto popups = engine::GameObject::FindObjectsOfType<UIPopup>(true);
         return std::count_if(popups.begin(), popups.end(),
-                             [](UIPopup* p) { return dynamic_cast<PlayerUpgradesPopup*>(p) == nullptr; });
+                             [](UIPopup* p) {
+                                 return dynamic_cast<PlayerUpgradesPopup*>(p) == nullptr &&
+                                        dynamic_cast<ChoicesPopup*>(p) == nullptr;
+                             });
     }
 
     UIFactory* factory = nullptr;

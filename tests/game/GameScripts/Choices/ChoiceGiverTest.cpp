@@ -17,6 +17,7 @@
 #include "game/GameScripts/Services/EffectsServices/IEffectsFactory.h"
 #include "game/GameScripts/Services/RoutineRunner/RoutineRunner.h"
 #include "game/GameScripts/Services/SaveLoadManager/SaveLoadManager.h"
+#include "game/GameScripts/Services/UIFactory/UIFactory.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ protected:
         locator->RegisterService<IEffectsFactory>(static_cast<IEffectsFactory*>(effects));
         locator->RegisterService<IPlayerProgressManager>(std::make_unique<ProgressInMemory>());
         locator->RegisterService<IAssetsProvider>(std::make_unique<AssetsProvider>());
+        // No UI root: the givers here are only sent away and brought back.
+        locator->RegisterService<IUIFactory>(static_cast<IUIFactory*>(
+            engine::GameObject::Create("ui", &services->GetTransform())->AddComponent<UIFactory>()));
         configs = locator->RegisterService<IConfigsProvider>(std::make_unique<ConfigsProvider>());
         ServicesInjector::Inject(static_cast<IInjectable*>(configs), InjectionMethod::ClassHierarchy);
         configs->LoadConfigsNow();

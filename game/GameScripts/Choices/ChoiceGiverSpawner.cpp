@@ -10,6 +10,10 @@
 #include "game/GameScripts/Choices/ChoiceConfig.h"
 #include "game/GameScripts/Choices/QuestGiverViewChoices.h"
 #include "game/GameScripts/Effects/EffectsId.h"
+#include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/EffectsServices/EffectPlayback.h"
 #include "game/GameScripts/Services/EffectsServices/IEffectsFactory.h"
 #include "game/GameScripts/Utilities/Extensions/DateTimeExtensions.h"
@@ -82,6 +86,23 @@ void ChoiceGiverSpawner::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "timeGroup", timeGroup);
     engine::Field(v, "timeText", timeText);
 }
+
+// The saved pool and each giver's seconds until it is back (0: present).
+REGISTER_RUN_SUMMARY_SECTION("choices", []() -> nlohmann::json {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    auto* progress = locator ? locator->GetService<IPlayerProgressManager>() : nullptr;
+    if (!progress) return nullptr;
+    nlohmann::json pool = nlohmann::json::array();
+    if (const auto& choices = progress->PlayerProgress().Choices) {
+        for (ChoiceId id : choices->AvailableChoices) pool.push_back(ToString(id));
+    }
+    nlohmann::json givers = nlohmann::json::object();
+    for (ChoiceGiverSpawner* giver : engine::GameObject::FindObjectsOfType<ChoiceGiverSpawner>(true)) {
+        auto* timer = giver->GetComponent<TimerRealtime>();
+        givers[std::to_string(giver->Id())] = timer ? timer->CurrentRemainingTimeSeconds() : 0.0f;
+    }
+    return {{"pool", pool}, {"giversSecondsLeft", givers}};
+});
 
 REGISTER_INJECTION(ChoiceGiverSpawner, void)
 ENGINE_REGISTER_TYPE(ChoiceGiverSpawner, "ChoiceGiverSpawner", "Behaviour")

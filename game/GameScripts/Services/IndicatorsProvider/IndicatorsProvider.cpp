@@ -6,6 +6,8 @@
 #include "engine/events/Log.h"
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Indicators/IndicatorsConfig.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Services/AssetsProvider/IAssetsProvider.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
@@ -101,5 +103,18 @@ void IndicatorsProvider::Clear() {
     }
     indicators.clear();
 }
+
+// The attached indicators by kind.
+REGISTER_RUN_SUMMARY_SECTION("indicators", []() -> nlohmann::json {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    auto* provider = locator ? dynamic_cast<IndicatorsProvider*>(locator->GetService<IIndicatorsProvider>()) : nullptr;
+    if (!provider) return nullptr;
+    nlohmann::json kinds = nlohmann::json::object();
+    for (Indicator* indicator : provider->Indicators()) {
+        const std::string kind = ToString(indicator->Id);
+        kinds[kind] = kinds.value(kind, 0) + 1;
+    }
+    return kinds;
+});
 
 REGISTER_INJECTION(IndicatorsProvider, void)

@@ -11,6 +11,8 @@
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/RoutineRunner/IRoutineRunner.h"
@@ -130,6 +132,7 @@ engine::Routine TutorialsManager::CamoSkillTutorial() {
 
     if (playerProgressManager && playerProgressManager->PlayerProgress().CamoSkill &&
         playerProgressManager->PlayerProgress().CamoSkill->CamouflageTime.Value() > 0) {
+        completed.push_back("Camouflage");
         co_return;
     }
     co_await SpawnOverlays();
@@ -145,6 +148,7 @@ engine::Routine TutorialsManager::CamoSkillTutorial() {
     }
     Unmark();
     SetPlayerControl(true);
+    completed.push_back("Camouflage");
 }
 
 engine::Routine TutorialsManager::UpgradeTutorial(UpgradeId upgradeId, bool closeTutorial, Action onComplete) {
@@ -189,6 +193,7 @@ engine::Routine TutorialsManager::UpgradeTutorial(UpgradeId upgradeId, bool clos
     SetPlayerControl(true);
     if (onComplete) onComplete();
     engine::Log::Info("Upgrade {} tutorial completed.", ToString(upgradeId));
+    completed.push_back("Upgrade " + ToString(upgradeId));
 }
 
 engine::Routine TutorialsManager::OpenUpgradesPopup() {
@@ -227,5 +232,13 @@ engine::Routine TutorialsManager::CloseUpgradesPopup() {
     }
     Unmark();
 }
+
+// The tutorials that reached their end.
+REGISTER_RUN_SUMMARY_SECTION("tutorials", []() -> nlohmann::json {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    auto* manager = locator ? dynamic_cast<TutorialsManager*>(locator->GetService<ITutorialsManager>()) : nullptr;
+    if (!manager) return nullptr;
+    return {{"completed", manager->Completed()}};
+});
 
 REGISTER_INJECTION(TutorialsManager, void)

@@ -7,6 +7,9 @@
 //   left, marks the button until it is pressed.
 // - Mission click: waits on the HUD's missions view, which is not part of the game yet; it logs that it cannot
 //   run.
+#include <string>
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
@@ -33,6 +36,8 @@ public:
     void StartCamoSkillTutorial() override;
     void StartUpgradeTutorial(UpgradeId upgradeId, bool closeTutorial, Action onComplete) override;
     void StartMissionClickTutorial() override;
+    // The runs that reached their end, in order ("Camouflage", "Upgrade RecruitingSpeed").
+    const std::vector<std::string>& Completed() const { return completed; }
 
 private:
     engine::Routine CamoSkillTutorial();
@@ -54,4 +59,5 @@ private:
     engine::Ref<ICurrencyManager> currencyManager;
     IConfigsProvider* configsProvider = nullptr;
     engine::Ref<IPlayerController> playerController;
+    std::vector<std::string> completed;
 };

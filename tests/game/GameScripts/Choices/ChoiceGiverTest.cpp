@@ -12,6 +12,7 @@
 #include "game/GameScripts/Choices/ChoicesConfig.h"
 #include "game/GameScripts/Choices/QuestGiverViewChoices.h"
 #include "game/GameScripts/Effects/ParticlesEffect.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
 #include "game/GameScripts/Services/EffectsServices/IEffectsFactory.h"
@@ -112,6 +113,7 @@ TEST_F(ChoiceGiverTest, AnAnsweredGiverGoesForTheEventsMinutesAndComesBackWhenTh
     ASSERT_NE(giver.GetQuestGiverViewChoices()->Config(), nullptr);
     EXPECT_EQ(giver.GetQuestGiverViewChoices()->Config()->Id, ChoiceId::BribeSenator);
     EXPECT_NEAR(giver.GetComponent<TimerRealtime>()->CurrentRemainingTimeSeconds(), 900, 0.1f) << "15 minutes";
+    EXPECT_NEAR(RunSummary::Collect()["choices"]["giversSecondsLeft"]["1"].get<float>(), 900, 0.1f);
     Frames(60);
 
     struct Case {

@@ -9,6 +9,7 @@
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Indicators/Indicator.h"
 #include "game/GameScripts/Indicators/IndicatorsConfig.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
@@ -122,6 +123,7 @@ TEST_F(IndicatorsTest, AKindsTemplateIsReleasedWhenItsLastIndicatorGoesAndRemovi
     Indicator* other = Attach(IndicatorId::ToQuest);
     ASSERT_TRUE(first && second && other);
     EXPECT_EQ(provider->Indicators().size(), 3u);
+    EXPECT_EQ(RunSummary::Collect()["indicators"], (nlohmann::json{{"Quest", 2}, {"ToQuest", 1}}));
     EXPECT_EQ(References(IndicatorId::Quest), 1);
 
     provider->DestroyAndRemoveIndicatorFromPlayer(first);

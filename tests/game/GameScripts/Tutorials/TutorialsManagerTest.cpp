@@ -6,6 +6,7 @@
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewMask.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewTap.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
@@ -73,6 +74,8 @@ TEST_F(TutorialsInTheGame, TheCamouflageTutorialShowsItsPopupThenMarksTheButtonU
     EXPECT_FALSE(mask->IsShown());
     EXPECT_FALSE(tap->IsShown());
     EXPECT_TRUE(control->IsEnabled());
+    EXPECT_EQ(RunSummary::Collect()["tutorials"]["completed"], nlohmann::json::array({"Camouflage"}))
+        << "the run's summary says so";
     engine::Time::SetTimeScale(1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

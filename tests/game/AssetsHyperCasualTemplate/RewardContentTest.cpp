@@ -22,6 +22,7 @@
 #include "game/GameScripts/Currency/CurrencyId.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
+#include "game/GameScripts/UI/AdaptivePriceView/AdaptivePriceView.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
 #include "game/GameScripts/UI/Debug/DebugButtonAddPrice.h"
 
@@ -121,6 +122,9 @@ TEST_F(RewardContent, TheDebugRewardButtonPaysItsRewardOnAClick) {
                                     currencies.GetCurrency(CurrencyId::Experience).Amount()};
     // The panel opens first: the button listens while it is enabled.
     buttons.front()->GetTransform().Parent()->GetGameObject().SetActive(true);
+    auto* price = buttons.front()->GetComponentInChildren<AdaptivePriceView>();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->Items().size(), 4u) << "the reward's four currencies, Experience too";
     buttons.front()->GetComponent<HyperCasualButton>()->InvokeUpEvent();
     Frames(120);
     const std::uint64_t paid[] = {1000, 100, 10, 500};

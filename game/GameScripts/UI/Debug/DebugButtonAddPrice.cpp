@@ -4,10 +4,12 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Log.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
+#include "game/GameScripts/UI/AdaptivePriceView/AdaptivePriceView.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
 
 void DebugButtonAddPrice::OnEnable() {
     clicked.Disconnect();
+    UpdateText();
     if (!button) {
         engine::Log::Error("The debug reward button '{}' has no button to listen to.", Name());
         return;
@@ -18,6 +20,10 @@ void DebugButtonAddPrice::OnEnable() {
     });
 }
 
+void DebugButtonAddPrice::UpdateText() {
+    if (adaptivePriceView) adaptivePriceView->FillNoIconWithExperience(debugReward);
+}
+
 void DebugButtonAddPrice::OnClick() {
     RequireService(currencyManager).ClaimReward(debugReward, GetTransform().Position());
 }
@@ -25,6 +31,7 @@ void DebugButtonAddPrice::OnClick() {
 void DebugButtonAddPrice::VisitFields(engine::FieldVisitor& v) {
     Behaviour::VisitFields(v);
     engine::Field(v, "button", button);
+    engine::Field(v, "adaptivePriceView", adaptivePriceView);
     engine::Field(v, "debugReward", debugReward);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A testers' button that pays a fixed reward, whose icons fly from the button to the HUD.
+// A testers' button that pays a fixed reward, whose icons fly from the button to the HUD. Its price view, when
+// it has one, shows the reward, Experience included.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -7,6 +8,7 @@
 #include "game/GameScripts/Infrastructure/Services/IInjectable.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 
+class AdaptivePriceView;
 class HyperCasualButton;
 class ICurrencyManager;
 
@@ -23,8 +25,10 @@ private:
     void Construct(engine::Ref<ICurrencyManager> manager) { currencyManager = std::move(manager); }
 
     void OnClick();
+    void UpdateText();
 
     engine::Ref<HyperCasualButton> button;
+    engine::Ref<AdaptivePriceView> adaptivePriceView;
     Price debugReward;
     engine::Ref<ICurrencyManager> currencyManager;
     engine::ScopedConnection clicked;

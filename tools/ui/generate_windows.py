@@ -312,7 +312,8 @@ def upgrades_popup(ids):
                              "bursts": [{"time": 0, "minCount": 16, "maxCount": 16}]}]},
             price_button]}
     items_node = {"name": "Items", "transform": {"type": "RectTransform", "id": items, "anchorMin": [0, 1],
-                                                 "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]},
+                                                 "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0],
+                                                 "anchoredPosition": [0, 0]},
                   "components": [{"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": 1,
                                   "childControlWidth": False, "childControlHeight": False,
                                   "childForceExpandWidth": False, "childForceExpandHeight": False},

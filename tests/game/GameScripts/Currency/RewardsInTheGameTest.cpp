@@ -169,6 +169,10 @@ TEST_F(RewardsInTheGame, ARewardClaimedWhileTheWorldIsPausedIsSavedAtOnceFliesCo
     EXPECT_TRUE(popup->IsOpen()) << "the HUD's upgrades button opens it";
     Seconds(0.3f);
     PlayerUpgradesPopupItem& first = *popup->Items()[0];
+    // The list starts at the top of its scroll view (corner 1 is the upper left).
+    auto* row = engine::RectTransform::Of(&first.GetTransform());
+    auto* viewport = engine::RectTransform::Of(first.GetTransform().Parent()->Parent());
+    EXPECT_NEAR(row->GetWorldCorners()[1].y, viewport->GetWorldCorners()[1].y, 1e-3f);
     ASSERT_EQ(first.Config()->Id, UpgradeId::RecruitingSpeed);
     ASSERT_TRUE(first.PriceButton()->IsInteractive());
     const engine::Vector3 at = ui->UICamera()->WorldToScreenPoint(first.PriceButton()->GetTransform().Position());

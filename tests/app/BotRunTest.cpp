@@ -46,6 +46,49 @@ std::filesystem::path ContentWithPeople(const TemporaryFolder& folder) {
     return out;
 }
 
+// Removes the spawn points from a template's objects and the regions' lists of them.
+void RemoveSpawnPoints(nlohmann::json& object) {
+    if (object.contains("components")) {
+        auto& components = object["components"];
+        for (auto it = components.begin(); it != components.end();) {
+            if ((*it)["type"] == "CharactersSpawnPoint") {
+                it = components.erase(it);
+                continue;
+            }
+            if ((*it)["type"] == "Area") (*it)["CharactersSpawnPoints"] = nlohmann::json::array();
+            ++it;
+        }
+    }
+    for (const char* list : {"children", "objects"}) {
+        if (object.contains(list)) {
+            for (auto& child : object[list]) RemoveSpawnPoints(child);
+        }
+    }
+}
+
+// The game's content with a city that has no people. Documents are named relative to the manifest.
+std::filesystem::path ContentWithoutPeople(const TemporaryFolder& folder) {
+    const std::filesystem::path content = SPYCITY_CONTENT_DIR;
+    const std::filesystem::path out = folder / "content";
+    std::filesystem::create_directories(out);
+    nlohmann::json manifest = ReadJson(content / "manifest.json");
+    for (auto* list : {&manifest["assets"], &manifest["scenes"]}) {
+        for (auto& entry : *list) {
+            const std::string document = entry["document"].get<std::string>();
+            if (document == "templates/city/City.json") {
+                nlohmann::json city = ReadJson(content / document);
+                RemoveSpawnPoints(city);
+                std::ofstream(out / "City.json") << city.dump();
+                entry["document"] = "City.json";
+                continue;
+            }
+            entry["document"] = std::filesystem::relative(content / document, out).string();
+        }
+    }
+    std::ofstream(out / "manifest.json") << manifest.dump();
+    return out;
+}
+
 }  // namespace
 
 TEST(BotRun, TheBotRecruitsDeliversEarnsAndRestartsAndItsInputReplaysEachLifeWithoutIt) {
@@ -101,10 +144,12 @@ TEST(BotRun, TheBotRecruitsDeliversEarnsAndRestartsAndItsInputReplaysEachLifeWit
 }
 
 TEST(BotRun, WithNothingToDoTheWatchdogEndsTheRunWithAReport) {
-    // The shipped city has no people yet: exploring earns nothing, and the watchdog fails the run.
-    TemporaryFolder data;
-    ProcessResult run = Spycity("--headless --bot --max-minutes 6 --seed 1 --data-dir " + data.Path().string() +
-                                " --summary " + (data / "s.json").string());
+    // In a city without people exploring earns nothing, and the watchdog fails the run.
+    TemporaryFolder folder;
+    const std::filesystem::path content = ContentWithoutPeople(folder);
+    const std::filesystem::path data = folder / "data";
+    ProcessResult run = Spycity("--headless --bot --max-minutes 6 --seed 1 --content " + content.string() +
+                                " --data-dir " + data.string() + " --summary " + (data / "s.json").string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("no currency or backpack change in 300 game seconds"), std::string::npos) << run.output;
     const nlohmann::json failure = ReadJson(data / "bot-failure.json");

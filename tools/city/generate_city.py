@@ -184,8 +184,62 @@ def buildings_of(name):
 
 
 def spawn_places(name):
-    """Eight places on the cross streets, clear of buildings, the base's trigger and the gates' lanes."""
-    return [(0, 9), (9, 0), (0, -9) if name != "Arizona" else (-9, -9), (-9, 0), (0, 21), (21, 0), (0, -21), (-21, 0)]
+    """Eight places, clear of buildings, the base's trigger and the gates' lanes: on the cross streets, and in
+    Arizona also in the corners beyond the buildings."""
+    if name == "Arizona":
+        # Around the base: 3 units clear of its trigger, the start in the south street left free.
+        return [(0, 14), (14, 0), (-14, 0), (23, 23), (-23, 23), (-23, -23), (23, -23), (0, -21)]
+    places = [(0, 9), (9, 0), (0, -9), (-9, 0), (0, 21), (21, 0), (0, -21), (-21, 0)]
+    if name in OUTER_REGIONS:
+        # The swimmers' rectangle, 12 wide, moves off the building by the north street.
+        places[4] = (2, 21)
+    if name == "California":
+        # The beach people's rectangles lie on the beach strip, clear of the building that stands on it.
+        for k, place in BEACH_PLACES.items():
+            places[k - 1] = place
+    return places
+
+
+# CharacterId values of the people kinds the spawn points produce.
+KINDS = {"Student": 3, "Girl": 4, "Janitor": 5, "Boxer": 6, "SoldierDesert": 8, "AlienDude": 9, "Cowboy": 10,
+         "Villager": 11, "BeachWoman": 12, "Swimmer": 13, "SkaterBoy": 14, "Policeman": 15, "SharkMan": 16}
+# Each region's eight spawn points in order (Id r01 to r08): their kinds, and whether the area is a rectangle.
+RECTANGLE = "rectangle"
+SPAWNS = {
+    "Arizona": [["Student"], ["Student"], ["Girl"], ["Girl"], ["Boxer"], ["Janitor"], ["Janitor"],
+                ["Student", "Girl", "Janitor"]],
+    "Utah": [["Villager"], ["Villager"], ["AlienDude"], ["AlienDude"], ["Cowboy"], ["Cowboy"], ["SoldierDesert"],
+             ["SoldierDesert"]],
+    "California": [["BeachWoman", RECTANGLE], ["Policeman"], ["Policeman"], ["SkaterBoy"], ["SkaterBoy"],
+                   ["Swimmer", RECTANGLE], ["SharkMan", RECTANGLE], ["BeachWoman", "SkaterBoy"]],
+}
+OUTER_SPAWNS = [["Student", "Villager"], ["Girl", "AlienDude"], ["Boxer", "Cowboy"], ["Janitor", "BeachWoman"],
+                ["Swimmer", "SharkMan", RECTANGLE], ["SkaterBoy", "Student"], ["Girl", "Janitor"],
+                ["SoldierDesert", "Policeman"]]
+OUTER_REGIONS = ("Nevada", "NewMexico", "Colorado", "Texas")
+for outer in OUTER_REGIONS:
+    SPAWNS[outer] = OUTER_SPAWNS
+# California's points 1, 6 and 7 (cell-local centres on the beach, 12 x 4 rectangles 3 units apart).
+BEACH_PLACES = {1: (-19, -20), 6: (-3, -24), 7: (-19, -27)}
+SPAWN_RADIUS = 4
+RECTANGLE_SIZE = [12, 4]
+SPAWN_DELAY = [1, 2]
+SPAWN_MAX_COUNT = 5
+
+
+def spawn_point(name, k, place, ids):
+    """Spawn point k (from 1) of the region: its component's local id and its node."""
+    kinds = SPAWNS[name][k - 1]
+    point_id = ids()
+    component = {"type": "CharactersSpawnPoint", "id": point_id, "Id": AREAS[name] * 100 + k,
+                 "CharacterIds": [KINDS[kind] for kind in kinds if kind != RECTANGLE],
+                 "Shape": 1 if RECTANGLE in kinds else 0, "Radius": SPAWN_RADIUS,
+                 "RandomDelay": SPAWN_DELAY, "MaxCount": SPAWN_MAX_COUNT}
+    if RECTANGLE in kinds:
+        component["Size"] = RECTANGLE_SIZE
+    x, z = place
+    return point_id, {"name": f"SpawnPoint {AREAS[name]}{k:02d}", "transform": {"localPosition": [x, 0, z]},
+                      "components": [component]}
 
 
 def area(content, name, materials, ids):
@@ -229,11 +283,11 @@ def area(content, name, materials, ids):
                                  "color": ENEMY_COLOR}]}
     camera = virtual_camera("Area Camera", AREA_CAMERA, [0, 40, -30], x_rotation(53.13010235), ids, 50)
     camera_id = camera["components"][2]["id"] = ids()
-    spawns = {"name": "Spawn Points", "children": [
-        {"name": f"SpawnPoint {AREAS[name]}{k + 1:02d}", "transform": {"localPosition": [x, 0, z]}}
-        for k, (x, z) in enumerate(spawn_places(name))]}
+    points = [spawn_point(name, k + 1, place, ids) for k, place in enumerate(spawn_places(name))]
+    spawns = {"name": "Spawn Points", "children": [node for _, node in points]}
     return {"name": name, "transform": {"localPosition": [cx, 0, cz]},
-            "components": [{"type": "Area", "id": area_id, "Id": AREAS[name], "enemyZones": [zone],
+            "components": [{"type": "Area", "id": area_id, "Id": AREAS[name],
+                            "CharactersSpawnPoints": [point_id for point_id, _ in points], "enemyZones": [zone],
                             "virtualCamera": camera_id, "areaProps": props, "ground": ground_transform}],
             "children": [ground, {"name": "Buildings", "children": buildings}, flag, zone_node, camera, spawns]}, area_id
 

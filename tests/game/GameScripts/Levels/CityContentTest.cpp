@@ -16,6 +16,10 @@
 #include "game/GameScripts/Buildings/StateGate.h"
 #include "game/GameScripts/Buildings/TownHall.h"
 #include "game/GameScripts/Cameras/VirtualCamera.h"
+#include "game/GameScripts/Characters/Configs/CharactersConfig.h"
+#include "game/GameScripts/Characters/Configs/EnemyConfig.h"
+#include "game/GameScripts/Characters/Configs/GuardConfig.h"
+#include "game/GameScripts/Characters/Core/CharactersSpawnPoint.h"
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/AreasConfig.h"
 #include "game/GameScripts/Levels/Map.h"
@@ -140,4 +144,67 @@ TEST_F(CityContent, TheStartAndTheRespawnStandOnTheMeshOutsideTheBasesTrigger) {
     }
     EXPECT_EQ(base->Radius(), 6.0f);
     EXPECT_TRUE(Reaches(centre + engine::Vector3{0.0f, 0.0f, -base->Radius() + 0.5f})) << "the base's trigger";
+}
+
+TEST_F(CityContent, EachRegionHasEightSpawnPointsOfKindsWithTemplatesOnWalkableGroundClearOfEachOther) {
+    auto configs = engine::Catalogue::LoadAssetsAsync<engine::Object>("configs");
+    configs.WaitForCompletion();
+    CharactersConfig* characters = nullptr;
+    for (engine::Object* o : configs.Results()) {
+        if (auto* c = dynamic_cast<CharactersConfig*>(o)) characters = c;
+    }
+    ASSERT_NE(characters, nullptr);
+    Frames(1);
+    std::set<int> ids;
+    int people = 0;
+    float guards = 0;
+    for (const auto& area : map->States()) {
+        const auto& points = area->CharactersSpawnPoints();
+        ASSERT_EQ(points.size(), 8u) << ToString(area->Id());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            CharactersSpawnPoint* point = points[k].Get();
+            ASSERT_NE(point, nullptr);
+            const std::string name = point->GetGameObject().Name();
+            EXPECT_EQ(point->Id(), static_cast<int>(area->Id()) * 100 + static_cast<int>(k) + 1) << name;
+            EXPECT_TRUE(ids.insert(point->Id()).second) << name;
+            const auto& kinds = point->CharacterIds();
+            EXPECT_FALSE(kinds.empty()) << name;
+            EXPECT_EQ(std::set<CharacterId>(kinds.begin(), kinds.end()).size(), kinds.size()) << name << " repeats";
+            for (CharacterId kind : kinds) {
+                const auto* config = characters->GetConfig<EnemyConfig>(kind);
+                ASSERT_NE(config, nullptr) << name << " " << ToString(kind);
+                EXPECT_TRUE(engine::Catalogue::CanLocate(config->Template.AssetGUID)) << ToString(kind);
+                if (dynamic_cast<const GuardConfig*>(config)) guards += static_cast<float>(point->MaxCount()) / static_cast<float>(kinds.size());
+            }
+            people += point->MaxCount();
+            // The area's edge points stand on the mesh.
+            const bool rectangle = point->Shape() == CharactersSpawnPoint::SpawnAreaShape::Rectangle;
+            const engine::Vector2 half = rectangle ? point->Size() * 0.5f : engine::Vector2{point->Radius(), point->Radius()};
+            for (const engine::Vector3 corner : {engine::Vector3{half.x, 0, half.y}, {-half.x, 0, half.y},
+                                                 {half.x, 0, -half.y}, {-half.x, 0, -half.y}, {0, 0, 0}}) {
+                const engine::Vector3 at = point->GetTransform().TransformPoint(rectangle ? corner : corner * 0.7f);
+                EXPECT_TRUE(OnMesh(at)) << name << " at " << at.x << ", " << at.z;
+            }
+            // 3 units apart: two circles by their radii, anything else by bounding boxes.
+            for (std::size_t j = 0; j < k; ++j) {
+                CharactersSpawnPoint* other = points[j].Get();
+                const bool otherRectangle = other->Shape() == CharactersSpawnPoint::SpawnAreaShape::Rectangle;
+                const engine::Vector2 otherHalf =
+                    otherRectangle ? other->Size() * 0.5f : engine::Vector2{other->Radius(), other->Radius()};
+                const engine::Vector3 d = point->GetTransform().Position() - other->GetTransform().Position();
+                const bool apart =
+                    rectangle || otherRectangle
+                        ? std::abs(d.x) >= half.x + otherHalf.x + 3 || std::abs(d.z) >= half.y + otherHalf.y + 3
+                        : d.Magnitude() >= point->Radius() + other->Radius() + 3;
+                EXPECT_TRUE(apart) << name << " and " << other->GetGameObject().Name();
+            }
+            // Clear of the base's trigger.
+            const engine::Vector3 base = map->Base()->GetGameObject().GetTransform().Position();
+            const float reach = rectangle ? half.Magnitude() : point->Radius();
+            EXPECT_GE(engine::Vector3::Distance(point->GetTransform().Position(), base), map->Base()->Radius() + reach + 3)
+                << name;
+        }
+    }
+    EXPECT_EQ(people, 280);
+    EXPECT_FLOAT_EQ(guards, 40) << "guards on average, each kind of a point equally likely";
 }

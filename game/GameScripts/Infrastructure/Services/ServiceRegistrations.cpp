@@ -7,7 +7,6 @@
 //
 //  # service               file                     steps
 // 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
-// 27 IQuestsManager        InitializationState.cpp  factory done 2 (quests initialised)
 // 29 IMissionsManager      InitializationState.cpp  factory done 3 (missions initialised)
 //                          LevelLoopState.cpp       Enter (the next mission started)
 // 32 IAnalyticsManager     InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
@@ -29,6 +28,7 @@
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
+#include "game/GameScripts/Quests/QuestsManager.h"
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
@@ -81,7 +81,7 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterService<ITutorialsManager>(std::make_unique<TutorialsManager>());  // 24
     locator.RegisterService<IConfigsProvider>(std::make_unique<ConfigsProvider>());  // 25
     locator.RegisterService<IGameFactory>(std::make_unique<GameFactory>());  // 26
-    // 27 IQuestsManager           QuestsManager           not built
+    locator.RegisterService<IQuestsManager>(std::make_unique<QuestsManager>());  // 27
     locator.RegisterService<IIndicatorsProvider>(std::make_unique<IndicatorsProvider>());  // 28
     // 29 IMissionsManager         MissionsManager         not built
     locator.RegisterService<ITimeController>(std::make_unique<TimeController>());  // 30

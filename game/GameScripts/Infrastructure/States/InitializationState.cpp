@@ -6,6 +6,7 @@
 #include "game/GameScripts/Cameras/VirtualCamera.h"
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Quests/IQuestsManager.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
@@ -33,7 +34,8 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
                                     IGraphicsManager* graphics, ISceneLoader* loader,
                                     engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                                     IGameFactory* factory, engine::Ref<ICurrencyManager> currencies,
-                                    IPlayerProgressManager* progress, ITutorialsManager* tutorials,
+                                    IPlayerProgressManager* progress, IQuestsManager* quests,
+                                    ITutorialsManager* tutorials,
                                     PlayerUpgradesHelper* upgrades) {
     gameStateMachine = machine;
     cameraManager = cameras;
@@ -47,6 +49,7 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
     servicesLocator = locator;
     configsProvider = configs;
     gameFactory = factory;
+    questsManager = quests;
     currencyManager = currencies;
     playerProgressManager = progress;
     tutorialsManager = tutorials;
@@ -111,7 +114,9 @@ void InitializationState::OnGameFactoryInitialized() {
     } else {
         engine::Log::Error("InitializationState: there is no Player virtual camera to follow the spy.");
     }
-    // 2-3. quests and missions                           (quests, missions: not built)
+    // 2. the quests start from their saved states
+    RequireService(questsManager).Initialize();
+    // 3. missions                                         (missions: not built)
     // 4. the regions and gates take their saved states
     if (::Map* map = factory.Map()) map->Initialize();
     // 5. a first run plays the intro, which hides the curtain itself

@@ -14,6 +14,7 @@ class ILoadingCurtainManager;
 class IUIFactory;
 class IConfigsProvider;
 class IGameFactory;
+class IQuestsManager;
 class ITutorialsManager;
 class IGraphicsManager;
 class IPlayerProgressManager;
@@ -39,7 +40,7 @@ private:
                    ISceneLoader* loader, engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                    IGameFactory* factory, engine::Ref<ICurrencyManager> currencies,
                    IPlayerProgressManager* progress,
-                   /* IQuestsManager */ ITutorialsManager* tutorials, /* IMissionsManager */
+                   IQuestsManager* quests, ITutorialsManager* tutorials, /* IMissionsManager */
                    PlayerUpgradesHelper* upgrades
                    /* IAnalyticsManager */);
 
@@ -63,6 +64,7 @@ private:
     IGameFactory* gameFactory = nullptr;
     engine::Ref<ICurrencyManager> currencyManager;
     IPlayerProgressManager* playerProgressManager = nullptr;
+    IQuestsManager* questsManager = nullptr;
     ITutorialsManager* tutorialsManager = nullptr;
     PlayerUpgradesHelper* upgradesHelper = nullptr;
     ReadinessJoin startUpJoin;

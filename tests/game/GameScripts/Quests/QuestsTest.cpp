@@ -1,0 +1,203 @@
+// The content's quest chain on the quests service, with a spy whose recruits, deliveries and losses are raised
+// as its recruiter and gang raise them.
+#include "GameScripts/Characters/SpyFixture.h"
+#include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Quests/CatchCharacterQuest.h"
+#include "game/GameScripts/Quests/QuestConfig.h"
+#include "game/GameScripts/Quests/QuestsManager.h"
+#include "game/GameScripts/Services/CameraManager/ICameraManager.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
+#include "game/GameScripts/Services/IndicatorsProvider/IIndicatorsProvider.h"
+#include "game/GameScripts/Services/InputController/IInputController.h"
+#include "game/GameScripts/Services/RoutineRunner/RoutineRunner.h"
+#include "game/GameScripts/Services/TutorialManager/ITutorialsManager.h"
+
+namespace {
+
+class QuestsTestFactory : public IGameFactory {
+public:
+    ::Spy* spy = nullptr;
+    void Initialize(Action onComplete) override { onComplete(); }
+    engine::Task<> Initialize() override { return engine::Task<>::FromResult(); }
+    ::Spy* Spy() const override { return spy; }
+    ::Map* Map() const override { return nullptr; }
+    TownHall* GetClosestToPlayerBase() const override { return nullptr; }
+    void Load() override {}
+    void Save() override {}
+};
+
+struct QuestsTestTutorials : ITutorialsManager {
+    int camouflageStarts = 0;
+    void Initialize() override {}
+    void StartCamoSkillTutorial() override { ++camouflageStarts; }
+    void StartUpgradeTutorial(UpgradeId, bool, Action) override {}
+    void StartMissionClickTutorial() override {}
+};
+
+}  // namespace
+
+REGISTER_INJECTION(QuestsTestFactory, void)
+REGISTER_INJECTION(QuestsTestTutorials, void)
+
+class QuestsTest : public SpyTest {
+protected:
+    void SetUp() override {
+        SpyTest::SetUp();
+        Service<RoutineRunner, IRoutineRunner>("runner");
+        factory = locator->RegisterService<IGameFactory>(std::make_unique<QuestsTestFactory>());
+        tutorials = locator->RegisterService<ITutorialsManager>(std::make_unique<QuestsTestTutorials>());
+        locator->RegisterService<ICameraManager>(static_cast<ICameraManager*>(nullptr));
+        locator->RegisterService<IIndicatorsProvider>(static_cast<IIndicatorsProvider*>(nullptr));
+        locator->RegisterService<IInputController>(static_cast<IInputController*>(nullptr));
+        quests = locator->RegisterService<IQuestsManager>(std::make_unique<QuestsManager>());
+        ServicesInjector::Inject(static_cast<IInjectable*>(quests), InjectionMethod::ClassHierarchy);
+        factory->spy = MakeSpy();
+        Frames(1);
+    }
+    Quest& Get(QuestId id) { return *quests->GetQuest(id); }
+    Quest::State StateOf(QuestId id) { return Get(id).Data().GetState(); }
+    std::shared_ptr<PlayerProgress::QuestsData::QuestData> Saved(QuestId id) {
+        return progress->progress.Quests ? progress->progress.Quests->GetQuestData(id) : nullptr;
+    }
+    void Recruit(CharacterId id, int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            Citizen* person = Person("person", id, {20, 0, 20});
+            spy->Recruiter()->OnRecruited.Raise(*person);
+        }
+    }
+    void Deliver(CharacterId id, int count = 1) {
+        for (int i = 0; i < count; ++i) spy->Gang()->OnMemberSentToBase.Raise(id);
+    }
+    void Lose(CharacterId id, int count = 1) {
+        for (int i = 0; i < count; ++i) spy->Gang()->OnMemberDestroyed.Raise(id);
+    }
+    // Accepted, its three students recruited and delivered: Completed.
+    void CompleteFirstRecruits() {
+        quests->AcceptQuest(QuestId::FirstRecruits);
+        Recruit(CharacterId::Student, 3);
+        Frames(2);
+        Deliver(CharacterId::Student, 3);
+        Frames(2);
+        ASSERT_EQ(StateOf(QuestId::FirstRecruits), Quest::State::Completed);
+    }
+    Currency& Bills() { return currencies->GetCurrency(CurrencyId::Bills); }
+
+    QuestsTestFactory* factory = nullptr;
+    QuestsTestTutorials* tutorials = nullptr;
+    IQuestsManager* quests = nullptr;
+};
+
+TEST_F(QuestsTest, TheFirstQuestIsAvailableAtOnceAndEachClaimMakesTheNextAvailable) {
+    quests->Initialize();
+    EXPECT_EQ(StateOf(QuestId::FirstRecruits), Quest::State::Available);
+    ASSERT_NE(Saved(QuestId::FirstRecruits), nullptr);
+    EXPECT_EQ(Saved(QuestId::FirstRecruits)->State, Quest::State::Available);
+    for (int i = 1; i < QuestIdCount; ++i) {
+        EXPECT_EQ(StateOf(static_cast<QuestId>(i)), Quest::State::Locked) << i;
+        EXPECT_EQ(Saved(static_cast<QuestId>(i)), nullptr) << "a locked quest writes nothing";
+    }
+    quests->AcceptQuest(QuestId::WomenRecruits);
+    EXPECT_EQ(StateOf(QuestId::WomenRecruits), Quest::State::Locked) << "only an available quest is accepted";
+
+    CompleteFirstRecruits();
+    quests->GetQuestReward(QuestId::FirstRecruits);
+    EXPECT_EQ(Bills().Amount(), 100u);
+    EXPECT_EQ(currencies->GetCurrency(CurrencyId::Experience).Amount(), 100u);
+    EXPECT_TRUE(quests->IsQuestFinished(QuestId::FirstRecruits));
+    EXPECT_EQ(StateOf(QuestId::WomenRecruits), Quest::State::Locked);
+    Frames(2);
+    EXPECT_EQ(StateOf(QuestId::WomenRecruits), Quest::State::Available);
+    EXPECT_EQ(StateOf(QuestId::BoxersRecruits), Quest::State::Locked);
+}
+
+TEST_F(QuestsTest, RecruitsAndDeliveriesOfTheKindCountInEitherStageUpToTheirTargets) {
+    quests->Initialize();
+    quests->AcceptQuest(QuestId::FirstRecruits);
+    EXPECT_TRUE(quests->IsCharacterIsAnyQuestTarget(CharacterId::Student));
+    EXPECT_FALSE(quests->IsCharacterIsAnyQuestTarget(CharacterId::Girl));
+    Quest& quest = Get(QuestId::FirstRecruits);
+    Deliver(CharacterId::Student);  // a delivery in stage 1 counts toward stage 2
+    Recruit(CharacterId::Girl);
+    Deliver(CharacterId::Girl);
+    Recruit(CharacterId::Student, 5);
+    EXPECT_EQ(quest.Data().GetStageCompletedSteps(1), 3.0f) << "capped at the target";
+    EXPECT_EQ(quest.Data().GetStageCompletedSteps(2), 1.0f);
+    Frames(2);
+    EXPECT_EQ(quest.Data().CurrentStageNumber(), 2);
+    Deliver(CharacterId::Student, 4);
+    EXPECT_EQ(quest.Data().GetStageCompletedSteps(2), 3.0f);
+    Frames(2);
+    EXPECT_EQ(StateOf(QuestId::FirstRecruits), Quest::State::Completed);
+    EXPECT_FALSE(quests->IsCharacterIsAnyQuestTarget(CharacterId::Student));
+}
+
+TEST_F(QuestsTest, ALossInStageTwoSendsTheQuestBackToRecruitingAndItCompletesOnlyAfterNewDeliveries) {
+    quests->Initialize();
+    quests->AcceptQuest(QuestId::FirstRecruits);
+    Quest& quest = Get(QuestId::FirstRecruits);
+    Recruit(CharacterId::Student, 3);
+    Frames(2);
+    Deliver(CharacterId::Student);
+    ASSERT_EQ(quest.Data().CurrentStageNumber(), 2);
+    Lose(CharacterId::Student, 2);  // an arrest clears two members of the gang
+    spy->Gang()->OnMembersCleared.Raise();
+    EXPECT_EQ(quest.Data().CurrentStageNumber(), 1);
+    EXPECT_EQ(quest.Data().GetStageCompletedSteps(1), 1.0f) << "two of this run's recruits taken back";
+    Lose(CharacterId::Student);
+    EXPECT_EQ(quest.Data().GetStageCompletedSteps(1), 1.0f) << "the clear reset the count of this run";
+    Deliver(CharacterId::Student, 2);
+    Frames(5);
+    EXPECT_EQ(StateOf(QuestId::FirstRecruits), Quest::State::Accepted) << "stage 2 is full but the stage is 1";
+    Recruit(CharacterId::Student, 2);
+    Frames(3);
+    EXPECT_EQ(quest.Data().CurrentStageNumber(), 2);
+    EXPECT_EQ(StateOf(QuestId::FirstRecruits), Quest::State::Completed);
+}
+
+TEST_F(QuestsTest, ARewardIsPaidOnlyForACompletedQuestAndTheCamouflageQuestUnlocksTheSkill) {
+    quests->Initialize();
+    quests->GetQuestReward(QuestId::FirstRecruits);
+    EXPECT_EQ(Bills().Amount(), 0u);
+    EXPECT_EQ(StateOf(QuestId::FirstRecruits), Quest::State::Available) << "an available quest is not finished";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "only when completed"));
+
+    Quest& janitors = Get(QuestId::JanitorRecruits);
+    ASSERT_EQ(janitors.Config().RewardType, QuestConfig::QuestRewardType::CamoSkillUnlock);
+    janitors.StartState(Quest::State::Completed);
+    janitors.GetReward();
+    EXPECT_TRUE(progress->progress.CamoSkill->IsUnlocked.Value());
+    EXPECT_EQ(tutorials->camouflageStarts, 1);
+    EXPECT_EQ(Bills().Amount(), 0u);
+    EXPECT_EQ(StateOf(QuestId::JanitorRecruits), Quest::State::Finished);
+    janitors.GetReward();
+    EXPECT_EQ(tutorials->camouflageStarts, 1) << "a finished quest pays nothing again";
+}
+
+TEST_F(QuestsTest, TheSavedDataWrapperLeavesNoEntryForItsNoOpsAndAnUnknownIdIsLogged) {
+    quests->Initialize();
+    Quest::QuestDataNullable& data = Get(QuestId::WomenRecruits).Data();
+    const std::pair<const char*, std::function<void()>> noOps[] = {
+        {"state Locked", [&] { data.SetState(Quest::State::Locked); }},
+        {"stage 1", [&] { data.SetCurrentStageNumber(1); }},
+        {"no steps added to stage 1", [&] { data.AddStageCompletedSteps(1, 0); }},
+        {"no steps removed from stage 1", [&] { data.RemoveStageCompletedSteps(1, 0); }},
+    };
+    int changes = 0;
+    auto counting = data.OnStageProgressChanged.Connect([&](std::int32_t, float) { ++changes; });
+    for (const auto& [name, change] : noOps) {
+        change();
+        EXPECT_TRUE(data.IsNull()) << name;
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(data.CurrentStageNumber(), 0);
+    data.AddStageCompletedSteps(2, 0);
+    EXPECT_FALSE(data.IsNull()) << "a later stage is a real change";
+    EXPECT_EQ(changes, 1);
+    data.RemoveStageCompletedSteps(2, 1);
+    EXPECT_EQ(data.GetStageCompletedSteps(2), 0.0f);
+
+    const auto unknown = static_cast<QuestId>(QuestIdCount);
+    quests->AcceptQuest(unknown);
+    EXPECT_FALSE(quests->IsQuestFinished(unknown));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "QuestsManager.GetCurrentQuest(13): not found."));
+}

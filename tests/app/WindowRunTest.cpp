@@ -81,22 +81,26 @@ Pixel At(const engine::PngImage& image, int x, int y) {
 
 int Brightness(Pixel p) { return p.r + p.g + p.b; }
 
-TEST(WindowRun, TheCityShowsTheSpyOnItsShadowUnderTheHudAndADragOnTheLowerHalfMovesIt) {
+TEST(WindowRun, TheCityShowsTheSpyOnItsShadowUnderTheHudADragMovesItAndUpgradesOpensItsPopup) {
     TemporaryFolder data;
     // A record whose intro was played, so the run goes straight into play with the spy at the centre.
     PlayerProgress played(1);
     played.IsIntroPlayed = true;
     engine::SaveStore(data / "save.json").Save(PlayerProgressManager::ProgressKey, played);
-    // A drag from the lower half's middle towards the top of the screen, held for two seconds.
+    // A drag from the lower half's middle towards the top of the screen, held for two seconds; then a click on
+    // the Upgrades button.
     const std::string script = (data / "drag.json").string();
     std::ofstream(script) << R"({"screen": [540, 960], "events": [
         {"frame": 250, "touch": "begin", "at": [270, 300]},
         {"frame": 252, "touch": "move", "at": [270, 420]},
-        {"frame": 400, "touch": "end"}]})";
+        {"frame": 400, "touch": "end"},
+        {"frame": 430, "mouse": "press", "button": 0, "at": [70, 224]},
+        {"frame": 433, "mouse": "release"}]})";
     const std::string before = (data / "before.png").string(), after = (data / "after.png").string();
-    const std::string during = (data / "during.png").string();
-    RUN_WINDOW(run, "--frames 420 --mute --data-dir " + data.Path().string() + " --input " + script +
-                        " --screenshot 240=" + before + " --screenshot 300=" + during + " --screenshot 420=" + after);
+    const std::string during = (data / "during.png").string(), popup = (data / "popup.png").string();
+    RUN_WINDOW(run, "--frames 490 --mute --data-dir " + data.Path().string() + " --input " + script +
+                        " --screenshot 240=" + before + " --screenshot 300=" + during + " --screenshot 420=" + after +
+                        " --screenshot 490=" + popup);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     engine::PngImage first, second;
     std::string error;
@@ -178,6 +182,16 @@ TEST(WindowRun, TheCityShowsTheSpyOnItsShadowUnderTheHudAndADragOnTheLowerHalfMo
     }
     EXPECT_GT(lighter, 2000) << "no joystick under the finger";
 
+    // The upgrades popup: its rows start with the upgrades' icons, a disc of the upgrade's colour with its
+    // white initial.
+    engine::PngImage shop;
+    ASSERT_TRUE(engine::PngFile::Read(popup, shop, error)) << error;
+    const nlohmann::json speed =
+        nlohmann::json::parse(std::ifstream(SPYCITY_CONTENT_DIR "/sprites/upgrades/RecruitingSpeedIcon.json"));
+    const Pixel speedColour{byte(speed["flatColor"][0]), byte(speed["flatColor"][1]), byte(speed["flatColor"][2])};
+    EXPECT_GT(patch(shop, 0, 0, shop.width / 2, shop.height, speedColour, whites), 1000) << "no recruiting speed row";
+    EXPECT_GT(whites, 100) << "no initial on the recruiting speed icon";
+
     // A failing run keeps its pictures, where the messages say.
     if (testing::Test::HasFailure()) {
         const std::filesystem::path kept = std::filesystem::temp_directory_path() / "spycity-window-test";
@@ -185,6 +199,7 @@ TEST(WindowRun, TheCityShowsTheSpyOnItsShadowUnderTheHudAndADragOnTheLowerHalfMo
         std::filesystem::copy_file(before, kept / "before.png", std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(after, kept / "after.png", std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(during, kept / "during.png", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(popup, kept / "popup.png", std::filesystem::copy_options::overwrite_existing);
         ADD_FAILURE() << "the screenshots are kept in " << kept;
     }
 }

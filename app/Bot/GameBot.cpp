@@ -41,7 +41,11 @@
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButtonPrice.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonTimer.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopup.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopupItem.h"
+#include "game/GameScripts/PlayerUpgrades/UpgradeConfig.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/UI/Windows/AreaOpenedWindow.h"
@@ -97,6 +101,13 @@ struct GameBot::Sight {
     HyperCasualButton* button = nullptr;
     const char* buttonName = nullptr;
     bool held = false;
+    // The upgrades popup when it is open: the cheapest row the balances pay for (its price button and what
+    // it buys), and the close button; the HUD's button that opens it.
+    bool upgradesOpen = false;
+    HyperCasualButton* cheapestUpgrade = nullptr;
+    std::string cheapestUpgradeName;
+    HyperCasualButton* upgradesClose = nullptr;
+    HyperCasualButton* upgradesButton = nullptr;
     // The HUD's camouflage button, when it shows it ready.
     HyperCasualButton* camouflage = nullptr;
     bool backpackFull = false;
@@ -152,6 +163,27 @@ void GameBot::See(Sight& s) const {
             offer(w->MapNextButton(), "region window's map next", w->IsOpen() && shown(w->MapNextButton()));
         }
     }
+    if (PlayerUpgradesPopup* popup = s.ui ? s.ui->PlayerUpgradesPopup() : nullptr) {
+        s.upgradesOpen = popup->IsOpen();
+        if (s.upgradesOpen) {
+            std::uint64_t cheapest = 0;
+            for (const auto& item : popup->Items()) {
+                HyperCasualButtonPrice* price = item ? item->PriceButton() : nullptr;
+                if (!price || !price->IsInteractive() || !price->CanBeBought() || !price->CurrentPrice()) continue;
+                std::uint64_t total = 0;
+                for (const Currency& c : price->CurrentPrice()->Currencies) total += c.Amount();
+                if (!s.cheapestUpgrade || total < cheapest) {
+                    cheapest = total;
+                    s.cheapestUpgrade = price;
+                    s.cheapestUpgradeName = item->Config() ? ToString(item->Config()->Id) : "upgrade";
+                }
+            }
+            if (engine::Transform* close = popup->CloseButtonTransform()) {
+                s.upgradesClose = close->GetGameObject().GetComponentInParent<HyperCasualButton>();
+            }
+        }
+    }
+    if (s.ui && s.ui->HUD() && s.ui->HUD()->IsOpen()) s.upgradesButton = s.ui->HUD()->PlayerUpgradesButton();
     // Any other open popup or window that stops play (an intro, a tutorial's page, a reward): its first button
     // that shows, so that windows still to come are closed too.
     if (!s.button && s.ui && !s.controlOn) {
@@ -166,7 +198,7 @@ void GameBot::See(Sight& s) const {
             }
         };
         for (UIPopup* popup : engine::GameObject::FindObjectsOfType<UIPopup>()) {
-            if (popup->IsOpen()) firstButton(popup->GetGameObject(), "popup's button");
+            if (popup->IsOpen() && popup != s.ui->PlayerUpgradesPopup()) firstButton(popup->GetGameObject(), "popup's button");
         }
         for (UIWindow* window : engine::GameObject::FindObjectsOfType<UIWindow>()) {
             if (window->IsOpen() && window != s.ui->HUD()) firstButton(window->GetGameObject(), "window's button");
@@ -334,6 +366,7 @@ void GameBot::Track(const Sight& s) {
         if (!lastCurrencies.empty() && s.currencies[0] > lastCurrencies[0] && lastBackpackWeight > 0 &&
             s.backpackEmpty) {
             ++deliveries;
+            shopAfterDelivery = true;
             point["reason"] = "delivery";
         }
         if (!lastCurrencies.empty()) currencyTimeline.push_back(point);
@@ -377,17 +410,42 @@ void GameBot::Plan(const Sight& s) {
     // A tap waits for its effect: the window's button gone.
     if (tapTime >= 0) {
         auto id = [](HyperCasualButton* b) { return b ? b->GetGameObject().GetInstanceID() : 0; };
-        if (id(s.button) != tapButton && id(s.camouflage) != tapButton) {
+        std::uint64_t balance = 0;
+        for (std::uint64_t amount : s.currencies) balance += amount;
+        bool confirmed = false;
+        switch (tapEffect) {
+            case TapEffect::Gone: confirmed = id(s.button) != tapButton && id(s.camouflage) != tapButton &&
+                                              id(s.upgradesClose) != tapButton; break;
+            case TapEffect::Opens: confirmed = s.upgradesOpen; break;
+            case TapEffect::Spends: confirmed = balance < tapBalance; break;
+        }
+        if (confirmed) {
             Decide(Goal::CloseWindow, 0, "tap confirmed", {{"button", tapName}});
+            if (tapEffect == TapEffect::Spends) purchases.push_back({{"upgrade", tapName}, {"gameTime", gameTime}});
             tapTime = -1;
             tapTries = 0;
+            tapName.clear();
         } else if (gameTime - tapTime < TapConfirmTime) {
             return;
         }
     }
+    // The upgrades popup: the cheapest row the balances pay for, then close it.
+    if (s.upgradesOpen) {
+        if (s.cheapestUpgrade) {
+            TapButton(*s.cheapestUpgrade, s.cheapestUpgradeName.c_str(), TapEffect::Spends, s.currencies);
+        } else if (s.upgradesClose) {
+            TapButton(*s.upgradesClose, "upgrades popup's close");
+        }
+        return;
+    }
     if (s.button) {
         TapButton(*s.button, s.buttonName);
         return;
+    }
+    // After a delivery, a look at what the upgrades cost.
+    if (shopAfterDelivery && s.controlOn && s.backpackEmpty && s.upgradesButton) {
+        shopAfterDelivery = false;
+        if (TapButton(*s.upgradesButton, "upgrades button", TapEffect::Opens)) return;
     }
     if (!s.spy || !s.camera || !s.controlOn || s.held) {
         if (finger.IsDown()) finger.Lift(frame);
@@ -457,7 +515,8 @@ std::optional<Vector3> GameBot::ExplorePoint(Vector3 from) {
     return std::nullopt;
 }
 
-bool GameBot::TapButton(HyperCasualButton& button, const char* name) {
+bool GameBot::TapButton(HyperCasualButton& button, const char* name, TapEffect effect,
+                        const std::vector<std::uint64_t>& balances) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&button.GetTransform());
     engine::GameObject& object = button.GetGameObject();
     // Only a button fully shown and interactable: windows animate in.
@@ -489,6 +548,9 @@ bool GameBot::TapButton(HyperCasualButton& button, const char* name) {
     if (tapName != name) tapTries = 0;
     tapName = name;
     tapButton = object.GetInstanceID();
+    tapEffect = effect;
+    tapBalance = 0;
+    for (std::uint64_t amount : balances) tapBalance += amount;
     ++tapTries;
     tapTime = gameTime;
     goal = Goal::CloseWindow;
@@ -635,7 +697,7 @@ nlohmann::json GameBot::Report() const {
             {"deliveries", deliveries},
             {"arrests", arrests},
             {"deaths", deaths},
-            {"purchases", nlohmann::json::array()},
+            {"purchases", purchases},
             {"restarts", restarts},
             {"lives", lives},
             {"regionsCaptured", regionsCaptured},

@@ -69,8 +69,12 @@ private:
     void See(Sight& sight) const;
     void CheckInvariants(const Sight& sight);
     void Plan(const Sight& sight);
+    // What confirms a tap: the button no longer offered (its window closed), the upgrades popup open, or the
+    // balances lower than at the tap (a purchase).
+    enum class TapEffect { Gone, Opens, Spends };
     // False when the button cannot be tapped yet (hidden, animating in, not interactable).
-    bool TapButton(HyperCasualButton& button, const char* name);
+    bool TapButton(HyperCasualButton& button, const char* name, TapEffect effect = TapEffect::Gone,
+                   const std::vector<std::uint64_t>& balances = {});
     void WalkTo(const Sight& sight, engine::Vector3 target, Goal goal, int targetId);
     void Stand(Goal goal, int targetId);
     void Fail(const std::string& reason);
@@ -122,6 +126,10 @@ private:
     // Taps waiting for their effect.
     std::string tapName;
     int tapButton = 0;  // the tapped button's object, until its effect shows
+    TapEffect tapEffect = TapEffect::Gone;
+    std::uint64_t tapBalance = 0;
+    bool shopAfterDelivery = false;
+    nlohmann::json purchases = nlohmann::json::array();  // upgrade and game time
     double tapTime = -1;
     int tapTries = 0;
 

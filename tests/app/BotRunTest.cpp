@@ -91,7 +91,7 @@ std::filesystem::path ContentWithoutPeople(const TemporaryFolder& folder) {
 
 }  // namespace
 
-TEST(BotRun, TheBotRecruitsDeliversEarnsAndRestartsAndItsInputReplaysEachLifeWithoutIt) {
+TEST(BotRun, TheBotRecruitsDeliversBuysAndRestartsAndItsInputReplaysEachLifeWithoutIt) {
     TemporaryFolder folder;
     const std::filesystem::path content = ContentWithPeople(folder);
     const std::filesystem::path data = folder / "data";
@@ -107,12 +107,16 @@ TEST(BotRun, TheBotRecruitsDeliversEarnsAndRestartsAndItsInputReplaysEachLifeWit
     EXPECT_EQ(bot["outcome"], "played") << bot.dump(1);
     EXPECT_GE(bot["recruits"].get<int>(), 1) << bot.dump(1);
     EXPECT_GE(bot["deliveries"].get<int>(), 1) << bot.dump(1);
-    EXPECT_GT(summary["currencies"]["Bills"].get<int>(), 0) << summary.dump(1);
+    EXPECT_GT(summary["currencies"]["Experience"].get<int>(), 0) << summary.dump(1);
     EXPECT_EQ(summary["errors"], 0);
     ASSERT_FALSE(bot["currencies"].empty());
     EXPECT_EQ(bot["currencies"][0]["reason"], "delivery") << "the first Bills come from the base";
+    EXPECT_GT(bot["currencies"][0]["Bills"].get<int>(), 0);
     EXPECT_LE(bot["pathQueries"].get<double>(), 4 * 80.0) << "at most four path queries a second";
     for (const char* figure : {"meanMs", "p99Ms", "worstMs"}) EXPECT_TRUE(bot["frameTime"][figure].is_number()) << figure;
+    // After a delivery it opens the upgrades popup, buys the cheapest upgrade it can pay for, and closes it.
+    ASSERT_FALSE(bot["purchases"].empty()) << bot.dump(1);
+    EXPECT_EQ(summary["upgrades"][bot["purchases"][0]["upgrade"].get<std::string>()], 2) << summary["upgrades"];
     // Once in the region the game was stopped and started again, and read back what it wrote.
     ASSERT_EQ(bot["restarts"], 1) << bot.dump(1);
     ASSERT_EQ(bot["lives"].size(), 2u);

@@ -207,6 +207,33 @@ def bar_view(name, view_type, group_id, view_id, height):
                            {"type": view_type, "id": view_id, "canvasGroup": group_id, "hideOnAwake": True}]}
 
 
+def home_indicator():
+    """The marker to the base: a blue arrow and distance label lying flat 1.5 ahead of the spy, with a pulse."""
+    blue = [0.25, 0.55, 1, 1]
+    return {"name": "IndicatorHome",
+            "components": [{"type": "IndicatorHome", "id": 200, "icons": 202, "distanceText": 204,
+                            "attractAnimation": 203, "targetRadius": 6}],
+            "children": [{"name": "Icons",
+                          "transform": {"type": "RectTransform", "localPosition": [0, 0.1, 1.5],
+                                        "localRotation": [0.70710678, 0, 0, 0.70710678],
+                                        "localScale": [0.01, 0.01, 0.01], "sizeDelta": [160, 220]},
+                          "components": [{"type": "Canvas", "renderMode": 2}, {"type": "CanvasGroup", "id": 201},
+                                         {"type": "CanvasGroupFader", "id": 202, "canvasGroup": 201,
+                                          "defaultDuration": 0.2},
+                                         {"type": "AttractAnimationScale", "id": 203, "autoPlay": False,
+                                          "duration": 0.8, "scaleMultiplier": 1.25}],
+                          "children": [
+                              {"name": "Arrow",
+                               "transform": {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                             "pivot": [0.5, 1], "sizeDelta": [120, 120]},
+                               "components": [{"type": "Image", "color": blue, "raycastTarget": False}]},
+                              {"name": "Distance",
+                               "transform": {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+                                             "pivot": [0.5, 0], "sizeDelta": [160, 80]},
+                               "components": [{"type": "TextLabel", "id": 204, "text": "0m", "fontSize": 56,
+                                               "alignment": 4, "color": blue}]}]}]}
+
+
 def spy_children(ring_material, disguise_materials):
     disguises = []
     # Three disguises, each a body of its own shape that grows in the spy's place.
@@ -218,7 +245,7 @@ def spy_children(ring_material, disguise_materials):
                             "sharedMaterial": disguise_materials[i]},
                            {"type": "CharacterCamouflageModel", "id": 81 + i, "renderer": 90 + i,
                             "container": 85 + i}]})
-    return [recruit_area(ring_material), bar_view("ArrestView", "ArrestView", 70, 71, 2.6),
+    return [recruit_area(ring_material), home_indicator(), bar_view("ArrestView", "ArrestView", 70, 71, 2.6),
             bar_view("HealthView", "HealthView", 73, 74, 2.3),
             bar_view("CamouflageView", "CamouflageView", 76, 77, 2.9)] + disguises
 

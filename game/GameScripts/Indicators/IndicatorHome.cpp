@@ -8,14 +8,21 @@
 #include "game/GameScripts/Levels/Map.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 
-void IndicatorHome::Start() {
+bool IndicatorHome::TryTargetBase() {
     ::Map* map = gameFactory ? gameFactory->Map() : nullptr;
     TownHall* base = map ? map->Base() : nullptr;
     if (!base) {
-        engine::Log::Error("The home indicator '{}' finds no base to point at.", Name());
-        return;
+        if (!warnedNoBase) engine::Log::Warning("The home indicator '{}' finds no base to point at yet.", Name());
+        warnedNoBase = true;
+        return false;
     }
     SetTarget(&base->GetTransform());
+    return true;
+}
+
+void IndicatorHome::Update() {
+    if (!Target() && !TryTargetBase()) return;
+    Indicator::Update();
 }
 
 void IndicatorHome::OnUpdate() {

@@ -1,6 +1,8 @@
 #include "game/GameScripts/Quests/QuestsManager.h"
 
 #include "engine/events/Log.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Quests/CatchCharacterQuest.h"
 #include "game/GameScripts/Quests/QuestsConfig.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
@@ -53,3 +55,18 @@ bool QuestsManager::IsQuestFinished(QuestId questId) {
     Quest* quest = GetQuest(questId);
     return quest && quest->Data().GetState() == Quest::State::Finished;
 }
+
+REGISTER_RUN_SUMMARY_SECTION("quests", []() -> nlohmann::json {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    auto* manager = locator ? dynamic_cast<QuestsManager*>(locator->GetService<IQuestsManager>()) : nullptr;
+    if (!manager) return nullptr;
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& quest : manager->CurrentQuests()) {
+        const Quest::QuestDataNullable& data = quest->Data();
+        list.push_back({{"id", ToString(data.Id())},
+                        {"state", ToString(data.GetState())},
+                        {"stage", data.CurrentStageNumber()},
+                        {"steps", {data.GetStageCompletedSteps(1), data.GetStageCompletedSteps(2)}}});
+    }
+    return list;
+});

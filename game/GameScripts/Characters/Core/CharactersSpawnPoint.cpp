@@ -17,6 +17,11 @@
 #include "game/GameScripts/Characters/Core/Character.h"
 #include "game/GameScripts/Characters/Core/ISpawnPointSpawnable.h"
 #include "game/GameScripts/Characters/Core/Recruit.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Levels/Area.h"
+#include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Utilities/Extensions/ListExtensions.h"
@@ -233,3 +238,26 @@ void CharactersSpawnPoint::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "RandomDelay", randomDelay);
     engine::Field(v, "MaxCount", maxCount);
 }
+
+REGISTER_RUN_SUMMARY_SECTION("spawnPoints", []() -> nlohmann::json {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    IGameFactory* factory = locator ? locator->GetService<IGameFactory>() : nullptr;
+    ::Map* map = factory ? factory->Map() : nullptr;
+    if (!map) return nullptr;
+    nlohmann::json regions = nlohmann::json::array();
+    for (const auto& area : map->States()) {
+        if (!area) continue;
+        int shown = 0;
+        std::size_t people = 0;
+        for (const auto& point : area->CharactersSpawnPoints()) {
+            if (!point) continue;
+            shown += point->IsActive() ? 1 : 0;
+            people += point->Characters().size();
+        }
+        regions.push_back({{"region", ToString(area->Id())},
+                           {"points", area->CharactersSpawnPoints().size()},
+                           {"shown", shown},
+                           {"people", people}});
+    }
+    return regions;
+});

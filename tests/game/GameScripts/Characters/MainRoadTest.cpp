@@ -147,6 +147,15 @@ TEST_F(MainRoad, ARecruitIsPaidAtTheBaseAndAnArrestCostsTheGangUntilTheWindowsNe
     EXPECT_EQ(summary["health"]["current"], 100.0);
     EXPECT_EQ(summary["arrest"]["held"], false);
     EXPECT_EQ(summary["camouflage"]["unlocked"], false);
+    ASSERT_EQ(summary["quests"].size(), 13u);
+    EXPECT_EQ(summary["quests"][0]["id"], "FirstRecruits");
+    EXPECT_EQ(summary["quests"][0]["state"], "Available");
+    EXPECT_EQ(summary["quests"][1]["state"], "Locked");
+    ASSERT_EQ(summary["spawnPoints"].size(), 7u);
+    EXPECT_EQ(summary["spawnPoints"][0]["region"], "Arizona");
+    EXPECT_EQ(summary["spawnPoints"][0]["shown"], 8);
+    EXPECT_GE(summary["spawnPoints"][0]["people"], 38) << "Arizona full but for the gang's recruits";
+    EXPECT_EQ(summary["spawnPoints"][1]["shown"], 0) << "Utah is locked";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "GameScripts/Services/TestGameFactory.h"
 #include "UI/UIFixture.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/ui/Image.h"
@@ -16,25 +17,6 @@
 #include "game/GameScripts/Services/IndicatorsProvider/IndicatorsProvider.h"
 #include "game/GameScripts/UI/Common/CanvasGroupFader.h"
 
-namespace {
-
-// A world with a spy and nothing else.
-class IndicatorsTestFactory : public IGameFactory {
-public:
-    ::Spy* spy = nullptr;
-    void Initialize(Action onComplete) override { onComplete(); }
-    engine::Task<> Initialize() override { return engine::Task<>::FromResult(); }
-    ::Spy* Spy() const override { return spy; }
-    ::Map* Map() const override { return nullptr; }
-    TownHall* GetClosestToPlayerBase() const override { return nullptr; }
-    void Load() override {}
-    void Save() override {}
-};
-
-}  // namespace
-
-REGISTER_INJECTION(IndicatorsTestFactory, void)
-
 class IndicatorsTest : public UIFixture {
 protected:
     void SetUp() override {
@@ -44,7 +26,7 @@ protected:
         auto* configs = locator->RegisterService<IConfigsProvider>(std::make_unique<ConfigsProvider>());
         ServicesInjector::Inject(static_cast<IInjectable*>(configs), InjectionMethod::ClassHierarchy);
         configs->LoadConfigsNow();
-        factory = locator->RegisterService<IGameFactory>(std::make_unique<IndicatorsTestFactory>());
+        factory = locator->RegisterService<IGameFactory>(std::make_unique<TestGameFactory>());
         // A bare spy, without the modules its start-up asks for; what it logs about them is not the indicators'.
         factory->spy = engine::GameObject::Create("Spy")->AddComponent<Spy>();
         setUpErrors = log.Count(engine::LogLevel::Error);
@@ -64,7 +46,7 @@ protected:
     int References(IndicatorId id) const { return engine::Catalogue::ReferenceCount(guids.at(id)); }
 
     IAssetsProvider* assets = nullptr;
-    IndicatorsTestFactory* factory = nullptr;
+    TestGameFactory* factory = nullptr;
     IndicatorsProvider* provider = nullptr;
     std::map<IndicatorId, std::string> guids;
     int setUpErrors = 0;

@@ -1,6 +1,7 @@
 // The content's quest chain on the quests service, with a spy whose recruits, deliveries and losses are raised
 // as its recruiter and gang raise them.
 #include "GameScripts/Characters/SpyFixture.h"
+#include "GameScripts/Services/TestGameFactory.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Quests/CatchCharacterQuest.h"
 #include "game/GameScripts/Quests/QuestConfig.h"
@@ -14,18 +15,6 @@
 
 namespace {
 
-class QuestsTestFactory : public IGameFactory {
-public:
-    ::Spy* spy = nullptr;
-    void Initialize(Action onComplete) override { onComplete(); }
-    engine::Task<> Initialize() override { return engine::Task<>::FromResult(); }
-    ::Spy* Spy() const override { return spy; }
-    ::Map* Map() const override { return nullptr; }
-    TownHall* GetClosestToPlayerBase() const override { return nullptr; }
-    void Load() override {}
-    void Save() override {}
-};
-
 struct QuestsTestTutorials : ITutorialsManager {
     int camouflageStarts = 0;
     void Initialize() override {}
@@ -36,7 +25,6 @@ struct QuestsTestTutorials : ITutorialsManager {
 
 }  // namespace
 
-REGISTER_INJECTION(QuestsTestFactory, void)
 REGISTER_INJECTION(QuestsTestTutorials, void)
 
 class QuestsTest : public SpyTest {
@@ -44,7 +32,7 @@ protected:
     void SetUp() override {
         SpyTest::SetUp();
         Service<RoutineRunner, IRoutineRunner>("runner");
-        factory = locator->RegisterService<IGameFactory>(std::make_unique<QuestsTestFactory>());
+        factory = locator->RegisterService<IGameFactory>(std::make_unique<TestGameFactory>());
         tutorials = locator->RegisterService<ITutorialsManager>(std::make_unique<QuestsTestTutorials>());
         locator->RegisterService<ICameraManager>(static_cast<ICameraManager*>(nullptr));
         locator->RegisterService<IIndicatorsProvider>(static_cast<IIndicatorsProvider*>(nullptr));
@@ -82,7 +70,7 @@ protected:
     }
     Currency& Bills() { return currencies->GetCurrency(CurrencyId::Bills); }
 
-    QuestsTestFactory* factory = nullptr;
+    TestGameFactory* factory = nullptr;
     QuestsTestTutorials* tutorials = nullptr;
     IQuestsManager* quests = nullptr;
 };

@@ -1,0 +1,3 @@
+#include "GameScripts/Services/TestGameFactory.h"
+
+REGISTER_INJECTION(TestGameFactory, void)

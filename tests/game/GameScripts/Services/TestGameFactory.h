@@ -1,0 +1,16 @@
+#pragma once
+// A game factory for tests that build their own world: it hands out the spy the test gives it, and no city.
+#include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
+
+class TestGameFactory : public IGameFactory {
+public:
+    ::Spy* spy = nullptr;
+    void Initialize(Action onComplete) override { onComplete(); }
+    engine::Task<> Initialize() override { return engine::Task<>::FromResult(); }
+    ::Spy* Spy() const override { return spy; }
+    ::Map* Map() const override { return nullptr; }
+    TownHall* GetClosestToPlayerBase() const override { return nullptr; }
+    void Load() override {}
+    void Save() override {}
+};

@@ -57,13 +57,15 @@ TEST_F(AttractableParticlesTest, TwentyIconsSplashAndFlyInHalfASecondEachWhileTh
         EXPECT_LE(p->Randomization(), 1.1f);
     }
 
-    Frames(30);  // 0.5 s: the end of the splash
+    // With the frame of the play, 0.5 s: the end of the splash. A frame more and the flight has taken its
+    // first step, which can carry an icon at the edge of the splash past its radius.
+    Frames(29);
     for (const auto& p : flying) {
         EXPECT_LE((Position(*p) - from).Magnitude(), 150.0f + 1e-3f) << "inside the splash radius";
         EXPECT_NEAR(p->GetTransform().LocalScale().x, std::min(1.0f, p->Randomization()), 1e-3f)
             << "full size, short by the missing share for a slow one";
     }
-    Frames(15);
+    Frames(16);
     for (const auto& p : flying) {
         EXPECT_LT(p->GetTransform().LocalScale().x, 1.0f);
         EXPECT_GT(p->GetTransform().LocalScale().x, 0.5f);

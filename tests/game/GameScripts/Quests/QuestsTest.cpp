@@ -2,7 +2,12 @@
 // as its recruiter and gang raise them.
 #include "GameScripts/Characters/SpyFixture.h"
 #include "GameScripts/Services/TestGameFactory.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/GameScripts/Buildings/TownHall.h"
+#include "game/GameScripts/Characters/Core/CharactersSpawnPoint.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Levels/Area.h"
+#include "game/GameScripts/Levels/Map.h"
 #include "game/GameScripts/Quests/CatchCharacterQuest.h"
 #include "game/GameScripts/Quests/QuestConfig.h"
 #include "game/GameScripts/Quests/QuestsManager.h"
@@ -188,4 +193,50 @@ TEST_F(QuestsTest, TheSavedDataWrapperLeavesNoEntryForItsNoOpsAndAnUnknownIdIsLo
     quests->AcceptQuest(unknown);
     EXPECT_FALSE(quests->IsQuestFinished(unknown));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "QuestsManager.GetCurrentQuest(13): not found."));
+}
+
+TEST_F(QuestsTest, TheTargetIsTheClosestOpenSpawnPointOfTheKindInStageOneAndTheBaseInStageTwo) {
+    auto* open = engine::GameObject::Create("Arizona")->AddComponent<Area>();
+    open->SetId(AreaId::Arizona);
+    ServicesInjector::Inject(static_cast<engine::Component*>(open), InjectionMethod::ClassHierarchy);
+    open->MakeUnlocked();
+    auto* pointObject = engine::GameObject::Create("students");
+    pointObject->GetTransform().SetPosition({10, 0, 0});
+    auto* point = pointObject->AddComponent<CharactersSpawnPoint>();
+    point->SetCharacterIds({CharacterId::Student});
+    point->SetArea(CharactersSpawnPoint::SpawnAreaShape::Circle, 4, {});
+    open->SetCharactersSpawnPoints({point});
+    auto* map = engine::GameObject::Create("map")->AddComponent<Map>();
+    map->SetStates({open});
+    auto* baseObject = engine::GameObject::Create("base");
+    auto* trigger = baseObject->AddComponent<engine::SphereCollider>();
+    trigger->SetRadius(6);
+    auto* base = baseObject->AddComponent<TownHall>();
+    base->SetRadiusCollider(trigger);
+    factory->map = map;
+    factory->base = base;
+    quests->Initialize();
+    Quest& quest = Get(QuestId::FirstRecruits);
+
+    float radius = -1;
+    EXPECT_EQ(quest.GetCurrentTarget(radius), nullptr) << "an available quest shows its giver";
+    quests->AcceptQuest(QuestId::FirstRecruits);
+    EXPECT_EQ(quest.GetCurrentTarget(radius), &point->GetTransform());
+    EXPECT_EQ(radius, 4.0f);
+    Recruit(CharacterId::Student, 3);
+    Frames(2);
+    EXPECT_EQ(quest.GetCurrentTarget(radius), &base->GetTransform());
+    EXPECT_EQ(radius, 6.0f);
+    Deliver(CharacterId::Student, 3);
+    Frames(2);
+    ASSERT_EQ(StateOf(QuestId::FirstRecruits), Quest::State::Completed);
+    EXPECT_EQ(quest.GetCurrentTarget(radius), nullptr) << "a completed quest shows its giver";
+
+    // Without a spawn point of the kind there is nothing to show, and play goes on.
+    Quest& women = Get(QuestId::WomenRecruits);
+    women.StartState(Quest::State::Accepted);
+    EXPECT_EQ(women.GetCurrentTarget(radius), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no spawn point of Girl"));
+    women.ShowTarget();
+    EXPECT_TRUE(control->IsEnabled());
 }

@@ -127,10 +127,12 @@ def material(content, name, color, emission):
     }, "Material")
 
 
-def flat_sprite(content, name, color, size):
-    return content.write(f"sprites/characters/{name}.json", {
-        "rect": [0, 0, size, size], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "flat": True, "flatColor": color,
-    }, "Sprite")
+def flat_sprite(content, name, color, size, initial=None):
+    sprite = {"rect": [0, 0, size, size], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "flat": True, "flatColor": color}
+    if initial:
+        # Picture 5 is the initial in a disc of the sprite's colour.
+        sprite.update({"picture": 5, "initial": initial})
+    return content.write(f"sprites/characters/{name}.json", sprite, "Sprite")
 
 
 def model(materials, camouflage=False):
@@ -296,7 +298,7 @@ def main():
     disguises = [role_materials[name][0] for name in ("Citizen", "Runner", "Fighter")]
 
     entries = {}
-    spy_icon = flat_sprite(content, "SpyIcon", kind_color("Spy"), 128)
+    spy_icon = flat_sprite(content, "SpyIcon", kind_color("Spy"), 128, initial="S")
     spy_template = content.write("templates/characters/Spy.json",
                                  character_template("Spy", "Spy", role_materials["Spy"], 5,
                                                     children=spy_children(ring, disguises), root_fields=SPY_FIELDS,
@@ -308,7 +310,7 @@ def main():
 
     for role_name, role in ROLES.items():
         for kind in role["kinds"]:
-            icon = flat_sprite(content, kind + "Icon", kind_color(kind), 128)
+            icon = flat_sprite(content, kind + "Icon", kind_color(kind), 128, initial=kind[0])
             recruitable = role["class"] is not None
             children = [view_field(ground)] if role_name == "Guard" else []
             if recruitable:

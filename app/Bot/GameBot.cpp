@@ -33,6 +33,8 @@
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/AreaId.h"
 #include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Cameras/CameraAgent.h"
+#include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
@@ -67,6 +69,8 @@ constexpr float BaseStandDistance = 4.0f;
 // A guard nearer than this is walked away from.
 constexpr float GuardKeepAway = 7.0f;
 constexpr float ArrivalDistance = 0.6f;
+// Farther from the spy than the player camera shows anything.
+constexpr float ViewReach = 40.0f;
 
 const char* GoalName(int goal) {
     static const char* names[] = {"wait", "close window", "recruit", "deliver", "explore", "avoid guard"};
@@ -129,6 +133,18 @@ struct GameBot::Sight {
 GameBot::GameBot(engine::InputInjector& injector, std::uint32_t seed, std::filesystem::path outputFolder)
     : injector(&injector), finger(injector), random(seed), outputFolder(std::move(outputFolder)) {}
 
+const std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens() const {
+    // The scene is searched a few times a second: people come and go slowly, and the search walks every object.
+    if (frame - citizensFoundAt >= CitizenSearchInterval || frame < citizensFoundAt) {
+        citizensFoundAt = frame;
+        citizens.clear();
+        for (Citizen* citizen : engine::GameObject::FindObjectsOfType<Citizen>()) {
+            citizens.push_back({citizen, dynamic_cast<Guard*>(citizen) != nullptr});
+        }
+    }
+    return citizens;
+}
+
 void GameBot::See(Sight& s) const {
     s.locator = ServicesLocator::Instance();
     if (!s.locator) return;
@@ -136,7 +152,10 @@ void GameBot::See(Sight& s) const {
     auto* uiFactory = s.locator->GetService<IUIFactory>();
     s.ui = uiFactory ? uiFactory->UI() : nullptr;
     s.spy = factory ? factory->Spy() : nullptr;
-    s.camera = engine::Camera::Main();
+    // The main camera as the game placed it (its service's, found without a search by tag).
+    if (auto* cameras = s.locator->GetService<ICameraManager>(); cameras && cameras->MainCamera()) {
+        s.camera = cameras->MainCamera()->Camera();
+    }
     if (auto* currencies = s.locator->GetService<ICurrencyManager>()) {
         for (CurrencyId id : Currencies) {
             Currency* currency = nullptr;
@@ -217,11 +236,14 @@ void GameBot::See(Sight& s) const {
         s.backpackEmpty = backpack->IsEmpty();
         s.backpackWeight = backpack->CurrentItemsWeight();
         s.backpackSpace = backpack->MaxSpace();
-        s.citizens = engine::GameObject::FindObjectsOfType<Citizen>();
-        for (Citizen* citizen : s.citizens) {
+        for (const auto& known : KnownCitizens()) {
+            Citizen* citizen = known.citizen.Get();
+            if (!citizen || !citizen->GetGameObject().ActiveInHierarchy()) continue;
+            s.citizens.push_back(citizen);
             const Vector3 at = citizen->GetTransform().Position();
-            if (!s.OnScreen(at, injector->ScreenWidth(), injector->ScreenHeight())) continue;
-            if (dynamic_cast<Guard*>(citizen)) {
+            // Far people are off the screen: the projection is kept for the near ones.
+            if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, injector->ScreenWidth(), injector->ScreenHeight())) continue;
+            if (known.guard) {
                 if (!citizen->IsRecruited()) s.guards.push_back(at);
                 continue;
             }
@@ -286,6 +308,8 @@ void GameBot::AfterRestart(engine::InputInjector& newInjector) {
     tapTime = -1;
     tapTries = 0;
     recruited.clear();
+    citizens.clear();
+    citizensFoundAt = -1000;
     wasHeld = false;
     wasGameOver = false;
     skippedUntil.clear();

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Bot/BotFinger.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -22,6 +23,7 @@ namespace engine {
 class InputInjector;
 class Camera;
 }  // namespace engine
+class Citizen;
 class HyperCasualButton;
 class Spy;
 
@@ -38,6 +40,7 @@ public:
     static constexpr int TapRetries = 3;
     static constexpr float PathInterval = 0.25f;  // at most four path queries a second
     static constexpr std::size_t FailureLogLines = 200;
+    static constexpr int CitizenSearchInterval = 30;  // frames
 
     // The decision log and the injected input go into the folder.
     GameBot(engine::InputInjector& injector, std::uint32_t seed, std::filesystem::path outputFolder);
@@ -67,6 +70,11 @@ private:
     struct Sight;
 
     void See(Sight& sight) const;
+    struct KnownCitizen {
+        engine::Ref<Citizen> citizen;
+        bool guard;
+    };
+    const std::vector<KnownCitizen>& KnownCitizens() const;
     void CheckInvariants(const Sight& sight);
     void Plan(const Sight& sight);
     // What confirms a tap: the button no longer offered (its window closed), the upgrades popup open, or the
@@ -147,6 +155,9 @@ private:
     nlohmann::json regionsCaptured = nlohmann::json::array();  // name and game time, in order
     int pathQueries = 0;
     std::map<int, bool> recruited;  // instance id -> seen recruited
+    // The people of the scene as last searched.
+    mutable std::vector<KnownCitizen> citizens;
+    mutable int citizensFoundAt = -1000;
     nlohmann::json currencyTimeline = nlohmann::json::array();
     std::vector<double> frameSeconds;
     double planningSeconds = 0;

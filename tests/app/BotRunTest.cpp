@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -116,7 +117,9 @@ TEST(BotRun, TheBotRecruitsDeliversBuysAndRestartsAndItsInputReplaysEachLifeWith
     for (const char* figure : {"meanMs", "p99Ms", "worstMs"}) EXPECT_TRUE(bot["frameTime"][figure].is_number()) << figure;
     // After a delivery it opens the upgrades popup, buys the cheapest upgrade it can pay for, and closes it.
     ASSERT_FALSE(bot["purchases"].empty()) << bot.dump(1);
-    EXPECT_EQ(summary["upgrades"][bot["purchases"][0]["upgrade"].get<std::string>()], 2) << summary["upgrades"];
+    std::map<std::string, int> bought;
+    for (const auto& purchase : bot["purchases"]) ++bought[purchase["upgrade"].get<std::string>()];
+    for (const auto& [upgrade, times] : bought) EXPECT_EQ(summary["upgrades"][upgrade], 1 + times) << upgrade;
     // Once in the region the game was stopped and started again, and read back what it wrote.
     ASSERT_EQ(bot["restarts"], 1) << bot.dump(1);
     ASSERT_EQ(bot["lives"].size(), 2u);

@@ -130,10 +130,12 @@ TEST(HeadlessRun, TheFirstRunPlaysIntoMainSavesTheDefaultRecordAndASecondRunKeep
     EXPECT_NE(first.output.find("After 600 frames the active scene is 'Main'."), std::string::npos) << first.output;
 
     // What the store writes for a new player's record, through the same serialization, once the intro played,
-    // the spy stood still at the city's initial spawn point and the first quest became available.
+    // the first region's start was reported, the spy stood still at the city's initial spawn point and the
+    // first quest became available.
     TemporaryFolder reference;
     PlayerProgress played(1);
     played.IsIntroPlayed = true;
+    played.Areas->IsFirstAreaStarted = true;
     played.Quests->AddQuestData(QuestId::FirstRecruits)->State = Quest::State::Available;
     played.PlayerPosition = {30.0f, 0.0f, 18.0f};
     played.PlayerRotation = engine::Quaternion::Identity;

@@ -25,10 +25,11 @@ ENEMY_COLOR = [0.9, 0.3, 0.25, 0.6]
 ALLY_COLOR = [0.25, 0.55, 1, 0.6]
 
 # Owned by this tool: every manifest entry of these documents is rewritten.
-OWNED_PREFIXES = ("templates/city/", "materials/city/")
+OWNED_PREFIXES = ("templates/city/", "materials/city/", "configs/missions/")
 # Shared documents of which it sets one field, leaving the rest and their manifest entries as they are.
 GAME_CONFIG = "configs/GameConfig.json"
-OWNED_DOCUMENTS = ("configs/ExperienceConfig.json", "configs/AreasConfig.json", "sprites/city/Zone.json")
+OWNED_DOCUMENTS = ("configs/ExperienceConfig.json", "configs/AreasConfig.json", "configs/MissionsConfig.json",
+                   "configs/AnalyticsEventsConfig.json", "sprites/city/Zone.json")
 
 # The city's layout: 60 x 60 cells on flat ground, (column, row) of each region; x grows east, z north.
 CELL = 60
@@ -46,6 +47,9 @@ GATES = [("Arizona", "Utah", ("Arizona", "Utah")), ("Utah", "California", ("Utah
 TOWN_HALL_SIZE = (10, 6, 8)
 TOWN_HALL_RADIUS = 6
 SPAWN_DISTANCE = 12
+CITY_GATE_WIDTH = 12
+CITY_GATE_OFFSET = 11
+FIRST_ESCORT = 1
 
 # Each region's buildings in cell-local coordinates (centre x, centre z, width, depth, height): one in each
 # quadrant off the two cross streets, and 1 to 3 narrower ones by the outer side of a quadrant, 5 wide streets
@@ -391,6 +395,28 @@ def town_hall(materials, ids):
     return node, hall
 
 
+def city_gate(materials, ids):
+    """The lane north of the base, between Arizona's two northern blocks, closed until the first escort is done;
+    the alleys east and west of the blocks go round it."""
+    cx, cz = cell_centre("Arizona")
+    collider, left, right = ids(), ids(), ids()
+    half = CITY_GATE_WIDTH / 2
+
+    def door(name, transform_id, side):
+        return {"name": name, "transform": {"id": transform_id, "localPosition": [side * half, 0, 0]},
+                "children": [{"name": "Leaf", "transform": {"localPosition": [-side * half / 2, WALL_HEIGHT / 2, 0]},
+                              "components": [{"type": "Renderer", "id": ids(), "shape": CUBE,
+                                              "size": [half, WALL_HEIGHT, 0.3], "sharedMaterial": materials["Gate"]}]}]}
+    return {"name": "City Gate FirstEscort", "transform": {"localPosition": [cx, 0, cz + CITY_GATE_OFFSET]},
+            "components": [{"type": "BoxCollider", "id": collider, "center": [0, WALL_HEIGHT / 2, 0],
+                            "size": [CITY_GATE_WIDTH + 2, WALL_HEIGHT, 1], "navigation": GATE},
+                           {"type": "CityGate", "id": ids(), "leftDoor": left, "rightDoor": right,
+                            "collider": collider, "leftOpenDoorRotation": [0, -100, 0],
+                            "rightOpenDoorRotation": [0, 100, 0]},
+                           {"type": "CityGateOpenWithMissionHandler", "id": ids(), "missionId": FIRST_ESCORT}],
+            "children": [door("Left Door", left, -1), door("Right Door", right, 1)]}
+
+
 def city(content, materials):
     ids = Ids()
     map_id = ids()
@@ -412,6 +438,8 @@ def city(content, materials):
                             "States": area_refs, "gates": gate_refs, "water": water},
                            {"type": "NavMeshSurface", "id": ids()}],
             "children": [{"name": "Regions", "children": regions}, walls(materials, ids), gate_nodes, hall,
+                         city_gate(materials, ids),
+                         {"name": "Area Open Handler", "components": [{"type": "AreaOpenHandler", "id": ids()}]},
                          {"name": "InitialSpawnPoint", "transform": {"id": initial, "localPosition": [cx, 0, cz - SPAWN_DISTANCE]}},
                          {"name": "RespawnPoint", "transform": {"id": respawn, "localPosition": [cx + 5, 0, cz - SPAWN_DISTANCE]}},
                          camera,
@@ -428,10 +456,95 @@ def city(content, materials):
     return content.write("templates/city/City.json", {"objects": [root]}, "template")
 
 
+# MissionId values in chain order, and each mission's kind and what it names.
+MISSIONS = ["FirstRecruiting", "FirstEscort", "UpgradeRecruitingSpeedLevel2", "Quest1Accept", "Quest1Progress",
+            "Quest1Reward", "Choice1Accept", "UpgradeBackpackLevel2", "UpgradeMoveSpeedLevel2", "Quest2Accept",
+            "Quest2Progress", "Quest2Reward", "UpgradeRecruitingSpeedLevel3", "QuestBoxersAccept",
+            "QuestBoxersProgress", "QuestBoxersReward", "QuestJanitorsAccept", "QuestJanitorsProgress",
+            "QuestJanitorsReward", "UpgradeBackpackLevel6", "UpgradeMoveSpeedLevel6", "Make6Upgrades",
+            "Choice2Accept", "UpgradeHealthLevel2", "UpgradeStealthLevel2", "ReachLevel2",
+            "UpgradeRecruitingSpeedLevel10", "QuestVillagersAccept", "QuestVillagersProgress",
+            "QuestVillagersReward", "Make7Upgrades", "Choice3Accept", "UpgradeMoveSpeedLevel11",
+            "QuestFakeAliensAccept", "QuestFakeAliensProgress", "QuestFakeAliensReward", "Choice4Accept",
+            "UpgradeHealthLevel5", "QuestCowboysAccept", "QuestCowboysProgress", "QuestCowboysReward",
+            "UpgradeRecruitRangeLevel10", "QuestDesertSoldiersAccept", "QuestDesertSoldiersProgress",
+            "QuestDesertSoldiersReward", "ReachLevel3", "UpgradeRecruitingSpeedLevel20", "QuestBeachVisitorAccept",
+            "QuestBeachVisitorProgress", "QuestBeachVisitorReward", "Make8Upgrades", "Choice5Accept",
+            "UpgradeDisguiseLevel10", "QuestPolicemenAccept", "QuestPolicemenProgress", "QuestPolicemenReward",
+            "Choice6Accept", "UpgradeMoveSpeedLevel20", "QuestSkatersAccept", "QuestSkatersProgress",
+            "QuestSkatersReward", "UpgradeMaxRecruitsLevel4", "QuestSwimmersAccept", "QuestSwimmersProgress",
+            "QuestSwimmersReward", "UpgradeHealthLevel15", "QuestSharksAccept", "QuestSharksProgress",
+            "QuestSharksReward", "ReachLevel4"]
+QUESTS = {"Quest1": 0, "Quest2": 1, "QuestBoxers": 2, "QuestJanitors": 3, "QuestVillagers": 4, "QuestFakeAliens": 5,
+          "QuestCowboys": 6, "QuestDesertSoldiers": 7, "QuestBeachVisitor": 8, "QuestPolicemen": 9,
+          "QuestSkaters": 10, "QuestSwimmers": 11, "QuestSharks": 12}
+UPGRADES = {"RecruitingSpeed": 0, "Backpack": 1, "MaxRecruits": 2, "MoveSpeed": 3, "Stealth": 4, "Disguise": 4,
+            "RecruitRange": 5, "Health": 6}
+STUDENT = 3
+LEVEL, TIMES_ANY = 0, 2
+
+
+def mission_config(name):
+    """The kind's config class and its fields, from the mission's name."""
+    import re
+    if name == "FirstRecruiting":
+        return "RecruitMissionConfig", {"TargetCharacterId": STUDENT, "TargetSteps": 3,
+                                        "Description": "Recruit 3 students"}
+    if name == "FirstEscort":
+        return "EscortMissionConfig", {"TargetCharacterId": STUDENT, "TargetSteps": 3,
+                                       "Description": "Bring 3 students to the town hall"}
+    m = re.fullmatch(r"(Quest\w+?)(Accept|Progress|Reward)", name)
+    if m:
+        quest, step = m.groups()
+        kind = {"Accept": "AcceptQuestMissionConfig", "Progress": "QuestProgressMissionConfig",
+                "Reward": "CollectQuestRewardMissionConfig"}[step]
+        text = {"Accept": "Accept the quest", "Progress": "Complete the quest", "Reward": "Collect the reward"}[step]
+        return kind, {"QuestId": QUESTS[quest], "Description": text}
+    m = re.fullmatch(r"Choice(\d+)Accept", name)
+    if m:
+        return "AcceptChoiceMissionConfig", {"ChoiceGiverSpawnerId": int(m.group(1)), "Description": "Make a choice"}
+    m = re.fullmatch(r"Upgrade(\w+)Level(\d+)", name)
+    if m:
+        upgrade, level = m.group(1), int(m.group(2))
+        return "UpgradeSkillMissionConfig", {"UpgradingType": LEVEL, "UpgradeId": UPGRADES[upgrade],
+                                             "TargetSteps": level,
+                                             "Description": f"Upgrade {upgrade} to level {level}"}
+    m = re.fullmatch(r"Make(\d+)Upgrades", name)
+    if m:
+        return "UpgradeSkillMissionConfig", {"UpgradingType": TIMES_ANY, "TargetSteps": int(m.group(1)),
+                                             "Description": f"Make {m.group(1)} upgrades"}
+    m = re.fullmatch(r"ReachLevel(\d+)", name)
+    if m:
+        level = int(m.group(1))
+        amount = int(sum(EXPERIENCE_STEPS[:level]) if level <= len(EXPERIENCE_STEPS)
+                     else sum(EXPERIENCE_STEPS) + (level - len(EXPERIENCE_STEPS)) * AFTER_ADD_VALUE)
+        return "GetExperienceMissionConfig", {"TargetSteps": amount, "Description": f"Reach {amount} experience"}
+    raise KeyError(name)
+
+
+def missions(content):
+    links = []
+    for index, name in enumerate(MISSIONS):
+        kind, fields = mission_config(name)
+        links.append(content.write(f"configs/missions/{name}.json", {"Id": index, **fields}, kind))
+    content.write("configs/MissionsConfig.json", {"Configs": links}, "MissionsConfig", ["configs"])
+
+
+def analytics(content):
+    level_blocks = [{"Category": 0, "LastUnlockedArea": True, "LastCapturedArea": True}, {"Category": 2}]
+    mission_blocks = [{"Category": 1, "CurrencyIds": [0, 1, 2]}]
+    content.write("configs/AnalyticsEventsConfig.json", {"Configs": {"keyData": [1, 2], "valueData": [
+        {"Id": 1, "Name": "Level progression", "AdditionalData": level_blocks},
+        {"Id": 2, "Name": "Mission progression", "AdditionalData": mission_blocks}]}}, "AnalyticsEventsConfig",
+                  ["configs"])
+
+
 def main():
     check = "--check" in sys.argv[1:]
     content = Content()
     configs(content)
+    missions(content)
+    analytics(content)
     materials = {name: material(content, name, color) for name, color in COLORS.items()}
     for name, color in BUILDING_COLORS.items():
         materials["Building " + name] = material(content, "Building" + name, color)

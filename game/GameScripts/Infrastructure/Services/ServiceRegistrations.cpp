@@ -6,11 +6,6 @@
 // keeps a short note in place):
 //
 //  # service               file                     steps
-// 22 ISDKManager           InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
-// 29 IMissionsManager      InitializationState.cpp  factory done 3 (missions initialised)
-//                          LevelLoopState.cpp       Enter (the next mission started)
-// 32 IAnalyticsManager     InitializationState.cpp  Enter 10 (its start; the join does not wait for it)
-//                          Characters/Modules/PlayerArrestHandler.cpp  the consequences' failure event (8)
 //
 // Classes not built yet that the UI factory hands out or the UI root holds:
 //    IntroSceneUI          Services/UIFactory/UIFactory.h (its spawn logs an error); IntroState.cpp 2 and 4 (the
@@ -19,6 +14,13 @@
 //                          for the reward-screen widgets and the levels generator
 //    MissionsView,         UI/Windows/HUD.h (places in the HUD's layout until they exist)
 //    QuestsPreviewDropdownGroup
+//    AreaOpenedWindow      Buildings/AreaOpenHandler.cpp (the capture's empty, map and gate pages and their next
+//                          buttons: without them the sequence goes on without waiting)
+//    QuestTargetWindow,    Missions/Core/Mission.cpp (showing a target: the popup hidden, the window opened with
+//    QuestPopup            its next button as a second way back)
+//    CharacterHealth       Buildings/AreaOpenHandler.cpp (the spy invincible while a capture plays)
+//    PlayerArrestHandler   Services/SDKManager/CorvaneTessaryManager.cpp (an arrest notifies a failed level)
+//    the 8 mission kinds   Missions/Core/MissionKinds.cpp (listed, none built: the chain logs the kind and stops)
 //    QuestGiverViewQuest,  Levels/Area.h, Map.h (each region's quest givers and choice givers: shown and hidden
 //    ChoiceGiverSpawner    with the region's state, and their lookups)
 //    Diplomat, Manipulator Characters/Core (the quest givers' kinds; their templates stay plain people)
@@ -29,6 +31,7 @@
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Quests/QuestsManager.h"
+#include "game/GameScripts/Services/AnalyticsManager/AnalyticsManager.h"
 #include "game/GameScripts/Services/AssetsProvider/AssetsProvider.h"
 #include "game/GameScripts/Services/CameraManager/CameraManager.h"
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
@@ -43,8 +46,10 @@
 #include "game/GameScripts/Services/LevelsGenerator/ILevelsGenerator.h"
 #include "game/GameScripts/Services/PlayerController/PlayerCharacterController.h"
 #include "game/GameScripts/Services/LoadingCurtainManager/LoadingCurtainManager.h"
+#include "game/GameScripts/Services/MissionsManager/MissionsManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "game/GameScripts/Services/RoutineRunner/RoutineRunner.h"
+#include "game/GameScripts/Services/SDKManager/CorvaneTessaryManager.h"
 #include "game/GameScripts/Services/SaveLoadManager/SaveLoadManager.h"
 #include "game/GameScripts/Services/SceneLoader/SceneLoader.h"
 #include "game/GameScripts/Services/SoundManager/SoundManager.h"
@@ -76,15 +81,15 @@ void RegisterAllServices(ServicesLocator& locator, GameStateMachine* machine) {
     locator.RegisterServiceBehaviour<IEffectsFactory>();        // 19 EffectsFactory
     locator.RegisterServiceBehaviour<IUIFactory>();             // 20 UIFactory
     locator.RegisterServiceBehaviour<ScoreTextSpawner>();       // 21
-    // 22 ISDKManager              CorvaneTessaryManager   not built
+    locator.RegisterService<ISDKManager>(std::make_unique<CorvaneTessaryManager>());  // 22
     locator.RegisterServiceBehaviour<ILoadingCurtainManager>();  // 23 LoadingCurtainManager
     locator.RegisterService<ITutorialsManager>(std::make_unique<TutorialsManager>());  // 24
     locator.RegisterService<IConfigsProvider>(std::make_unique<ConfigsProvider>());  // 25
     locator.RegisterService<IGameFactory>(std::make_unique<GameFactory>());  // 26
     locator.RegisterService<IQuestsManager>(std::make_unique<QuestsManager>());  // 27
     locator.RegisterService<IIndicatorsProvider>(std::make_unique<IndicatorsProvider>());  // 28
-    // 29 IMissionsManager         MissionsManager         not built
+    locator.RegisterService<IMissionsManager>(std::make_unique<MissionsManager>());  // 29
     locator.RegisterService<ITimeController>(std::make_unique<TimeController>());  // 30
     locator.RegisterService<PlayerUpgradesHelper>(std::make_unique<PlayerUpgradesHelper>());  // 31
-    // 32 IAnalyticsManager        AnalyticsManager        not built
+    locator.RegisterService<IAnalyticsManager>(std::make_unique<AnalyticsManager>());  // 32
 }

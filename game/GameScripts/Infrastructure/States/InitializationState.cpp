@@ -7,7 +7,10 @@
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Levels/Map.h"
 #include "game/GameScripts/Quests/IQuestsManager.h"
+#include "game/GameScripts/Services/AnalyticsManager/IAnalyticsManager.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
+#include "game/GameScripts/Services/MissionsManager/IMissionsManager.h"
+#include "game/GameScripts/Services/SDKManager/ISDKManager.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/LoadingCurtainManager/ILoadingCurtainManager.h"
@@ -31,12 +34,12 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
                                     engine::Ref<IInputController> input, engine::Ref<IUIFactory> ui,
                                     engine::Ref<IPlayerController> control, engine::Ref<IEffectsFactory> effects,
                                     engine::Ref<ILoadingCurtainManager> curtain,
-                                    IGraphicsManager* graphics, ISceneLoader* loader,
+                                    IGraphicsManager* graphics, ISDKManager* sdk, ISceneLoader* loader,
                                     engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                                     IGameFactory* factory, engine::Ref<ICurrencyManager> currencies,
                                     IPlayerProgressManager* progress, IQuestsManager* quests,
-                                    ITutorialsManager* tutorials,
-                                    PlayerUpgradesHelper* upgrades) {
+                                    ITutorialsManager* tutorials, IMissionsManager* missions,
+                                    PlayerUpgradesHelper* upgrades, IAnalyticsManager* analytics) {
     gameStateMachine = machine;
     cameraManager = cameras;
     inputController = input;
@@ -45,6 +48,7 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
     effectsFactory = effects;
     loadingCurtainManager = curtain;
     graphicsManager = graphics;
+    sdkManager = sdk;
     sceneLoader = loader;
     servicesLocator = locator;
     configsProvider = configs;
@@ -53,14 +57,18 @@ void InitializationState::Construct(engine::Ref<GameStateMachine> machine, ICame
     currencyManager = currencies;
     playerProgressManager = progress;
     tutorialsManager = tutorials;
+    missionsManager = missions;
     upgradesHelper = upgrades;
+    analyticsManager = analytics;
 }
 
 void InitializationState::Enter() {
-    // The starts that are built take part in the join: the UI root must exist and the effects be ready.
+    // The four starts take part in the join: the SDK, the UI root, the effects and analytics.
     startUpJoin.Reset([this] { LoadMainScene(); });
+    startUpJoin.Add([this] { return RequireService(sdkManager).IsReady(); });
     startUpJoin.Add([this] { return RequireService(uiFactory).UI() != nullptr; });
     startUpJoin.Add([this] { return RequireService(effectsFactory).IsReady(); });
+    startUpJoin.Add([this] { return RequireService(analyticsManager).IsReady(); });
     // 1. the loading curtain at once
     if (loadingCurtainManager) loadingCurtainManager->Show();
     // 2. every config, blocking
@@ -83,12 +91,17 @@ void InitializationState::Enter() {
     // 9. input, with the UI event system off: the UI takes no input during start-up
     RequireService(inputController).Initialize();
     RequireService(inputController).DisableEventSystem();
-    // 10. the asynchronous starts, each with the same callback: the effects factory and the UI factory
-    //     (publisher SDK and analytics: not built, so the join does not wait for them).
+    // 10. the asynchronous starts, each with the same callback
     RequireService(effectsFactory).Initialize([this, machine = gameStateMachine] {
         if (machine) TryToLoadMainScene();
     });
     RequireService(uiFactory).Initialize([this, machine = gameStateMachine] {
+        if (machine) TryToLoadMainScene();
+    });
+    RequireService(sdkManager).Initialize([this, machine = gameStateMachine] {
+        if (machine) TryToLoadMainScene();
+    });
+    RequireService(analyticsManager).Initialize([this, machine = gameStateMachine] {
         if (machine) TryToLoadMainScene();
     });
 }
@@ -116,7 +129,8 @@ void InitializationState::OnGameFactoryInitialized() {
     }
     // 2. the quests start from their saved states
     RequireService(questsManager).Initialize();
-    // 3. missions                                         (missions: not built)
+    // 3. missions
+    RequireService(missionsManager).Initialize();
     // 4. the regions and gates take their saved states
     if (::Map* map = factory.Map()) map->Initialize();
     // 5. a first run plays the intro, which hides the curtain itself

@@ -5,6 +5,9 @@
 #include "game/GameScripts/Infrastructure/States/ReadinessJoin.h"
 
 class GameStateMachine;
+class IAnalyticsManager;
+class IMissionsManager;
+class ISDKManager;
 class ICurrencyManager;
 class ICameraManager;
 class IEffectsFactory;
@@ -36,13 +39,12 @@ private:
     void Construct(engine::Ref<GameStateMachine> machine, ICameraManager* cameras,
                    engine::Ref<IInputController> input, engine::Ref<IUIFactory> ui,
                    engine::Ref<IPlayerController> control, engine::Ref<IEffectsFactory> effects,
-                   engine::Ref<ILoadingCurtainManager> curtain, IGraphicsManager* graphics, /* ISDKManager */
+                   engine::Ref<ILoadingCurtainManager> curtain, IGraphicsManager* graphics, ISDKManager* sdk,
                    ISceneLoader* loader, engine::Ref<ServicesLocator> locator, IConfigsProvider* configs,
                    IGameFactory* factory, engine::Ref<ICurrencyManager> currencies,
                    IPlayerProgressManager* progress,
-                   IQuestsManager* quests, ITutorialsManager* tutorials, /* IMissionsManager */
-                   PlayerUpgradesHelper* upgrades
-                   /* IAnalyticsManager */);
+                   IQuestsManager* quests, ITutorialsManager* tutorials, IMissionsManager* missions,
+                   PlayerUpgradesHelper* upgrades, IAnalyticsManager* analytics);
 
     // The asynchronous starts share this callback; only the last one to report asks for "Main".
     void TryToLoadMainScene() { startUpJoin.Report(); }
@@ -58,6 +60,7 @@ private:
     engine::Ref<IEffectsFactory> effectsFactory;
     engine::Ref<ILoadingCurtainManager> loadingCurtainManager;
     IGraphicsManager* graphicsManager = nullptr;
+    ISDKManager* sdkManager = nullptr;
     ISceneLoader* sceneLoader = nullptr;
     engine::Ref<ServicesLocator> servicesLocator;
     IConfigsProvider* configsProvider = nullptr;
@@ -66,6 +69,8 @@ private:
     IPlayerProgressManager* playerProgressManager = nullptr;
     IQuestsManager* questsManager = nullptr;
     ITutorialsManager* tutorialsManager = nullptr;
+    IMissionsManager* missionsManager = nullptr;
     PlayerUpgradesHelper* upgradesHelper = nullptr;
+    IAnalyticsManager* analyticsManager = nullptr;
     ReadinessJoin startUpJoin;
 };

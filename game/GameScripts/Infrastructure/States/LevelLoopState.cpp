@@ -3,6 +3,7 @@
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Levels/Map.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
+#include "game/GameScripts/Services/MissionsManager/IMissionsManager.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
@@ -15,7 +16,8 @@ void LevelLoopState::Enter() {
     RequireService(playerController).Enable();
     // 3. the map's placeholder region info hides
     if (::Map* map = RequireService(gameFactory).Map()) map->HideFakeStatesInfo();
-    // 4. the next mission starts                                   (missions: not built)
+    // 4. the next mission starts
+    RequireService(missionsManager).StartNextMission();
 }
 
 REGISTER_INJECTION(LevelLoopState, void)

@@ -5,6 +5,7 @@
 
 class GameStateMachine;
 class IGameFactory;
+class IMissionsManager;
 class IPlayerController;
 class IUIFactory;
 
@@ -16,17 +17,19 @@ public:
 
 private:
     INJECTION_ACCESS
-    // Then ITutorialsManager and IMissionsManager, as they join the game.
+    // ITutorialsManager joins before the missions, with the tutorials.
     void Construct(engine::Ref<GameStateMachine> machine, engine::Ref<IUIFactory> ui,
-                   engine::Ref<IPlayerController> control, IGameFactory* factory) {
+                   engine::Ref<IPlayerController> control, IGameFactory* factory, IMissionsManager* missions) {
         gameStateMachine = machine;
         uiFactory = ui;
         playerController = control;
         gameFactory = factory;
+        missionsManager = missions;
     }
 
     engine::Ref<GameStateMachine> gameStateMachine;
     engine::Ref<IUIFactory> uiFactory;
     engine::Ref<IPlayerController> playerController;
     IGameFactory* gameFactory = nullptr;
+    IMissionsManager* missionsManager = nullptr;
 };

@@ -24,6 +24,8 @@
 #include "game/GameScripts/Levels/AreasConfig.h"
 #include "game/GameScripts/Levels/Map.h"
 #include "game/GameScripts/Services/CurrencyManager/CurrencyManager.h"
+#include "game/GameScripts/Services/EffectsServices/IEffectsFactory.h"
+#include "game/GameScripts/Services/VibrationController/IVibrationController.h"
 #include "GameScripts/Services/ConfigsInMemory.h"
 #include "GameScripts/Services/ProgressInMemory.h"
 
@@ -58,6 +60,9 @@ protected:
         configs = locator->RegisterService<IConfigsProvider>(std::make_unique<ConfigsInMemory>());
         locator->RegisterService<ICurrencyManager>(static_cast<ICurrencyManager*>(currencies));
         progress = locator->RegisterService<IPlayerProgressManager>(std::make_unique<ProgressInMemory>());
+        // Gates open here without their confetti and haptics.
+        locator->RegisterService<IEffectsFactory>(nullptr);
+        locator->RegisterService<IVibrationController>(nullptr);
         experience = static_cast<ExperienceConfig*>(
             configs->Load(ContentDocument("configs/ExperienceConfig.json"), "ExperienceConfig"));
         areas = static_cast<AreasConfig*>(configs->Load(ContentDocument("configs/AreasConfig.json"), "AreasConfig"));

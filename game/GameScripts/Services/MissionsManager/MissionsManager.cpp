@@ -1,0 +1,145 @@
+#include "game/GameScripts/Services/MissionsManager/MissionsManager.h"
+
+#include "engine/events/Log.h"
+#include "engine/routines/MainThreadQueue.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
+#include "game/GameScripts/Missions/Core/Mission.h"
+#include "game/GameScripts/Missions/Core/MissionKinds.h"
+#include "game/GameScripts/Missions/Core/MissionsConfig.h"
+#include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
+#include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/Services/VibrationController/IVibrationController.h"
+
+REGISTER_INJECTION(MissionsManager, void)
+
+namespace {
+
+// A kind that fills the mission bar itself.
+constexpr const char* QuestProgressKind = "QuestProgressMission";
+
+}  // namespace
+
+MissionsManager::~MissionsManager() { StopCurrentMission(); }
+
+void MissionsManager::Construct(IConfigsProvider* configs, IPlayerProgressManager* progress,
+                                engine::Ref<IUIFactory> ui, engine::Ref<IVibrationController> vibration) {
+    configsProvider = configs;
+    playerProgressManager = progress;
+    uiFactory = ui;
+    vibrationController = vibration;
+}
+
+void MissionsManager::Initialize() {
+    missionDataChanged = GetMissionsData().OnMissionDataChanged.Connect(
+        [this](std::shared_ptr<MissionData> data) { OnMissionDataChanged(data); });
+    missionCompleted = Mission::OnCompleted.Connect([this](Mission*) { MissionOnCompleted(); });
+    // The HUD's mission bar shows the current mission's target on a click once the bar joins the HUD.
+}
+
+PlayerProgress::MissionsData& MissionsManager::GetMissionsData() {
+    return *RequireService(playerProgressManager).PlayerProgress().Missions;
+}
+
+MissionsConfig* MissionsManager::GetMissionsConfig() {
+    return RequireService(configsProvider).GetConfig<MissionsConfig>();
+}
+
+std::shared_ptr<IMissionsManager::MissionData> MissionsManager::GetMissionData(MissionId id) {
+    return GetMissionsData().GetMissionData(id);
+}
+
+bool MissionsManager::TryGetMissionData(MissionId id, std::shared_ptr<MissionData>& data) {
+    return GetMissionsData().TryGetMissionData(id, data);
+}
+
+MissionConfig* MissionsManager::GetMissionConfig(MissionId id) { return GetMissionsConfig()->GetMissionConfig(id); }
+
+bool MissionsManager::IsMissionCompleted(MissionId id) {
+    return IsMissionCompleted(GetMissionsData(), *GetMissionsConfig(), id);
+}
+
+bool MissionsManager::IsMissionCompleted(PlayerProgress::MissionsData& missionsData, MissionsConfig& missionsConfig,
+                                         MissionId id) {
+    std::shared_ptr<MissionData> data;
+    if (!missionsData.TryGetMissionData(id, data)) return false;
+    const MissionConfig* config = missionsConfig.GetMissionConfig(id);
+    if (!config) {
+        engine::Log::Warning("MissionsManager: mission {} has no config in the missions config; it counts as not "
+                             "completed.",
+                             ToString(id));
+        return false;
+    }
+    return data->CompletedSteps.Value() >= config->TargetSteps;
+}
+
+MissionConfig* MissionsManager::GetFirstUncompletedMissionConfig() {
+    auto& data = GetMissionsData();
+    auto* config = GetMissionsConfig();
+    for (const auto& link : config->Configs()) {
+        MissionConfig* mission = link.Get();
+        if (mission && !IsMissionCompleted(data, *config, mission->Id)) return mission;
+    }
+    return nullptr;
+}
+
+void MissionsManager::StartNextMission() {
+    if (MissionConfig* next = GetFirstUncompletedMissionConfig()) {
+        StartMission(*next);
+        return;
+    }
+    // The mission bar hides here once it joins the HUD.
+    engine::Log::Info("<color=orange>No uncompleted mission config found.</color>");
+}
+
+void MissionsManager::StopCurrentMission() {
+    if (!currentMission) return;
+    currentMission->Stop();
+    // The mission may be the one whose routine step is running now (its completion started this): it is
+    // released once that step has returned.
+    engine::MainThreadQueue::Main().Post([released = std::move(currentMission)] {});
+    currentMission.reset();
+}
+
+void MissionsManager::StartMission(MissionConfig& missionConfig) {
+    StopCurrentMission();
+    const std::string kind = missionConfig.ScriptName();
+    auto& kinds = MissionKinds::Instance();
+    if (!kinds.IsKnown(kind)) {
+        engine::Log::Error("MissionStarter.StartMission: Mission class isn't found by name: {}.", kind);
+        return;
+    }
+    const MissionKinds::Creator* create = kinds.Find(kind);
+    if (!create) {
+        engine::Log::Info("<color=yellow>Starting mission: {0}</color>: its kind {1} is not built yet, so the chain "
+                          "stays at it.",
+                          ToString(missionConfig.Id), kind);
+        return;
+    }
+    std::shared_ptr<Mission> mission = (*create)(missionConfig);
+    if (!mission) {
+        engine::Log::Error("MissionsManager: the creator of {} gave no mission for {}.", kind, ToString(missionConfig.Id));
+        return;
+    }
+    currentMission = mission;
+    ServicesInjector::Inject(static_cast<IInjectable*>(mission.get()), InjectionMethod::ClassHierarchy);
+    mission->Start();
+    InitializeMissionsView();
+}
+
+void MissionsManager::InitializeMissionsView() {
+    // Reads the current mission again: the started one may have completed and been replaced meanwhile.
+    if (!currentMission || currentMission->Config().ScriptName() == QuestProgressKind) return;
+    // The mission bar takes the icon, description, saved steps and target here once it joins the HUD.
+}
+
+void MissionsManager::OnMissionDataChanged(const std::shared_ptr<MissionData>& data) {
+    if (!data || !currentMission || data->Id != currentMission->Config().Id) return;
+    // The mission bar shows the saved steps of the target here once it joins the HUD.
+}
+
+void MissionsManager::MissionOnCompleted() {
+    // The bar plays its completion animation here once it joins the HUD.
+    StartNextMission();
+    if (vibrationController) vibrationController->TriggerSuccess();
+}

@@ -12,6 +12,8 @@
 #include "game/GameScripts/Buildings/StateGate.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
 #include "game/GameScripts/Cameras/VirtualCamera.h"
+#include "game/GameScripts/Characters/Core/Spy.h"
+#include "game/GameScripts/Characters/Modules/CharacterHealth.h"
 #include "game/GameScripts/Effects/ParticlesEffect.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Levels/Area.h"
@@ -27,6 +29,11 @@
 #include "game/GameScripts/Services/RoutineRunner/IRoutineRunner.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/Services/VibrationController/IVibrationController.h"
+#include "game/GameScripts/UI/AreasMap/AreasMap.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/AreaOpenedWindow.h"
+#include "game/GameScripts/UI/Windows/HUD.h"
 
 REGISTER_INJECTION(AreaOpenHandler, void)
 ENGINE_REGISTER_TYPE(AreaOpenHandler, "AreaOpenHandler", "Behaviour")
@@ -130,10 +137,32 @@ float AreaOpenHandler::BlendTime() const {
     return brain ? brain->DefaultBlend().time : 0.0f;
 }
 
+AreaOpenedWindow* AreaOpenHandler::Window() const {
+    ::UI* root = uiFactory ? uiFactory->UI() : nullptr;
+    return root ? root->AreaOpenedWindow() : nullptr;
+}
+
+CharacterHealth* AreaOpenHandler::SpyHealth() const {
+    ::Spy* spy = gameFactory ? gameFactory->Spy() : nullptr;
+    return spy ? spy->Health() : nullptr;
+}
+
 void AreaOpenHandler::Restore() {
     if (cameraManager) cameraManager->SelectVirtualCamera(VirtualCameraId::Player);
     if (playerController) playerController->Enable();
-    // The HUD opens and the spy becomes vulnerable again here once the windows and the health join.
+    ::UI* root = uiFactory ? uiFactory->UI() : nullptr;
+    if (root && root->HUD()) root->HUD()->OpenAnimated();
+    if (CharacterHealth* health = SpyHealth()) health->MakeVulnerable();
+}
+
+engine::Routine AreaOpenHandler::WaitForClick(HyperCasualButton* button) {
+    if (!button) co_return;
+    auto clicked = std::make_shared<bool>(false);
+    engine::ScopedConnection click = button->OnClickUp.Connect([clicked] { *clicked = true; });
+    engine::Ref<HyperCasualButton> alive(button);
+    auto clickedOrGone = [clicked, alive] { return *clicked || !alive; };
+    co_await engine::WaitUntil{clickedOrGone};
+    click.Disconnect();
 }
 
 engine::Routine AreaOpenHandler::Unlocking() {
@@ -151,9 +180,14 @@ engine::Routine AreaOpenHandler::Unlocking() {
         // 1-4. control off; the capture and the next unlock recorded and told.
         RequireService(playerController).Disable();
         const AreaId next = Record(*area);
-        // 5. the area window opens here once the windows join.
-        // 6-8. the region's camera; the spy is made invincible here once the health joins.
+        // 5. the area window, empty
+        if (AreaOpenedWindow* window = Window()) {
+            window->ShowEmptyGroup();
+            window->OpenAnimated();
+        }
+        // 6-8. the region's camera, the spy out of harm's way
         RequireService(cameraManager).SelectVirtualCamera(area->VirtualCamera());
+        if (CharacterHealth* health = SpyHealth()) health->MakeInvincible();
         co_await engine::WaitForSecondsRealtime{BlendTime()};
         if (!area) continue;
         // 9-10. the region shows its capture, with fireworks above it.
@@ -170,7 +204,12 @@ engine::Routine AreaOpenHandler::Unlocking() {
                                      engine::Vector3::Up * FireworksHeight);
         }
         co_await engine::WaitForSecondsRealtime{FireworksWait};
-        // 11. the window's map page waits for its next button here once the windows join.
+        // 11. the window's map page, until its next button
+        if (AreaOpenedWindow* window = Window()) {
+            window->ShowMapGroup();
+            if (window->AreasMap() && area) window->AreasMap()->HighlightArea(area->Id());
+            co_await WaitForClick(window->MapNextButton());
+        }
         // 12. every gate that opens with the region: a camera move, its opening, the region behind it shown.
         ::Map* map = gameFactory ? gameFactory->Map() : nullptr;
         std::vector<engine::Ref<StateGate>> gates;
@@ -179,6 +218,7 @@ engine::Routine AreaOpenHandler::Unlocking() {
         }
         for (const engine::Ref<StateGate>& gate : gates) {
             if (!gate) continue;
+            if (AreaOpenedWindow* window = Window()) window->ShowEmptyGroup();
             VirtualCamera* quest = RequireService(cameraManager).GetVirtualCamera(VirtualCameraId::Quest);
             if (quest) {
                 quest->SetTarget(&gate->GetGameObject().GetTransform());
@@ -195,7 +235,11 @@ engine::Routine AreaOpenHandler::Unlocking() {
             if (gate && gate->LeadsToArea() == next && gameFactory && gameFactory->Map()) {
                 if (Area* behind = gameFactory->Map()->GetState(next)) behind->MakeUnlocked();
             }
-            // 12.6. the window's gate page waits for its next button here once the windows join.
+            // 12.6. the window's gate page, until its next button
+            if (AreaOpenedWindow* window = Window()) {
+                window->ShowGateGroup();
+                co_await WaitForClick(window->GateNextButton());
+            }
         }
         // 13.
         Restore();

@@ -6,7 +6,8 @@
 //
 // Regions that become ready while a sequence runs wait their turn: they play one after another in the areas
 // config's order, and none cuts a running one short. However a sequence ends (its last step, an error, the
-// handler disabled or destroyed) control and the player camera come back.
+// handler disabled or destroyed) control, the player camera, the HUD and the spy's vulnerability come back.
+// The area window shows each stage and waits for its next buttons.
 #include <deque>
 
 #include "engine/core/Behaviour.h"
@@ -18,6 +19,9 @@
 #include "game/GameScripts/Levels/AreaId.h"
 
 class Area;
+class AreaOpenedWindow;
+class CharacterHealth;
+class HyperCasualButton;
 class IAnalyticsManager;
 class ICameraManager;
 class IConfigsProvider;
@@ -63,6 +67,11 @@ private:
     void Restore();
     float BlendTime() const;
     void Enqueue(Area* area);
+    // None without a UI root or before the spy exists: the sequence then goes on without them.
+    AreaOpenedWindow* Window() const;
+    CharacterHealth* SpyHealth() const;
+    // Until the button's next click-up, or until it is gone; none: at once.
+    static engine::Routine WaitForClick(HyperCasualButton* button);
 
     ICameraManager* cameraManager = nullptr;
     engine::Ref<IRoutineRunner> routineRunner;

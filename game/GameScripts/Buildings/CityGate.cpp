@@ -6,6 +6,15 @@
 
 ENGINE_REGISTER_TYPE(CityGate, "CityGate", "Behaviour")
 
+void CityGate::SetParts(engine::Transform* left, engine::Transform* right, engine::Collider* block,
+                        const engine::Vector3& leftOpen, const engine::Vector3& rightOpen) {
+    leftDoor = left;
+    rightDoor = right;
+    collider = block;
+    leftOpenDoorRotation = leftOpen;
+    rightOpenDoorRotation = rightOpen;
+}
+
 void CityGate::Awake() { Initialize(); }
 
 void CityGate::OnDestroy() { tween.Kill(); }

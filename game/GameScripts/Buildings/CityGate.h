@@ -16,6 +16,8 @@ public:
     bool IsOpen() const { return collider ? !collider->Enabled() : false; }
     engine::Transform* LeftDoor() const { return leftDoor.Get(); }
     engine::Transform* RightDoor() const { return rightDoor.Get(); }
+    void SetParts(engine::Transform* left, engine::Transform* right, engine::Collider* block,
+                  const engine::Vector3& leftOpen, const engine::Vector3& rightOpen);
 
     // Takes the doors' closed rotations, once.
     void Initialize();

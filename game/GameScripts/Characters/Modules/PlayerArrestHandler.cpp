@@ -13,6 +13,7 @@
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/UI/Windows/ArrestWindow.h"
+#include "game/GameScripts/Services/AnalyticsManager/IAnalyticsManager.h"
 
 ENGINE_REGISTER_TYPE(PlayerArrestHandler, "PlayerArrestHandler", "Behaviour")
 REGISTER_INJECTION(PlayerArrestHandler, void)
@@ -22,9 +23,11 @@ engine::Event<>& PlayerArrestHandler::OnPlayerArrested() {
     return event;
 }
 
-void PlayerArrestHandler::Construct(engine::Ref<IPlayerController> controller, engine::Ref<IUIFactory> ui) {
+void PlayerArrestHandler::Construct(engine::Ref<IPlayerController> controller, engine::Ref<IUIFactory> ui,
+                                    IAnalyticsManager* analytics) {
     playerController = controller;
     uiFactory = ui;
+    analyticsManager = analytics;
 }
 
 void PlayerArrestHandler::Awake() {
@@ -68,5 +71,8 @@ void PlayerArrestHandler::OnCaught(bool killedNow) {
     ::UI* root = uiFactory ? uiFactory->UI() : nullptr;
     if (root && root->ArrestWindow()) root->ArrestWindow()->OpenAnimated();
     OnPlayerArrested().Raise();
-    // The failure's analytics event is sent here once the analytics service exists.
+    if (analyticsManager) {
+        analyticsManager->SendProgressionEvent(IAnalyticsManager::EventProgressionType::Fail,
+                                               IAnalyticsManager::EventLevelType::Regular);
+    }
 }

@@ -10,6 +10,7 @@
 #include "engine/events/Event.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 
+class IAnalyticsManager;
 class IPlayerController;
 class IUIFactory;
 class Player;
@@ -24,13 +25,14 @@ public:
 
 private:
     INJECTION_ACCESS
-    void Construct(engine::Ref<IPlayerController> controller, engine::Ref<IUIFactory> ui);
+    void Construct(engine::Ref<IPlayerController> controller, engine::Ref<IUIFactory> ui, IAnalyticsManager* analytics);
 
     void OnCaught(bool killed);
 
     engine::Ref<Player> player;
     engine::Ref<IPlayerController> playerController;
     engine::Ref<IUIFactory> uiFactory;
+    IAnalyticsManager* analyticsManager = nullptr;
     engine::ScopedConnection arrested;
     engine::ScopedConnection killed;
 };

@@ -12,14 +12,11 @@
 //                          intro UI spawned, its fade-out awaited)
 //    CompletedWindow       UI/UI.h; LevelCompletedState.cpp Enter (reward subscribed, opened animated); it waits
 //                          for the reward-screen widgets and the levels generator
-//    MissionsView,         UI/Windows/HUD.h (places in the HUD's layout until they exist)
+//    MissionsView,         UI/Windows/HUD.h (places in the HUD's layout until they exist);
+//                          Services/MissionsManager/MissionsManager.cpp (the mission bar: filled, its progress,
+//                          its completion animation, hidden, its click showing the target)
 //    QuestsPreviewDropdownGroup
-//    AreaOpenedWindow      Buildings/AreaOpenHandler.cpp (the capture's empty, map and gate pages and their next
-//                          buttons: without them the sequence goes on without waiting)
-//    QuestTargetWindow,    Missions/Core/Mission.cpp (showing a target: the popup hidden, the window opened with
-//    QuestPopup            its next button as a second way back)
-//    CharacterHealth       Buildings/AreaOpenHandler.cpp (the spy invincible while a capture plays)
-//    PlayerArrestHandler   Services/SDKManager/CorvaneTessaryManager.cpp (an arrest notifies a failed level)
+//    QuestPopup            Missions/Core/Mission.cpp (hidden while a mission shows its target)
 //    the 8 mission kinds   Missions/Core/MissionKinds.cpp (listed, none built: the chain logs the kind and stops)
 //    QuestGiverViewQuest,  Levels/Area.h, Map.h (each region's quest givers and choice givers: shown and hidden
 //    ChoiceGiverSpawner    with the region's state, and their lookups)

@@ -12,6 +12,10 @@
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/RoutineRunner/IRoutineRunner.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/HUD.h"
+#include "game/GameScripts/UI/Windows/QuestTargetWindow.h"
 
 REGISTER_INJECTION(Mission, void)
 
@@ -103,8 +107,15 @@ engine::Routine Mission::ShowTargetRoutine() {
         cameras.SelectVirtualCamera(quest);
     }
     RequireService(playerController).Disable();
-    // The quest popup is hidden and the quest-target window opened here, with its next button as a second way
-    // back, once those windows join.
+    // The quest popup is hidden here once it joins the UI root.
+    ::UI* root = uiFactory ? uiFactory->UI() : nullptr;
+    QuestTargetWindow* window = root ? root->QuestTargetWindow() : nullptr;
+    if (window) window->OpenAnimated();
+    // The window's next button is a second way back; a click ends this routine from its handler.
+    nextClicked = engine::ScopedConnection();
+    if (window && window->NextButton()) {
+        nextClicked = window->NextButton()->OnClickUp.Connect([this] { FinishShowingTarget(); });
+    }
     engine::Ref<IInputController> input = inputController;
     auto pointerDownOnScene = [input] { return !input || input->GetPointerDownOnScene(); };
     co_await engine::WaitUntil{pointerDownOnScene};
@@ -112,8 +123,10 @@ engine::Routine Mission::ShowTargetRoutine() {
 }
 
 void Mission::FinishShowingTarget() {
+    nextClicked.Disconnect();
     if (cameraManager) cameraManager->SelectVirtualCamera(VirtualCameraId::Player);
     if (playerController) playerController->Enable();
-    // The HUD opens again here once it joins.
+    ::UI* root = uiFactory ? uiFactory->UI() : nullptr;
+    if (root && root->HUD()) root->HUD()->OpenAnimated();
     StopTargetRoutine();
 }

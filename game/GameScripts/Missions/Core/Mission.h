@@ -77,4 +77,6 @@ private:
     engine::Ref<IUIFactory> uiFactory;
     engine::Ref<IInputController> inputController;
     IAnalyticsManager* analyticsManager = nullptr;
+    // The quest-target window's next button, while a target shows.
+    engine::ScopedConnection nextClicked;
 };

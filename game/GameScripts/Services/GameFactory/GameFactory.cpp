@@ -10,12 +10,33 @@
 #include "game/GameScripts/Characters/Configs/CharactersConfig.h"
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Configs/GameConfig.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/Map.h"
 #include "game/GameScripts/Services/AssetsProvider/IAssetsProvider.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 
 REGISTER_INJECTION(GameFactory, void)
+
+// Each region as it shows and as the record holds it, in the map's order; null before the city exists.
+REGISTER_RUN_SUMMARY_SECTION("regions", [] {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    IGameFactory* factory = locator ? locator->GetService<IGameFactory>() : nullptr;
+    ::Map* map = factory ? factory->Map() : nullptr;
+    auto* progress = locator ? locator->GetService<IPlayerProgressManager>() : nullptr;
+    if (!map || !progress) return nlohmann::json();
+    nlohmann::json regions = nlohmann::json::array();
+    for (const auto& area : map->States()) {
+        if (!area) continue;
+        const auto saved = progress->PlayerProgress().Areas->GetAreaData(area->Id());
+        regions.push_back({{"id", ToString(area->Id())},
+                           {"state", ToString(area->CurrentAreaState())},
+                           {"saved", saved ? nlohmann::json(ToString(saved->State)) : nlohmann::json()}});
+    }
+    return regions;
+});
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include "engine/events/Log.h"
 #include "engine/routines/MainThreadQueue.h"
+#include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Missions/Core/Mission.h"
 #include "game/GameScripts/Missions/Core/MissionKinds.h"
 #include "game/GameScripts/Missions/Core/MissionsConfig.h"
@@ -12,6 +14,25 @@
 #include "game/GameScripts/Services/VibrationController/IVibrationController.h"
 
 REGISTER_INJECTION(MissionsManager, void)
+
+// The live mission with its saved and target steps; without one (a kind not built yet), the chain's next
+// mission, not started; null when there is neither.
+REGISTER_RUN_SUMMARY_SECTION("mission", [] {
+    ServicesLocator* locator = ServicesLocator::Instance();
+    auto* missions = locator ? dynamic_cast<MissionsManager*>(locator->GetService<IMissionsManager>()) : nullptr;
+    if (!missions) return nlohmann::json();
+    Mission* current = missions->CurrentMission();
+    const MissionConfig* next = current ? &current->Config() : missions->GetFirstUncompletedMissionConfig();
+    if (!next) return nlohmann::json();
+    const MissionConfig& config = *next;
+    const auto data = missions->GetMissionData(config.Id);
+    return nlohmann::json{{"id", ToString(config.Id)},
+                          {"kind", config.ScriptName()},
+                          {"steps", data ? data->CompletedSteps.Value() : 0},
+                          {"targetSteps", config.TargetSteps},
+                          {"started", current != nullptr},
+                          {"completed", missions->IsMissionCompleted(config.Id)}};
+});
 
 namespace {
 

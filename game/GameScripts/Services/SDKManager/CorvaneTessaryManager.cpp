@@ -5,6 +5,7 @@
 #include "engine/events/Log.h"
 #include "engine/services/PublisherSdk.h"
 #include "game/GameScripts/Buildings/AreaOpenHandler.h"
+#include "game/GameScripts/Characters/Modules/PlayerArrestHandler.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Levels/AreasConfig.h"
@@ -45,7 +46,7 @@ void CorvaneTessaryManager::SubscribeEvents() {
     // Assigning a new connection ends the old one, so each is held once.
     areaUnlocked = AreaOpenHandler::OnAreaUnlocked.Connect([this](AreaId area) { OnLevelStart(area); });
     areaCaptured = AreaOpenHandler::OnAreaCaptured.Connect([this](AreaId area) { OnLevelComplete(area); });
-    // The arrest's notification (level failed) joins with the arrest handler.
+    playerArrested = PlayerArrestHandler::OnPlayerArrested().Connect([this] { OnLevelFail(); });
 }
 
 void CorvaneTessaryManager::NotifyFirstAreaStarted() {

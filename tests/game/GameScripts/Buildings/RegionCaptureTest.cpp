@@ -27,6 +27,10 @@
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/AreaOpenedWindow.h"
 
 // The game booted into play on a record whose intro was played; experience comes through the currency service,
 // as rewards bring it, and the city's capture handler plays what it reaches, with the world paused or not.
@@ -56,9 +60,18 @@ protected:
         locator->GetService<ICurrencyManager>()->GetCurrency(CurrencyId::Experience).Add(amount);
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f) + 1); }
-    // Steps until the handler has played everything it was given (at most a minute of frames).
+    // Steps until the handler has played everything it was given (at most a minute of frames), going past the
+    // area window's pages as a player would.
     void UntilIdle() {
-        for (int i = 0; i < 3600 && handler->IsUnlocking(); ++i) Frames(1);
+        ::UI* root = locator->GetService<IUIFactory>()->UI();
+        AreaOpenedWindow* window = root ? root->AreaOpenedWindow() : nullptr;
+        for (int i = 0; i < 3600 && handler->IsUnlocking(); ++i) {
+            if (window && i % 30 == 29) {
+                if (window->MapNextButton()) window->MapNextButton()->OnClickUp.Raise();
+                if (window->GateNextButton()) window->GateNextButton()->OnClickUp.Raise();
+            }
+            Frames(1);
+        }
         ASSERT_FALSE(handler->IsUnlocking());
     }
     Area::AreaState State(AreaId id) const { return map->GetState(id)->CurrentAreaState(); }

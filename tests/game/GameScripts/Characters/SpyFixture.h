@@ -42,6 +42,7 @@ using engine::Vector3;
 #include "game/GameScripts/Services/CurrencyManager/CurrencyManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextSpawner.h"
+#include "game/GameScripts/Services/AnalyticsManager/IAnalyticsManager.h"
 
 // Serves the configs of the content's "configs" label by type.
 struct SpyTestConfigs : IConfigsProvider {
@@ -119,6 +120,8 @@ protected:
         currencies = Service<CurrencyManager, ICurrencyManager>("currencies");
         currencies->Initialize();
         Service<ScoreTextSpawner, ScoreTextSpawner>("texts");
+        // Arrests report nothing here.
+        locator->RegisterService<IAnalyticsManager>(nullptr);
     }
 
     // A behaviour service beneath the locator, injected and registered.

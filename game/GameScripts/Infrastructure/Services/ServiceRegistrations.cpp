@@ -12,10 +12,9 @@
 //                          intro UI spawned, its fade-out awaited)
 //    CompletedWindow       UI/UI.h; LevelCompletedState.cpp Enter (reward subscribed, opened animated); it waits
 //                          for the reward-screen widgets and the levels generator
-//    MissionsView,         UI/Windows/HUD.h (places in the HUD's layout until they exist);
-//                          Services/MissionsManager/MissionsManager.cpp (the mission bar: filled, its progress,
-//                          its completion animation, hidden, its click showing the target)
-//    QuestsPreviewDropdownGroup
+//    MissionsView,         UI/Windows/HUD.h (places in the HUD's layout until the HUD's content puts the widgets
+//    QuestsPreviewDropdownGroup  there); Services/MissionsManager/MissionsManager.cpp (the mission bar: filled,
+//                          its progress, its completion animation, hidden, its click showing the target)
 //    QuestPopup            Missions/Core/Mission.cpp (hidden while a mission shows its target)
 //    the 8 mission kinds   Missions/Core/MissionKinds.cpp (listed, none built: the chain logs the kind and stops)
 //    QuestGiverViewQuest,  Levels/Area.h, Map.h (each region's quest givers and choice givers: shown and hidden

@@ -1,6 +1,8 @@
 #include "game/GameScripts/Services/MissionsManager/MissionsManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/events/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/routines/MainThreadQueue.h"
 #include "game/GameScripts/Infrastructure/Reporting/RunSummary.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
@@ -11,6 +13,9 @@
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/Missions/MissionsView.h"
+#include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/HUD.h"
 #include "game/GameScripts/Services/VibrationController/IVibrationController.h"
 
 REGISTER_INJECTION(MissionsManager, void)
@@ -55,7 +60,18 @@ void MissionsManager::Initialize() {
     missionDataChanged = GetMissionsData().OnMissionDataChanged.Connect(
         [this](std::shared_ptr<MissionData> data) { OnMissionDataChanged(data); });
     missionCompleted = Mission::OnCompleted.Connect([this](Mission*) { MissionOnCompleted(); });
-    // The HUD's mission bar shows the current mission's target on a click once the bar joins the HUD.
+    if (MissionsView* view = View()) viewClicked = view->OnClick.Connect([this] { ShowCurrentMissionTarget(); });
+}
+
+MissionsView* MissionsManager::View() const {
+    ::UI* root = uiFactory ? uiFactory->UI() : nullptr;
+    ::HUD* hud = root ? root->HUD() : nullptr;
+    engine::RectTransform* place = hud ? hud->MissionsView() : nullptr;
+    return place ? place->GetGameObject().GetComponent<MissionsView>() : nullptr;
+}
+
+void MissionsManager::ShowCurrentMissionTarget() {
+    if (currentMission) currentMission->ShowTarget();
 }
 
 PlayerProgress::MissionsData& MissionsManager::GetMissionsData() {
@@ -109,7 +125,7 @@ void MissionsManager::StartNextMission() {
         StartMission(*next);
         return;
     }
-    // The mission bar hides here once it joins the HUD.
+    if (MissionsView* view = View()) view->HideView();
     engine::Log::Info("<color=orange>No uncompleted mission config found.</color>");
 }
 
@@ -151,16 +167,20 @@ void MissionsManager::StartMission(MissionConfig& missionConfig) {
 void MissionsManager::InitializeMissionsView() {
     // Reads the current mission again: the started one may have completed and been replaced meanwhile.
     if (!currentMission || currentMission->Config().ScriptName() == QuestProgressKind) return;
-    // The mission bar takes the icon, description, saved steps and target here once it joins the HUD.
+    MissionsView* view = View();
+    if (!view) return;
+    const MissionConfig& config = currentMission->Config();
+    const auto data = GetMissionData(config.Id);
+    view->Initialize(config.Icon.Get(), config.Description, data ? data->CompletedSteps.Value() : 0, config.TargetSteps);
 }
 
 void MissionsManager::OnMissionDataChanged(const std::shared_ptr<MissionData>& data) {
     if (!data || !currentMission || data->Id != currentMission->Config().Id) return;
-    // The mission bar shows the saved steps of the target here once it joins the HUD.
+    if (MissionsView* view = View()) view->SetProgress(data->CompletedSteps.Value(), currentMission->Config().TargetSteps);
 }
 
 void MissionsManager::MissionOnCompleted() {
-    // The bar plays its completion animation here once it joins the HUD.
+    if (MissionsView* view = View()) view->PlayCompleteAnimation();
     StartNextMission();
     if (vibrationController) vibrationController->TriggerSuccess();
 }

@@ -9,6 +9,7 @@
 #include "game/GameScripts/Services/MissionsManager/IMissionsManager.h"
 
 class IConfigsProvider;
+class MissionsView;
 class IPlayerProgressManager;
 class IUIFactory;
 class IVibrationController;
@@ -42,6 +43,9 @@ private:
     void StopCurrentMission();
     void InitializeMissionsView();
     void MissionOnCompleted();
+    void ShowCurrentMissionTarget();
+    // The HUD's mission bar; none without a UI root, a HUD or a bar in its place.
+    MissionsView* View() const;
     void OnMissionDataChanged(const std::shared_ptr<MissionData>& data);
 
     IConfigsProvider* configsProvider = nullptr;
@@ -51,4 +55,5 @@ private:
     std::shared_ptr<Mission> currentMission;
     engine::ScopedConnection missionDataChanged;
     engine::ScopedConnection missionCompleted;
+    engine::ScopedConnection viewClicked;
 };

@@ -152,11 +152,28 @@ def hud(ids):
     }, children=[
         {"name": "Currencies", "transform": rect((0, 1), (720, 80), (20, -90)), "children": [v for _, v in panel_views]},
         exp_node, backpack_node,
-        {"name": "MissionsView", "transform": rect((0.5, 1), (600, 90), (0, -400), rid=missions)},
+        missions_view(ids, missions),
         {"name": "QuestsDropdown", "transform": rect((0, 1), (320, 400), (180, -600), rid=quests)},
         upgrades_node, shop_node, camo_holder, settings_open_node,
     ])
     return hid, node
+
+
+def missions_view(ids, place):
+    """The mission bar in its HUD place: a button over the whole bar, the icon, the description and the steps."""
+    group, view, icon = ids(), ids(), ids()
+    clickable, clickable_node = button(ids, "Button", "", (0.5, 0.5), (600, 90), (0, 0))
+    description, description_node = label(ids, "", 30, name="Description")
+    description_node["transform"] = rect((0.5, 0.5), (420, 40), (30, 18))
+    steps, steps_node = bar(ids, "Bar", (0.5, 0.5), (420, 28), (30, -22))
+    return {"name": "MissionsView", "transform": rect((0.5, 1), (600, 90), (0, -400), rid=place),
+            "components": [{"type": "CanvasGroup", "id": group},
+                           {"type": "MissionsView", "id": view, "canvasGroup": group, "icon": icon,
+                            "description": description, "progressBar": steps, "button": clickable}],
+            "children": [clickable_node,
+                         {"name": "Icon", "transform": rect((0, 0.5), (70, 70), (50, 0)),
+                          "components": [{"type": "Image", "id": icon, "raycastTarget": False}]},
+                         description_node, steps_node]}
 
 
 def simple_window(ids, name, kind, next_field="nextButton", text="Next", extra=()):

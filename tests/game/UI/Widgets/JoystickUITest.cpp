@@ -26,7 +26,8 @@ using engine::Vector3;
 
 class JoystickUITest : public EngineTest {
 protected:
-    static constexpr Vector2 ScenePoint{540, 1500};
+    // Above the HUD's middle and below the mission bar: the scene, not the UI.
+    static constexpr Vector2 ScenePoint{540, 1350};
     static constexpr float Radius = 0.6f;
 
     void SetUp() override {

@@ -29,7 +29,7 @@ std::string ToText(const AnalyticsEvent::Value& value) {
 
 }  // namespace
 
-AnalyticsService::AnalyticsService() : journal("analytics", "analytics.jsonl") {}
+AnalyticsService::AnalyticsService() : journal("analytics", "analytics.jsonl") { delay.SetFrames(DefaultReadyFrames); }
 
 void AnalyticsService::InitializeAsync() {
     journal.Append("InitializeAsync");

@@ -13,6 +13,9 @@ namespace engine {
 
 class AnalyticsService : public WorldModule {
 public:
+    // Analytics only starts a local queue, so it is ready before the publisher SDK, which reaches its servers.
+    static constexpr int DefaultReadyFrames = ReadinessDelay::DefaultFrames - 1;
+
     AnalyticsService();
     static AnalyticsService& Get() { return World::Get().Module<AnalyticsService>(); }
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-PublisherSdk::PublisherSdk() : journal("publisher-sdk", "publisher-sdk.jsonl") { delay.SetFrames(DefaultReadyFrames); }
+PublisherSdk::PublisherSdk() : journal("publisher-sdk", "publisher-sdk.jsonl") {}
 
 const char* PublisherSdk::LevelTypeName(LevelType type) {
     switch (type) {

@@ -18,10 +18,6 @@ class PublisherSdk : public WorldModule {
 public:
     enum class LevelType { Regular, Bonus, Tutorial, Boss };
 
-    // The SDK reaches its publisher's servers at start-up, so it becomes ready later than the analytics service,
-    // which only starts a local queue.
-    static constexpr int DefaultReadyFrames = 2 * ReadinessDelay::DefaultFrames;
-
     PublisherSdk();
     static PublisherSdk& Get() { return World::Get().Module<PublisherSdk>(); }
 

@@ -48,7 +48,7 @@ TOWN_HALL_SIZE = (10, 6, 8)
 TOWN_HALL_RADIUS = 6
 SPAWN_DISTANCE = 12
 CITY_GATE_WIDTH = 12
-CITY_GATE_OFFSET = 11
+CITY_GATE_OFFSET = 15
 FIRST_ESCORT = 1
 
 # Each region's buildings in cell-local coordinates (centre x, centre z, width, depth, height): one in each

@@ -2,8 +2,12 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/GameScripts/Characters/Configs/EnemyConfig.h"
+#include "game/GameScripts/Characters/Configs/FighterConfig.h"
+#include "game/GameScripts/Characters/Configs/RunnerConfig.h"
+#include "game/GameScripts/Characters/Core/Fighter.h"
 #include "game/GameScripts/Characters/Core/Guard.h"
 #include "game/GameScripts/Characters/Core/Recruit.h"
+#include "game/GameScripts/Characters/Core/Runner.h"
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Characters/Modules/CharacterDetectionArea.h"
 #include "game/GameScripts/Characters/Modules/CharacterRecruiter.h"
@@ -65,17 +69,45 @@ DifficultyView::Difficulty DifficultyView::GuardDifficulty(float spyRadius, floa
         {reach, MathExtensions::Normalize(seconds, 0.25f, 6.0f, false, true)}));
 }
 
+DifficultyView::Difficulty DifficultyView::RunnerDifficulty(float spySpeed, float runAwaySpeed, float seconds) {
+    const float speed = MathExtensions::Remap(spySpeed, runAwaySpeed * 1.1f, runAwaySpeed - 0.1f, 0.0f, 1.0f);
+    if (speed >= 1) return Difficulty::Impossible;
+    return DifficultyOf(MathExtensions::InverseWeightedAverageNormalized(
+        {MathExtensions::Normalize(seconds, 0.25f, 6.0f, false, true), speed}));
+}
+
+DifficultyView::Difficulty DifficultyView::FighterDifficulty(float seconds, float timeToKill, float chaseSpeed,
+                                                             float spySpeed) {
+    if (seconds >= timeToKill && chaseSpeed >= spySpeed) return Difficulty::Impossible;
+    return DifficultyOf(MathExtensions::InverseWeightedAverageNormalized(
+        {MathExtensions::Remap(seconds, timeToKill - 2, timeToKill, 0.0f, 1.0f),
+         MathExtensions::Remap(spySpeed, 1.75f * chaseSpeed, chaseSpeed, 0.0f, 1.0f)}));
+}
+
 void DifficultyView::UpdateLabel() {
-    auto* guard = dynamic_cast<Guard*>(recruit.Get());
-    const EnemyConfig* config = guard ? guard->Config() : nullptr;
+    Recruit* person = recruit.Get();
+    const EnemyConfig* config = person ? person->Config() : nullptr;
     Spy* spy = gameFactory ? gameFactory->Spy() : nullptr;
     if (!config || !spy || !upgradesHelper) return;
-    CharacterDetectionArea* spyArea = spy->Recruiter() ? spy->Recruiter()->DetectionArea() : nullptr;
-    CharacterDetectionArea* field = guard->DetectionArea();
-    if (!spyArea || !field) return;
     const float seconds =
         config->RecruitingDuration / upgradesHelper->GetUpgradeCurrentValue(UpgradeId::RecruitingSpeed);
-    SetLabel(GuardDifficulty(spy->Radius(), spyArea->Radius(), field->Radius(), seconds));
+    const auto spySpeed = [this] { return upgradesHelper->GetUpgradeCurrentValue(UpgradeId::MovementSpeed); };
+    if (auto* guard = dynamic_cast<Guard*>(person)) {
+        CharacterDetectionArea* spyArea = spy->Recruiter() ? spy->Recruiter()->DetectionArea() : nullptr;
+        CharacterDetectionArea* field = guard->DetectionArea();
+        if (!spyArea || !field) return;
+        SetLabel(GuardDifficulty(spy->Radius(), spyArea->Radius(), field->Radius(), seconds));
+    } else if (dynamic_cast<Runner*>(person)) {
+        const auto* runner = dynamic_cast<const RunnerConfig*>(config);
+        if (!runner) return;
+        SetLabel(RunnerDifficulty(spySpeed(), runner->RunAwaySpeed, seconds));
+    } else if (dynamic_cast<Fighter*>(person)) {
+        const auto* fighter = dynamic_cast<const FighterConfig*>(config);
+        if (!fighter) return;
+        const float timeToKill =
+            fighter->GetTimeToKill(upgradesHelper->GetUpgradeCurrentValue(UpgradeId::MaxHealth));
+        SetLabel(FighterDifficulty(seconds, timeToKill, fighter->ChaseSpeed, spySpeed()));
+    }
 }
 
 void DifficultyView::Awake() {

@@ -26,12 +26,17 @@ public:
     static std::string ToString(Difficulty difficulty);
     // The label's text and colour for the difficulty.
     void SetLabel(Difficulty difficulty);
-    // The label for the person's kind at the current upgrades; kinds without a difficulty leave it. Only the
-    // guard's difficulty exists so far; the runner's and fighter's come with those kinds.
+    // The label for the person's kind at the current upgrades; kinds without a difficulty leave it.
     void UpdateLabel();
     // A guard's: how far the spy's area reaches past the guard's field (with the spy's radius) and the seconds
     // the spy needs; "Impossible" when the area cannot reach the guard before the field sees the spy.
     static Difficulty GuardDifficulty(float spyRadius, float spyAreaRadius, float guardAreaRadius, float seconds);
+    // A runner's: the seconds and how far the spy's speed falls short of the runner's; "Impossible" when the spy
+    // is not faster than the runner by more than 0.1.
+    static Difficulty RunnerDifficulty(float spySpeed, float runAwaySpeed, float seconds);
+    // A fighter's: how close the seconds come to the time the fighter needs to kill the spy, and how close the
+    // spy's speed comes to the chase speed; "Impossible" when the spy can neither finish nor outrun it.
+    static Difficulty FighterDifficulty(float seconds, float timeToKill, float chaseSpeed, float spySpeed);
 
     void SetText(engine::TextLabel* value) { text = value; }
     void SetColors(engine::Color easy, engine::Color normal, engine::Color hard, engine::Color impossible);

@@ -162,3 +162,31 @@ TEST(DifficultyOfAGuard, FollowsHowFarTheSpysAreaReachesPastTheFieldAndTheSecond
         EXPECT_EQ(DifficultyView::GuardDifficulty(0.4f, c.spyArea, 3, c.seconds), c.expected) << c.spyArea;
     }
 }
+
+TEST(DifficultyOfARunner, FollowsHowFarTheSpyOutrunsItAndTheSeconds) {
+    using D = DifficultyView::Difficulty;
+    const struct {
+        float spySpeed, seconds;
+        D expected;
+    } cases[] = {{3.9f, 0.25f, D::Impossible}, {3, 0.25f, D::Impossible}, {4.4f, 0.25f, D::Easy},
+                 {6, 0.25f, D::Easy},          {4.15f, 0.25f, D::Normal}, {4, 4.85f, D::Hard}};
+    // A runner at 4: the speed term is 1 at 3.9 and 0 at 4.4, below 0 past it.
+    for (const auto& c : cases) {
+        EXPECT_EQ(DifficultyView::RunnerDifficulty(c.spySpeed, 4, c.seconds), c.expected)
+            << c.spySpeed << " " << c.seconds;
+    }
+}
+
+TEST(DifficultyOfAFighter, FollowsTheSecondsAgainstItsTimeToKillAndTheSpeeds) {
+    using D = DifficultyView::Difficulty;
+    const struct {
+        float seconds, spySpeed;
+        D expected;
+    } cases[] = {{10, 3, D::Impossible}, {12, 2, D::Impossible}, {10, 3.5f, D::Hard},
+                 {7, 6, D::Easy},        {9, 4.125f, D::Normal}};
+    // Ten seconds to kill the spy, a chase at 3.
+    for (const auto& c : cases) {
+        EXPECT_EQ(DifficultyView::FighterDifficulty(c.seconds, 10, 3, c.spySpeed), c.expected)
+            << c.seconds << " " << c.spySpeed;
+    }
+}

@@ -25,6 +25,7 @@
 #include "game/GameScripts/Characters/Core/Guard.h"
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Characters/Modules/Backpack.h"
+#include "game/GameScripts/Characters/Modules/Gang.h"
 #include "game/GameScripts/Characters/Modules/CharacterArrestMaker.h"
 #include "game/GameScripts/Characters/Modules/CharacterCamouflage.h"
 #include "game/GameScripts/Currency/Currency.h"
@@ -118,6 +119,8 @@ struct GameBot::Sight {
     bool backpackEmpty = true;
     float backpackWeight = 0;
     float backpackSpace = 0;
+    int carried = 0;      // people in the backpack
+    int gangMembers = 0;  // people following the spy
     std::vector<std::uint64_t> currencies;
 
     bool OnScreen(Vector3 world, int width, int height) const {
@@ -232,10 +235,14 @@ void GameBot::See(Sight& s) const {
     s.map = factory->Map();
     if (s.map && s.map->Base()) s.base = s.map->Base()->GetTransform().Position();
     if (Backpack* backpack = s.spy->Backpack()) {
-        s.backpackFull = backpack->IsFull();
+        // Full, or with no room for even the lightest person.
+        s.backpackFull = backpack->IsFull() || !backpack->IsLowestCharacterWeightFits();
         s.backpackEmpty = backpack->IsEmpty();
         s.backpackWeight = backpack->CurrentItemsWeight();
         s.backpackSpace = backpack->MaxSpace();
+        if (const auto* items = backpack->Items()) {
+            for (const auto& item : items->Items) s.carried += item ? item->Count : 0;
+        }
         for (const auto& known : KnownCitizens()) {
             Citizen* citizen = known.citizen.Get();
             if (!citizen || !citizen->GetGameObject().ActiveInHierarchy()) continue;
@@ -252,6 +259,7 @@ void GameBot::See(Sight& s) const {
         }
     }
     if (CharacterArrestMaker* arrest = s.spy->ArrestMaker()) s.held = arrest->IsHeld();
+    if (Gang* gang = s.spy->Gang()) s.gangMembers = static_cast<int>(gang->Members().size());
 }
 
 bool GameBot::BeforeFrame(int frameNumber) {
@@ -414,6 +422,10 @@ void GameBot::CheckInvariants(const Sight& s) {
         Fail(fmt::format("the backpack carries {} of its {}", s.backpackWeight, s.backpackSpace));
         return;
     }
+    if (s.gangMembers > s.carried) {
+        Fail(fmt::format("the gang has {} members but the backpack carries {}", s.gangMembers, s.carried));
+        return;
+    }
     // Once a second: the spy stands on the navigation mesh, within its agent's radius.
     if (frame % 60 == 0) {
         engine::NavMeshHit hit;
@@ -455,9 +467,11 @@ void GameBot::Plan(const Sight& s) {
     }
     // The upgrades popup: the cheapest row the balances pay for, then close it.
     if (s.upgradesOpen) {
-        if (s.cheapestUpgrade) {
-            TapButton(*s.cheapestUpgrade, s.cheapestUpgradeName.c_str(), TapEffect::Spends, s.currencies);
-        } else if (s.upgradesClose) {
+        if (s.cheapestUpgrade &&
+            TapButton(*s.cheapestUpgrade, s.cheapestUpgradeName.c_str(), TapEffect::Spends, s.currencies)) {
+            return;
+        }
+        if (s.upgradesClose) {
             TapButton(*s.upgradesClose, "upgrades popup's close");
         }
         return;
@@ -500,9 +514,20 @@ void GameBot::Plan(const Sight& s) {
             }
         }
     }
+    // A person that slips out of the view for a moment is still walked to: the stuck detection, not the view,
+    // decides when to give up on one.
+    if (!nearest && !s.backpackFull && goal == Goal::Recruit && gameTime - personSeenAt < PersonMemory &&
+        !skipped(goalTarget)) {
+        WalkTo(s, personAt, Goal::Recruit, goalTarget);
+        return;
+    }
     if (nearest) {
+        personSeenAt = gameTime;
+        personAt = nearest->position;
         explorePoint.reset();
-        if (FlatDistance(nearest->position, s.spyPosition) <= RecruitStandDistance) {
+        // People wander: once standing by one, the bot stays until it is a little farther off.
+        const bool standingBy = goal == Goal::Recruit && goalTarget == nearest->id && lastAction == "stand";
+        if (FlatDistance(nearest->position, s.spyPosition) <= RecruitStandDistance * (standingBy ? 1.6f : 1.0f)) {
             Stand(Goal::Recruit, nearest->id);
         } else {
             WalkTo(s, nearest->position, Goal::Recruit, nearest->id);
@@ -556,11 +581,19 @@ bool GameBot::TapButton(HyperCasualButton& button, const char* name, TapEffect e
     Vector2 high = canvas->WorldToScreenPoint(corners[2]);
     const Vector2 at = (low + high) * 0.5f;
     std::string hitName = "nothing";
+    bool hitsButton = false;
     if (engine::EventSystem* events = engine::EventSystem::Current()) {
         std::vector<engine::RaycastResult> hits;
         events->RaycastAll(at, hits);
-        if (!hits.empty() && hits.front().Target) hitName = hits.front().Target->Name();
+        if (!hits.empty() && hits.front().Target) {
+            hitName = hits.front().Target->Name();
+            for (engine::Transform* t = &hits.front().Target->GetTransform(); t && !hitsButton; t = t->Parent()) {
+                hitsButton = &t->GetGameObject() == &object;
+            }
+        }
     }
+    // Something else over it (a scrolled-away row under its panel): a player would not tap it there.
+    if (!hitsButton && effect == TapEffect::Spends) return false;
     nlohmann::json details = {{"button", name}, {"at", {at.x, at.y}}, {"hit", hitName},
                               {"rect", {low.x, low.y, high.x, high.y}}};
     if (tapName == name && tapTries >= TapRetries) {

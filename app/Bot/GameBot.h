@@ -130,6 +130,10 @@ private:
     engine::Vector3 lastSpyPosition;
     std::map<int, double> skippedUntil;  // target id -> game time
     std::optional<engine::Vector3> explorePoint;
+    // The person last walked to, and when it was last in sight.
+    static constexpr float PersonMemory = 3.0f;
+    double personSeenAt = -1e9;
+    engine::Vector3 personAt;
 
     // Taps waiting for their effect.
     std::string tapName;

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The bot plays a fresh save through the whole game, headless, and prints its report: how far it got, the game
+# time of each region and mission, the frame times, the real time and the peak memory.
+#   scripts/playthrough.sh [SEED] [GAME_MINUTES]      (defaults 1 and 240; the build must exist: scripts/build.sh)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seed=${1:-1}
+minutes=${2:-240}
+data=$(mktemp -d "${TMPDIR:-/tmp}/spycity-playthrough-XXXXXX")
+status=0
+build/release/spycity --headless --bot --seed "$seed" --max-minutes "$minutes" --data-dir "$data" \
+  --summary "$data/summary.json" > "$data/run.log" 2>&1 || status=$?
+python3 - "$data/summary.json" <<'PY'
+import json, sys
+summary = json.load(open(sys.argv[1]))
+bot = summary.get("bot") or {}
+frames = summary.get("frames", 0)
+real = bot.get("realSeconds") or 0
+print(json.dumps({k: bot.get(k) for k in ("outcome", "failure", "gameMinutes", "regionsCaptured", "missionsCompleted",
+                                          "recruits", "deliveries", "purchases", "arrests", "deaths", "restarts",
+                                          "frameTime", "realSeconds", "peakMemoryKiB", "planningMeanUs")}, indent=1))
+print(f"frames {frames}, frames per real second {frames / real:.0f}" if real else f"frames {frames}")
+PY
+echo "run folder: $data (run.log, summary.json, bot-decisions.jsonl, bot-input*.json)"
+exit "$status"

@@ -12,6 +12,9 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generated_documents import write_or_check  # noqa: E402
+
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 # AreaId values, in the order the regions are captured.
@@ -553,25 +556,7 @@ def main():
     }, "Sprite")
     city_guid = city(content, materials)
     content.set_field(GAME_CONFIG, "City", city_guid)
-    stale = []
-    for document, text in content.outputs().items():
-        path = os.path.join(CONTENT, document)
-        if check:
-            try:
-                with open(path) as f:
-                    if f.read() != text:
-                        stale.append(document)
-            except FileNotFoundError:
-                stale.append(document)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as out:
-            out.write(text)
-    if stale:
-        print("generate_city: these documents differ from what the generator writes; run "
-              "python3 tools/city/generate_city.py: " + ", ".join(sorted(stale)), file=sys.stderr)
-        return 1
-    return 0
+    return write_or_check(__file__, CONTENT, content.outputs(), check)
 
 
 if __name__ == "__main__":

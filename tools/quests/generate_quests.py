@@ -10,6 +10,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generated_documents import write_or_check  # noqa: E402
+
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 # QuestId order, with each quest's title and target kind (CharacterId).
@@ -94,25 +97,7 @@ def outputs():
 
 def main():
     check = "--check" in sys.argv[1:]
-    stale = []
-    for document, text in outputs().items():
-        path = os.path.join(CONTENT, document)
-        if check:
-            try:
-                with open(path) as f:
-                    if f.read() != text:
-                        stale.append(document)
-            except FileNotFoundError:
-                stale.append(document)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as out:
-            out.write(text)
-    if stale:
-        print("generate_quests: these documents differ from what the generator writes; run "
-              "python3 tools/quests/generate_quests.py: " + ", ".join(sorted(stale)), file=sys.stderr)
-        return 1
-    return 0
+    return write_or_check(__file__, CONTENT, outputs(), check)
 
 
 if __name__ == "__main__":

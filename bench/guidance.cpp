@@ -1,7 +1,7 @@
 // The player's guidance in the booted game, in its play state:
 // - a frame with four indicators on the spy pointing at their targets, ten realtime countdowns counting (each
 //   with its clock view), the tutorial mask and tap shown and the camouflage tutorial waiting for its press.
-//   Its counter "guidance us" is the part those add, against the same game's frames before they started.
+//   Its counter "guidance us" is the time those add, against the same game's frames before they started.
 //   Target: at most 25 us per frame.
 // - opening the choices popup on an event with three answers, its next frame (the layout) included.
 //   Target: at most 1 ms.

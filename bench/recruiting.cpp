@@ -1,7 +1,7 @@
 // Frames of the booted game in its play state while the spy recruits in a crowd: 300 people cloned from the
 // student's template, 40 of them inside the spy's recruiting area, 3 being recruited at once (their recruiting
 // never ends here) and a gang of 21 following the walking spy. The frame is measured whole; its counter
-// "recruiting us" is the part those add, against the same game's frames with the spy walking alone (their
+// "recruiting us" is the time those add, against the same game's frames with the spy walking alone (their
 // bodies, agents and animators included); "callbacks us" is the game's own per-frame callbacks among them.
 // The second benchmark measures the frame in which that gang and a backpack of 21 are dropped off at the base:
 // the popup, the members walking in, the payout with its flying icons and texts.

@@ -1,6 +1,6 @@
 // A frame of the booted game in its play state while a reward is shown at its busiest: 75 currency icons in
 // flight (three flights of 25), 33 UI score texts rising (as many as the spawner lets live) and four amounts
-// counting up. The frame is measured whole; its counter "feedback us" is the part those add, against the same
+// counting up. The frame is measured whole; its counter "feedback us" is the time those add, against the same
 // game's frames before they started.
 //
 // Target: the feedback's part at most 50 us per frame.

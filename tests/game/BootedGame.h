@@ -17,10 +17,13 @@ protected:
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
         SaveRecordWithIntroPlayed();
         engine::SceneManager::LoadSceneAsync("Boot");
-        Frames(30);
+        Frames(BootFrames());
         locator = ServicesLocator::Instance();
         if (!locator) throw std::runtime_error("the game did not start");
     }
+
+    // The frames the boot is given before the test begins.
+    virtual int BootFrames() const { return 30; }
 
     TemporaryDataDirectory data;
     ServicesLocator* locator = nullptr;

@@ -1,3 +1,4 @@
+#include "BootedGame.h"
 #include "EngineFixture.h"
 #include "TemporaryDataDirectory.h"
 #include "engine/assets/Catalogue.h"
@@ -24,22 +25,11 @@
 #include "Infrastructure/IntroPlayed.h"
 
 // The game's own templates, in the booted game.
-class HyperCasualContent : public EngineTest {
+class HyperCasualContent : public BootedGame {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-        SaveRecordWithIntroPlayed();
-        engine::SceneManager::LoadSceneAsync("Boot");
-        // Until the player camera, and the UI's camera beneath it, settle behind the spy, canvas points move
-        // in the world.
-        Frames(270);
-        locator = ServicesLocator::Instance();
-        if (!locator) throw std::runtime_error("the game did not start");
-    }
-
-    TemporaryDataDirectory data;
-    ServicesLocator* locator = nullptr;
+    // Until the player camera, and the UI's camera beneath it, settle behind the spy, canvas points move
+    // in the world.
+    int BootFrames() const override { return 270; }
 };
 
 TEST_F(HyperCasualContent, TheSpawnersUITextRisesOverTheCanvasAndIsGoneAfterItsDuration) {

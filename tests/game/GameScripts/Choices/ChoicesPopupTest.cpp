@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "BootedGame.h"
 #include "EngineFixture.h"
 #include "Infrastructure/IntroPlayed.h"
 #include "TemporaryDataDirectory.h"
@@ -22,16 +23,11 @@
 #include "game/GameScripts/UI/UI.h"
 
 // The UI root's choices popup in the booted game, on the designers' events.
-class ChoicesPopupInTheGame : public EngineTest {
+class ChoicesPopupInTheGame : public BootedGame {
 protected:
+    int BootFrames() const override { return 240; }
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-        SaveRecordWithIntroPlayed();
-        engine::SceneManager::LoadSceneAsync("Boot");
-        Frames(240);
-        locator = ServicesLocator::Instance();
-        if (!locator) throw std::runtime_error("the game did not start");
+        BootedGame::SetUp();
         auto* factory = locator->GetService<IUIFactory>();
         if (!factory || !factory->UI()) throw std::runtime_error("no UI root");
         popup = factory->UI()->ChoicesPopup();
@@ -45,8 +41,6 @@ protected:
         return c.GetComponentInChildren<engine::TextLabel>(true)->Text();
     }
 
-    TemporaryDataDirectory data;
-    ServicesLocator* locator = nullptr;
     ChoicesPopup* popup = nullptr;
     ICurrencyManager* currencies = nullptr;
     ChoicesConfig* config = nullptr;

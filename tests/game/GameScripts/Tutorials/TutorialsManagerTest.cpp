@@ -1,3 +1,4 @@
+#include "BootedGame.h"
 #include "EngineFixture.h"
 #include "Infrastructure/IntroPlayed.h"
 #include "TemporaryDataDirectory.h"
@@ -23,16 +24,11 @@
 #include "game/GameScripts/UI/Windows/HUD.h"
 
 // The tutorials in the booted game, with its own overlays and HUD.
-class TutorialsInTheGame : public EngineTest {
+class TutorialsInTheGame : public BootedGame {
 protected:
+    int BootFrames() const override { return 240; }
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-        SaveRecordWithIntroPlayed();
-        engine::SceneManager::LoadSceneAsync("Boot");
-        Frames(240);
-        locator = ServicesLocator::Instance();
-        if (!locator) throw std::runtime_error("the game did not start");
+        BootedGame::SetUp();
         tutorials = locator->GetService<ITutorialsManager>();
         factory = locator->GetService<IUIFactory>();
         control = locator->GetService<IPlayerController>();
@@ -42,8 +38,6 @@ protected:
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     HyperCasualButtonTimer& CamoButton() const { return *factory->UI()->HUD()->CamouflageButton(); }
 
-    TemporaryDataDirectory data;
-    ServicesLocator* locator = nullptr;
     ITutorialsManager* tutorials = nullptr;
     IUIFactory* factory = nullptr;
     IPlayerController* control = nullptr;

@@ -10,15 +10,14 @@
 // Classes not built yet that the UI factory hands out or the UI root holds:
 //    IntroSceneUI          Services/UIFactory/UIFactory.h (its spawn logs an error); IntroState.cpp 2 and 4 (the
 //                          intro UI spawned, its fade-out awaited)
-//    CompletedWindow       UI/UI.h; LevelCompletedState.cpp Enter (reward subscribed, opened animated); it waits
-//                          for the reward-screen widgets and the levels generator
-//    MissionsView,         UI/Windows/HUD.h (places in the HUD's layout until the HUD's content puts the widgets
-//    QuestsPreviewDropdownGroup  there); Services/MissionsManager/MissionsManager.cpp (the mission bar: filled,
-//                          its progress, its completion animation, hidden, its click showing the target)
+//    CompletedWindow       UI/UI.h; LevelCompletedState.cpp Enter (reward subscribed, opened animated); the
+//                          reward-screen widgets and the levels generator it shows are built
+//    QuestsPreviewDropdownGroup  UI/Windows/HUD.h (a place in the HUD's layout until the HUD's content puts the
+//                          dropdown there)
 //    QuestPopup            Missions/Core/Mission.cpp (hidden while a mission shows its target)
 //    the 8 mission kinds   Missions/Core/MissionKinds.cpp (listed, none built: the chain logs the kind and stops)
-//    QuestGiverViewQuest,  Levels/Area.h, Map.h (each region's quest givers and choice givers: shown and hidden
-//    ChoiceGiverSpawner    with the region's state, and their lookups)
+//    QuestGiverViewQuest,  Levels/Area.h, Map.h (each region's quest givers, and the choice givers the city does
+//    placed choice givers  not place yet: shown and hidden with the region's state, and their lookups)
 //    Diplomat, Manipulator Characters/Core (the quest givers' kinds; their templates stay plain people)
 #include "game/GameScripts/Infrastructure/Services/ServiceRegistrations.h"
 

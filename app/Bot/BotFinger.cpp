@@ -15,6 +15,7 @@ void BotFinger::Rebind(engine::InputInjector& value) {
     held.reset();
     pendingMove.reset();
     tapping = false;
+    swipe.reset();
     lifted = -1;
     moveFrame = 0;
     events = nlohmann::json::array();
@@ -49,6 +50,7 @@ void BotFinger::Drag(int frame, Vector2 direction) {
 void BotFinger::Lift(int frame) {
     pendingMove.reset();
     held.reset();
+    swipe.reset();
     if (!IsDown()) return;
     lifted = frame;
     injector->EndTouch(0);
@@ -63,6 +65,14 @@ void BotFinger::Tap(int frame, Vector2 at) {
     tapping = true;
 }
 
+void BotFinger::Swipe(int frame, Vector2 from, Vector2 to) {
+    Lift(frame);
+    moveFrame = frame + (lifted == frame ? 2 : 1);
+    injector->BeginTouch(0, from);
+    Record(frame, "begin", from);
+    swipe = SwipeMove{from, to};
+}
+
 void BotFinger::Step(int frame) {
     // Nothing before the press was sampled: a move would change where it goes down.
     if (frame < moveFrame) return;
@@ -74,6 +84,20 @@ void BotFinger::Step(int frame) {
         injector->EndTouch(0);
         Record(frame, "end", std::nullopt);
         tapping = false;
+    } else if (swipe && IsDown()) {
+        // Moves in even steps, then two frames still at the end, so the last move is a drag before the lift.
+        const int step = ++swipe->step;
+        if (step <= SwipeFrames) {
+            const Vector2 at = swipe->from + (swipe->to - swipe->from) * (static_cast<float>(step) / SwipeFrames);
+            injector->MoveTouch(0, at);
+            Record(frame, "move", at);
+        } else if (step > SwipeFrames + 2) {
+            injector->EndTouch(0);
+            Record(frame, "end", std::nullopt);
+            swipe.reset();
+        }
+    } else if (swipe) {
+        swipe.reset();
     }
 }
 

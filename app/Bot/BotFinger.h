@@ -30,6 +30,11 @@ public:
     void Lift(int frame);
     // Presses at the point now; the next Step lifts it.
     void Tap(int frame, engine::Vector2 at);
+    // Presses at from, moves to `to` over SwipeFrames frames, holds it there a moment and lifts: a drag on a
+    // list scrolls it (past the drag threshold, so nothing under the finger is clicked).
+    void Swipe(int frame, engine::Vector2 from, engine::Vector2 to);
+    bool Swiping() const { return swipe.has_value(); }
+    static constexpr int SwipeFrames = 12;
     // Called first in every frame: gives the drag's move after its press was sampled, or a tap's lift.
     void Step(int frame);
     bool IsDown() const;
@@ -48,6 +53,11 @@ private:
     std::optional<engine::Vector2> held;
     std::optional<engine::Vector2> pendingMove;
     bool tapping = false;
+    struct SwipeMove {
+        engine::Vector2 from, to;
+        int step = 0;
+    };
+    std::optional<SwipeMove> swipe;
     int lifted = -1;    // the frame of the last lift
     int moveFrame = 0;  // the first frame that samples the last press
     nlohmann::json events = nlohmann::json::array();

@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/GameScripts/Buildings/TownHall.h"
 #include "game/GameScripts/Characters/Core/Citizen.h"
 #include "game/GameScripts/Characters/Core/Guard.h"
@@ -79,6 +80,25 @@ const char* GoalName(int goal) {
 }
 
 Vector3 Ground(Vector3 v) { return {v.x, 0, v.z}; }
+
+// A rectangle's lower-left and upper-right corners on the screen, through its canvas.
+struct ScreenRect {
+    Vector2 low, high;
+    Vector2 Centre() const { return (low + high) * 0.5f; }
+};
+std::optional<ScreenRect> OnScreen(engine::RectTransform& rect) {
+    engine::Canvas* canvas = rect.GetGameObject().GetComponentInParent<engine::Canvas>();
+    if (!canvas) return std::nullopt;
+    const auto corners = rect.GetWorldCorners();
+    return ScreenRect{canvas->WorldToScreenPoint(corners[0]), canvas->WorldToScreenPoint(corners[2])};
+}
+
+// Shown in full and open to taps: windows animate in.
+bool FullyShown(HyperCasualButton& button) {
+    engine::GameObject& object = button.GetGameObject();
+    return object.ActiveInHierarchy() && button.IsInteractive() && engine::CanvasGroup::GroupAlpha(object) >= 0.99f &&
+           engine::CanvasGroup::AllowsInteraction(object);
+}
 float FlatDistance(Vector3 a, Vector3 b) { return (Ground(a) - Ground(b)).Magnitude(); }
 
 }  // namespace
@@ -443,6 +463,7 @@ void GameBot::CheckInvariants(const Sight& s) {
 }
 
 void GameBot::Plan(const Sight& s) {
+    if (finger.Swiping()) return;
     // A tap waits for its effect: the window's button gone.
     if (tapTime >= 0) {
         auto id = [](HyperCasualButton* b) { return b ? b->GetGameObject().GetInstanceID() : 0; };
@@ -468,7 +489,8 @@ void GameBot::Plan(const Sight& s) {
     // The upgrades popup: the cheapest row the balances pay for, then close it.
     if (s.upgradesOpen) {
         if (s.cheapestUpgrade &&
-            TapButton(*s.cheapestUpgrade, s.cheapestUpgradeName.c_str(), TapEffect::Spends, s.currencies)) {
+            (TapButton(*s.cheapestUpgrade, s.cheapestUpgradeName.c_str(), TapEffect::Spends, s.currencies) ||
+             ScrollTo(*s.cheapestUpgrade, s.cheapestUpgradeName.c_str()))) {
             return;
         }
         if (s.upgradesClose) {
@@ -566,20 +588,16 @@ std::optional<Vector3> GameBot::ExplorePoint(Vector3 from) {
 
 bool GameBot::TapButton(HyperCasualButton& button, const char* name, TapEffect effect,
                         const std::vector<std::uint64_t>& balances) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(&button.GetTransform());
+    auto* rect = engine::RectTransform::Of(&button.GetTransform());
     engine::GameObject& object = button.GetGameObject();
-    // Only a button fully shown and interactable: windows animate in.
-    if (!rect || !object.ActiveInHierarchy() || !button.IsInteractive() ||
-        engine::CanvasGroup::GroupAlpha(object) < 0.99f || !engine::CanvasGroup::AllowsInteraction(object)) {
+    if (!rect || !FullyShown(button)) {
         if (finger.IsDown()) finger.Lift(frame);
         return false;
     }
-    engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
-    if (!canvas) return false;
-    const auto corners = rect->GetWorldCorners();
-    Vector2 low = canvas->WorldToScreenPoint(corners[0]);
-    Vector2 high = canvas->WorldToScreenPoint(corners[2]);
-    const Vector2 at = (low + high) * 0.5f;
+    const std::optional<ScreenRect> screen = OnScreen(*rect);
+    if (!screen) return false;
+    const Vector2 low = screen->low, high = screen->high;
+    const Vector2 at = screen->Centre();
     std::string hitName = "nothing";
     bool hitsButton = false;
     if (engine::EventSystem* events = engine::EventSystem::Current()) {
@@ -613,6 +631,38 @@ bool GameBot::TapButton(HyperCasualButton& button, const char* name, TapEffect e
     goal = Goal::CloseWindow;
     finger.Tap(frame, at);
     Decide(Goal::CloseWindow, 0, "tap", details);
+    return true;
+}
+
+bool GameBot::ScrollTo(HyperCasualButton& button, const char* name) {
+    auto* scroll = button.GetGameObject().GetComponentInParent<engine::ScrollRect>();
+    engine::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
+    engine::RectTransform* rect = engine::RectTransform::Of(&button.GetTransform());
+    if (!viewport || !rect || !FullyShown(button)) return false;
+    const std::optional<ScreenRect> view = OnScreen(*viewport);
+    const std::optional<ScreenRect> row = OnScreen(*rect);
+    if (!view || !row || (row->low.y >= view->low.y && row->high.y <= view->high.y)) return false;
+    const int id = button.GetGameObject().GetInstanceID();
+    // A swipe that did not move the row: the list is stuck, and the row is out of a player's reach.
+    if (id == scrolledButton && std::abs(row->Centre().y - scrolledFrom) < 1.0f) {
+        if (++scrollStalls >= TapRetries) {
+            Fail(fmt::format("swiping the list {} times did not bring the {} at y {:.0f} into its view ({:.0f}-{:.0f})",
+                             TapRetries, name, row->Centre().y, view->low.y, view->high.y));
+            return false;
+        }
+    } else {
+        scrollStalls = 0;
+    }
+    scrolledButton = id;
+    scrolledFrom = row->Centre().y;
+    // The row's centre to the view's, at most most of the view's height at a time, the finger inside the view.
+    const float height = view->high.y - view->low.y;
+    const float shift = std::clamp(view->Centre().y - row->Centre().y, -0.8f * height, 0.8f * height);
+    const Vector2 from = view->Centre() - Vector2(0, shift * 0.5f);
+    const Vector2 to = view->Centre() + Vector2(0, shift * 0.5f);
+    finger.Swipe(frame, from, to);
+    goal = Goal::CloseWindow;
+    Decide(Goal::CloseWindow, 0, "swipe", {{"button", name}, {"from", {from.x, from.y}}, {"to", {to.x, to.y}}});
     return true;
 }
 

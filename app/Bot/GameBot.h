@@ -83,6 +83,8 @@ private:
     // False when the button cannot be tapped yet (hidden, animating in, not interactable).
     bool TapButton(HyperCasualButton& button, const char* name, TapEffect effect = TapEffect::Gone,
                    const std::vector<std::uint64_t>& balances = {});
+    // Swipes the list the button sits in to bring it into the list's view; false when it is in view already.
+    bool ScrollTo(HyperCasualButton& button, const char* name);
     void WalkTo(const Sight& sight, engine::Vector3 target, Goal goal, int targetId);
     void Stand(Goal goal, int targetId);
     void Fail(const std::string& reason);
@@ -144,6 +146,10 @@ private:
     nlohmann::json purchases = nlohmann::json::array();  // upgrade and game time
     double tapTime = -1;
     int tapTries = 0;
+    // The last swipe: the row it was for and where the row stood; swipes that moved nothing.
+    int scrolledButton = 0;
+    float scrolledFrom = 0;
+    int scrollStalls = 0;
 
     // What the watchdog and the report follow.
     std::vector<std::uint64_t> lastCurrencies;

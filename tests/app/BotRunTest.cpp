@@ -150,6 +150,34 @@ TEST(BotRun, TheBotRecruitsDeliversBuysAndRestartsAndItsInputReplaysEachLifeWith
     EXPECT_EQ(end["spy"]["position"], summary["spy"]["position"]);
 }
 
+TEST(BotRun, WithMoneyToSpendTheBotSwipesTheUpgradesListToBuyRowsBelowItsFold) {
+    TemporaryFolder folder;
+    const std::filesystem::path content = ContentWithPeople(folder);
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "save.json") << R"({"progress": {"Currencies": {"BillsAmount": 100000}}})";
+    ProcessResult run = Spycity("--headless --bot --frames 3600 --seed 3 --content " + content.string() +
+                                " --data-dir " + data.string() + " --summary " + (data / "s.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json summary = ReadJson(data / "s.json");
+    const nlohmann::json& bot = summary["bot"];
+    // Each swipe brings its row into view, and the next tap on it buys it.
+    std::ifstream decisions(data / "bot-decisions.jsonl");
+    std::string swipedFor;
+    int boughtAfterSwipe = 0;
+    for (std::string line; std::getline(decisions, line);) {
+        const nlohmann::json decision = nlohmann::json::parse(line);
+        if (decision["action"] == "swipe") swipedFor = decision["button"];
+        if (decision["action"] == "tap confirmed" && decision["button"] == swipedFor) ++boughtAfterSwipe;
+        if (decision["action"] == "tap confirmed") swipedFor.clear();
+    }
+    EXPECT_GE(boughtAfterSwipe, 2) << bot.dump(1);
+    std::map<std::string, int> bought;
+    for (const auto& purchase : bot["purchases"]) ++bought[purchase["upgrade"].get<std::string>()];
+    EXPECT_EQ(bought.size(), summary["upgrades"].size()) << "every row was reached: " << bot.dump(1);
+    for (const auto& [upgrade, times] : bought) EXPECT_EQ(summary["upgrades"][upgrade], 1 + times) << upgrade;
+}
+
 TEST(BotRun, WithNothingToDoTheWatchdogEndsTheRunWithAReport) {
     // In a city without people exploring earns nothing, and the watchdog fails the run.
     TemporaryFolder folder;

@@ -11,13 +11,22 @@ import json
 import os
 import sys
 
-UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "templates", "UI.json")
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+UI = os.path.join(CONTENT, "templates", "UI.json")
 # Local ids of this tool's objects start here, clear of the root's own.
 FIRST_ID = 1000
 AREAS = ["Arizona", "Utah", "California", "Nevada", "NewMexico", "Colorado", "Texas"]
 AREA_IDS = {name: i + 1 for i, name in enumerate(AREAS)}
 WHITE, DARK, ACCENT = [1, 1, 1, 1], [0.1, 0.1, 0.15, 0.85], [0.95, 0.75, 0.2, 1]
+LOCK = [0.92, 0.92, 0.95, 1]
 BILLS, INTEL, GEMS = 0, 1, 2
+
+
+def sprite(document):
+    """The asset id of a sprite document of the content, from the manifest."""
+    with open(os.path.join(CONTENT, "manifest.json")) as f:
+        assets = json.load(f)["assets"]
+    return next(a["guid"] for a in assets if a["document"] == document)
 
 
 class Ids:
@@ -126,22 +135,14 @@ def hud(ids):
     upgrades_node["components"].append({"type": "RedIndicatorUpgradesUpdater", "icon": red_dot})
     upgrades_node["components"].append({"type": "PlayerUpgradesButtonClickHandler"})
     shop, shop_node = button(ids, "ShopButton", "Shop", (1, 0), (220, 110), (-150, 300))
-    lock, camo_fill = ids(), ids()
-    camo, camo_node = button(ids, "CamouflageButton", "Disguise", (1, 0), (220, 110), (-150, 440),
-                             kind="HyperCasualButtonTimer", fields={"lockIcon": lock, "fill": camo_fill})
-    camo_node["children"] += [{"name": "Fill", "transform": rect(stretch=True),
-                               "components": [{"type": "Image", "id": camo_fill, "color": [0, 0, 0, 0.5],
-                                               "imageType": 3, "raycastTarget": False}]},
-                              {"name": "Lock", "transform": rect((0.5, 0.5), (48, 48), (0, 0)),
-                               "components": [{"type": "Image", "id": lock, "color": [0.3, 0.3, 0.3, 1],
-                                               "raycastTarget": False}]}]
+    camo, camo_node = camouflage_button(ids)
     splash = ids()
     camo_holder = {"name": "Camouflage", "transform": rect(stretch=True),
                    "components": [{"type": "CamouflageButtonHandler", "button": camo, "splash": splash}],
                    "children": [camo_node, {"name": "Splash", "transform": rect((1, 0), (10, 10), (-150, 440)),
                                             "components": [{"type": "ParticleSystem", "id": splash,
                                                             "playOnAwake": False}]}]}
-    settings_open, settings_open_node = button(ids, "SettingsButton", "Settings", (1, 1), (110, 110), (-80, -80))
+    settings_open, settings_open_node = button(ids, "SettingsButton", "Settings", (1, 1), (220, 110), (-130, -80))
     settings_open_node["components"].append({"type": "SettingsOpenButtonClickHandler", "button": settings_open})
     missions, quests = ids(), ids()
     hid, node = window(ids, "HUD", "HUD", {
@@ -150,13 +151,40 @@ def hud(ids):
         "CurrencyViewGems": panel_views[2][0], "ExperienceProgressBar": experience,
         "PlayerUpgradesButton": upgrades, "ShopButton": shop, "MissionsView": missions, "CamouflageButton": camo,
     }, children=[
-        {"name": "Currencies", "transform": rect((0, 1), (720, 80), (20, -90)), "children": [v for _, v in panel_views]},
+        # The row's left edge 20 in from the screen's.
+        {"name": "Currencies", "transform": rect((0, 1), (720, 80), (20 + 720 / 2, -90)),
+         "children": [v for _, v in panel_views]},
         exp_node, backpack_node,
         missions_view(ids, missions),
         {"name": "QuestsDropdown", "transform": rect((0, 1), (320, 400), (180, -600), rid=quests)},
         upgrades_node, shop_node, camo_holder, settings_open_node,
     ])
     return hid, node
+
+
+def camouflage_button(ids):
+    """The disguise button: its picture under the cool-down's dark fill and remaining time, and while the skill is
+    locked a padlock over it (a ring's upper half as the shackle above a rounded body)."""
+    icon, lock, camo_fill = ids(), ids(), ids()
+    camo, node = button(ids, "CamouflageButton", "", (1, 0), (220, 110), (-150, 440), kind="HyperCasualButtonTimer",
+                        fields={"lockIcon": lock, "fill": camo_fill})
+    base, timer_text = node["children"]
+    node["children"] = [
+        base,
+        {"name": "Icon", "transform": rect((0.5, 0.5), (90, 90), (0, 0)),
+         "components": [{"type": "Image", "id": icon, "sprite": sprite("sprites/ui/DisguiseIcon.json"),
+                         "raycastTarget": False}]},
+        {"name": "Fill", "transform": rect(stretch=True),
+         "components": [{"type": "Image", "id": camo_fill, "color": [0, 0, 0, 0.5], "imageType": 3,
+                         "raycastTarget": False}]},
+        timer_text,
+        {"name": "Lock", "transform": rect((0.5, 0.5), (44, 44), (0, 14)),
+         "components": [{"type": "Image", "id": lock, "color": LOCK, "sprite": sprite("sprites/ui/JoystickRing.json"),
+                         "raycastTarget": False}],
+         "children": [{"name": "Body", "transform": rect((0.5, 0.5), (60, 48), (0, -28)),
+                       "components": [{"type": "Image", "color": LOCK,
+                                       "sprite": sprite("sprites/ui/RoundedRect.json"), "raycastTarget": False}]}]}]
+    return camo, node
 
 
 def missions_view(ids, place):

@@ -12,11 +12,20 @@
 
 namespace engine {
 
+// How a batch meets the stencil masks (engine/ui/Mask). A mask adds one to the stencil where its image
+// covers, within the masks above it (Push), before what lies beneath it draws, and takes it away after
+// (Pop, the same triangles again); masks counts the masks around the batch (for Push and Pop, around the
+// mask's own object).
+enum class UiStencil { Ignore, Inside, Outside, Push, Pop };
+
 struct UiBatch {
     Matrix4x4 viewProjection;  // the canvas's world space to OpenGL's clip space
     bool depthTest = false;    // world-space canvases hide behind the world
     bool clipped = false;
     Rect clip;                 // in screen pixels from the bottom left, while clipped
+    UiStencil stencil = UiStencil::Ignore;
+    int masks = 0;
+    bool writesColor = true;   // off for a mask that hides its image, and for every Pop
     std::size_t first = 0;     // into the vertices, three per triangle
     std::size_t count = 0;
 };

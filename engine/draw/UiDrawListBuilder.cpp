@@ -18,6 +18,7 @@
 #include "engine/ui/TextGradients.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIComponentTraits.h"
@@ -133,6 +134,7 @@ struct UiDrawListBuilder::Walk {
     UiDrawList& list;
     const Canvas& canvas;
     UiBatch current;
+    int masks = 0;  // the stencil masks around the element being drawn
 
     // Ends the running batch, if it drew anything, and starts the next with the clip.
     void Restart(bool clipped, const Rect& clip) {
@@ -141,6 +143,40 @@ struct UiDrawListBuilder::Walk {
         current.count = 0;
         current.clipped = clipped;
         current.clip = clip;
+    }
+
+    // Starts a batch for the graphic unless the running one already meets the masks as it must.
+    void MeetMasks(Graphic& graphic) {
+        static const int comparison = Material::PropertyToID(Mask::StencilComparison);
+        const Material* material = graphic.MaterialForRendering();
+        UiStencil stencil = masks > 0 ? UiStencil::Inside : UiStencil::Ignore;
+        if (material && material->GetInt(comparison) == Mask::StencilNotEqual) stencil = UiStencil::Outside;
+        if (current.stencil == stencil && current.masks == masks && current.writesColor) return;
+        Restart(current.clipped, current.clip);
+        current.stencil = stencil;
+        current.masks = masks;
+        current.writesColor = true;
+    }
+
+    // Draws the mask's image into the stencil (and onto the screen if it shows) in a batch of its own, which
+    // is returned so that the same triangles can take the mask away again.
+    UiBatch PushMask(const Mask& mask, const Image& image, const RectTransform& rect, float alpha) {
+        Restart(current.clipped, current.clip);
+        current.stencil = UiStencil::Push;
+        current.masks = masks;
+        current.writesColor = mask.ShowMaskGraphic();
+        Draw(image, rect, alpha, true);
+        UiBatch pushed = current;
+        Restart(current.clipped, current.clip);
+        ++masks;
+        return pushed;
+    }
+    void PopMask(UiBatch pushed) {
+        Restart(current.clipped, current.clip);
+        --masks;
+        pushed.stencil = UiStencil::Pop;
+        pushed.writesColor = false;
+        if (pushed.count > 0) list.batches.push_back(pushed);
     }
 
     Rect ScreenRect(const RectTransform& rect) const {
@@ -154,13 +190,14 @@ struct UiDrawListBuilder::Walk {
         return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
     }
 
-    void Draw(const Image& image, const RectTransform& rect, float alpha) {
+    // A clear image draws nothing, unless it is a mask's, which covers whatever its alpha.
+    void Draw(const Image& image, const RectTransform& rect, float alpha, bool evenIfClear = false) {
         Color color = image.GetColor();
         color.a *= alpha;
         const Sprite* sprite = image.GetSprite();
         const Sprite::Picture picture = sprite ? sprite->GeneratedPicture() : Sprite::Picture::None;
         if (sprite && (sprite->IsFlatColor() || picture != Sprite::Picture::None)) color = color * sprite->FlatColor();
-        if (color.a <= 0) return;
+        if (color.a <= 0 && !evenIfClear) return;
         Rect uv;
         const bool textured = picture != Sprite::Picture::None && builder.PictureUv(static_cast<int>(picture), uv);
         const Rect r = rect.GetRect();
@@ -285,9 +322,10 @@ struct UiDrawListBuilder::Walk {
     void Visit(Transform& node, bool isRoot, float alpha) {
         GameObject& object = node.GetGameObject();
         if (!object.ActiveInHierarchy()) return;
-        const Image* image = nullptr;
+        Image* image = nullptr;
         TextLabel* text = nullptr;
         const RectMask2D* mask = nullptr;
+        const Mask* stencilMask = nullptr;
         float groups = 1.0f;
         bool ignoreParents = false;
         for (const auto& owned : object.Components()) {
@@ -300,7 +338,7 @@ struct UiDrawListBuilder::Walk {
             }
             const UIComponentTraits& kind = UIComponentTraits::Of(*component);
             if (kind.graphic) {
-                if (auto* i = dynamic_cast<const Image*>(component)) {
+                if (auto* i = dynamic_cast<Image*>(component)) {
                     if (!image && i->IsActiveAndEnabled()) image = i;
                 } else if (auto* t = dynamic_cast<TextLabel*>(component)) {
                     if (!text && t->IsActiveAndEnabled()) text = t;
@@ -312,23 +350,35 @@ struct UiDrawListBuilder::Walk {
                 ignoreParents = ignoreParents || group->IgnoreParentGroups();
             } else if (kind.rectMask) {
                 if (static_cast<const RectMask2D*>(component)->IsActiveAndEnabled()) mask = static_cast<const RectMask2D*>(component);
+            } else if (kind.stencilMask) {
+                if (static_cast<const Mask*>(component)->IsActiveAndEnabled()) stencilMask = static_cast<const Mask*>(component);
             }
         }
         alpha = ignoreParents ? groups : alpha * groups;
         auto* rect = RectTransform::Of(&node);
         const bool wasClipped = current.clipped;
         const Rect outer = current.clip;
-        const bool masks = rect && mask;
-        if (masks) {
+        const bool clips = rect && mask;
+        if (clips) {
             Rect clip = ScreenRect(*rect);
             Restart(true, wasClipped ? Intersect(outer, clip) : clip);
         }
-        if (rect) {
-            if (image) Draw(*image, *rect, alpha);
-            if (text) Draw(*text, *rect, alpha);
+        // A stencil mask needs its image: without one it masks nothing.
+        const bool pushes = rect && image && stencilMask;
+        UiBatch pushed;
+        if (pushes) {
+            pushed = PushMask(*stencilMask, *image, *rect, alpha);
+        } else if (rect && image) {
+            MeetMasks(*image);
+            Draw(*image, *rect, alpha);
+        }
+        if (rect && text) {
+            MeetMasks(*text);
+            Draw(*text, *rect, alpha);
         }
         for (int i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), false, alpha);
-        if (masks) Restart(wasClipped, outer);
+        if (pushes) PopMask(pushed);
+        if (clips) Restart(wasClipped, outer);
     }
 };
 

@@ -4,7 +4,9 @@
 // skipping inactive objects and disabled graphics: a simple or sliced image as its rectangle, a filled one as
 // the share its method, origin and amount leave (horizontal, vertical, or a radial fan around the centre),
 // in its drawn colour (canvas groups' alpha multiplied down) times its sprite's flat colour. A RectMask2D
-// clips what lies beneath it to its rectangle on the screen, within any mask above it. Overlay canvases are
+// clips what lies beneath it to its rectangle on the screen, within any mask above it; a stencil Mask limits
+// it to its image's shape through the stencil (UiStencil), and graphics whose rendering material compares
+// "not equal" draw outside it instead. Overlay canvases are
 // in screen pixels; a camera canvas goes through its camera, a world-space one through the main camera.
 // An image whose sprite is a generated picture draws the picture's coverage from the atlas in the sprite's
 // colour (sliced by the sprite's border when the image is sliced), an initial's letter over its disc in white.

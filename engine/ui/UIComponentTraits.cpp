@@ -9,6 +9,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ const UIComponentTraits& UIComponentTraits::Of(const Component& component) {
     traits.graphic = dynamic_cast<const Graphic*>(c) != nullptr;
     traits.canvasGroup = dynamic_cast<const CanvasGroup*>(c) != nullptr;
     traits.rectMask = dynamic_cast<const RectMask2D*>(c) != nullptr;
+    traits.stencilMask = dynamic_cast<const Mask*>(c) != nullptr;
     traits.raycaster = dynamic_cast<const GraphicRaycaster*>(c) != nullptr;
     traits.layoutElement = dynamic_cast<const ILayoutElement*>(c) != nullptr;
     traits.layoutGroup = dynamic_cast<const ILayoutGroup*>(c) != nullptr;

@@ -58,6 +58,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& reason
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the UI's stencil masks
 
     std::unique_ptr<Window> w(new Window());
     w->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -81,6 +82,10 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& reason
     Log::Info("Window {} x {} on SDL's {} driver, OpenGL {} ({})", width, height, driver ? driver : "?",
               reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    int stencilBits = 0;
+    if (SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencilBits) != 0 || stencilBits < 8) {
+        Log::Warning("Window: the display gave {} stencil bits; the UI's stencil masks draw wrongly.", stencilBits);
+    }
     w->UpdateSize();
     return w;
 }

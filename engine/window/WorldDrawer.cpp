@@ -107,9 +107,12 @@ const char* UiFragmentShader = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uAtlas;
+uniform bool uMasking;
 out vec4 fragColor;
 void main() {
     float coverage = vUv.x < 0.0 ? 1.0 : texture(uAtlas, vUv).r;
+    // A mask writes the stencil where its picture covers, however clear its colour.
+    if (uMasking && coverage <= 0.0) discard;
     fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";
@@ -144,6 +147,33 @@ GLuint Link(const char* vertex, const char* fragment, const char* name) {
         Log::Error("WorldDrawer: the {} program does not link: {}", name, text);
     }
     return program;
+}
+
+// The stencil holds how many masks cover each pixel: a batch inside n masks draws where it is n.
+void UseStencil(const UiBatch& b) {
+    const GLboolean color = b.writesColor ? GL_TRUE : GL_FALSE;
+    glColorMask(color, color, color, color);
+    const GLint masks = b.masks;
+    switch (b.stencil) {
+        case UiStencil::Ignore: glDisable(GL_STENCIL_TEST); return;
+        case UiStencil::Inside:
+            glStencilFunc(GL_EQUAL, masks, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            break;
+        case UiStencil::Outside:
+            glStencilFunc(GL_NOTEQUAL, masks, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            break;
+        case UiStencil::Push:
+            glStencilFunc(GL_EQUAL, masks, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+            break;
+        case UiStencil::Pop:
+            glStencilFunc(GL_EQUAL, masks + 1, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+            break;
+    }
+    glEnable(GL_STENCIL_TEST);
 }
 
 }  // namespace
@@ -378,8 +408,17 @@ void WorldDrawer::DrawCanvases(const Window::Viewport& viewport) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    const GLint masking = glGetUniformLocation(gl->uiProgram, "uMasking");
+    const bool stencils = std::any_of(uiList.batches.begin(), uiList.batches.end(),
+                                      [](const UiBatch& b) { return b.stencil != UiStencil::Ignore; });
+    if (stencils) {
+        glStencilMask(0xff);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     for (const UiBatch& b : uiList.batches) {
         glUniformMatrix4fv(viewProjection, 1, GL_FALSE, b.viewProjection.Data());
+        UseStencil(b);
+        glUniform1i(masking, b.stencil == UiStencil::Push || b.stencil == UiStencil::Pop ? 1 : 0);
         if (b.depthTest) glEnable(GL_DEPTH_TEST);
         else glDisable(GL_DEPTH_TEST);
         if (b.clipped) {
@@ -394,6 +433,8 @@ void WorldDrawer::DrawCanvases(const Window::Viewport& viewport) {
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);

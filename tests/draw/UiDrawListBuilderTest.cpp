@@ -9,6 +9,7 @@
 #include "engine/draw/UiDrawListBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/TextGradients.h"
 #include "engine/ui/TextLabel.h"
@@ -46,14 +47,24 @@ protected:
         builder.Build(list, 1080, 1920);
         return list;
     }
-    // The colour drawn last over the screen point on an overlay canvas, or none.
+    // The colour drawn last over the screen point on an overlay canvas, or none; the point's stencil counts
+    // the masks over it as the window's stencil test and operations do.
     std::optional<Color> TopColourAt(Vector2 p) const {
         std::optional<Color> top;
+        int stencil = 0;
         for (const UiBatch& b : list.batches) {
             if (b.clipped && !b.clip.Contains(p)) continue;
             for (std::size_t i = b.first; i + 2 < b.first + b.count; i += 3) {
                 auto at = [&](std::size_t k) { return Vector2(list.vertices[k].position.x, list.vertices[k].position.y); };
-                if (InTriangle(at(i), at(i + 1), at(i + 2), p)) top = list.vertices[i].color;
+                if (!InTriangle(at(i), at(i + 1), at(i + 2), p)) continue;
+                switch (b.stencil) {
+                    case UiStencil::Ignore: break;
+                    case UiStencil::Inside: if (stencil != b.masks) continue; break;
+                    case UiStencil::Outside: if (stencil == b.masks) continue; break;
+                    case UiStencil::Push: if (stencil != b.masks) continue; ++stencil; break;
+                    case UiStencil::Pop: if (stencil != b.masks + 1) continue; --stencil; break;
+                }
+                if (b.writesColor) top = list.vertices[i].color;
             }
         }
         return top;
@@ -206,6 +217,57 @@ TEST_F(UiDrawListBuilderTest, MasksClipTheirSubtreeWithinTheMasksAboveAndNoFurth
         EXPECT_EQ(list.batches[i].count, 6u);
     }
     EXPECT_FALSE(list.batches[3].clipped);
+}
+
+TEST_F(UiDrawListBuilderTest, StencilMasksShowTheirSubtreeInsideTheirImageAndNotEqualGraphicsOutside) {
+    Material outside;
+    outside.SetInt(Mask::StencilComparison, Mask::StencilNotEqual);
+    const Color shade(0, 0, 0, 0.75f), red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1), yellow(1, 1, 0, 1);
+    // A clear hole of 200 x 200 at the centre (440..640, 860..1060) that hides its own image.
+    Image* hole = MakeImage("Hole", Root(), {0, 0}, {200, 200});
+    hole->SetColor(Color(1, 1, 1, 0));
+    hole->GetGameObject().AddComponent<Mask>()->SetShowMaskGraphic(false);
+    Image* dark = MakeImage("Shade", hole->GetTransform(), {0, 0}, {1000, 1000});
+    dark->SetColor(shade);
+    dark->SetMaterial(&outside);
+    MakeImage("Band", hole->GetTransform(), {0, 60}, {1000, 40})->SetColor(red);
+    // A shown mask within the hole (560..620, 880..940) and a band through it.
+    Image* inner = MakeImage("Inner", hole->GetTransform(), {50, -50}, {60, 60});
+    inner->SetColor(green);
+    inner->GetGameObject().AddComponent<Mask>();
+    MakeImage("Deep", inner->GetTransform(), {0, 0}, {1000, 20})->SetColor(blue);
+    // After the hole's subtree its masks are gone: a later mask shows its image wherever it covers.
+    Image* after = MakeImage("After", Root(), {0, 0}, {1000, 10});
+    after->SetColor(yellow);
+    after->GetGameObject().AddComponent<Mask>();
+    Image* lost = MakeImage("Lost", Root(), {-400, 700}, {100, 100});
+    lost->SetMaterial(&outside);
+    Build();
+    const struct {
+        Vector2 at;
+        std::optional<Color> colour;
+        const char* what;
+    } cases[] = {
+        {{500, 1020}, red, "a band beneath the hole, inside it"},
+        {{300, 1020}, shade, "the band outside the hole: the shade"},
+        {{300, 700}, shade, "the shade outside the hole"},
+        {{460, 880}, std::nullopt, "inside the hole, the shade is not drawn and the hole's image is hidden"},
+        {{590, 930}, green, "the inner mask's image shows"},
+        {{590, 910}, blue, "a band inside both masks"},
+        {{470, 910}, std::nullopt, "the band within the hole but outside the inner mask"},
+        {{300, 910}, shade, "the band outside both masks"},
+        {{500, 960}, yellow, "after the masks, inside where the hole was"},
+        {{300, 960}, yellow, "after the masks, outside"},
+        {{140, 1660}, std::nullopt, "a not-equal graphic outside every mask draws nowhere"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<Color> top = TopColourAt(c.at);
+        ASSERT_EQ(top.has_value(), c.colour.has_value());
+        if (top) {
+            EXPECT_EQ(*top, *c.colour);
+        }
+    }
 }
 
 TEST_F(UiDrawListBuilderTest, AWorldSpaceCanvasIsSeenThroughTheMainCameraAndHidesBehindTheWorld) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -74,6 +75,38 @@ protected:
     PngImage Draw() {
         drawer->Draw(window->ContentViewport());
         return WorldDrawer::ReadBack(window->ContentViewport());
+    }
+    // The world and the canvases over it.
+    PngImage DrawAll() {
+        drawer->Draw(window->ContentViewport());
+        drawer->DrawCanvases(window->ContentViewport());
+        return WorldDrawer::ReadBack(window->ContentViewport());
+    }
+    // The pixel x from the left and y from the bottom.
+    static Rgb At(const PngImage& image, int x, int y) {
+        std::uint32_t p = image.At(x, image.height - 1 - y);
+        return Rgb{static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff)};
+    }
+    // A screen canvas of 1080 x 1920 units: on the 90 x 160 window, 12 units a pixel.
+    static Transform& CanvasRoot() {
+        GameObject* root = GameObject::Create("Canvas");
+        root->AddComponent<RectTransform>();
+        root->AddComponent<CanvasScaler>();
+        root->AddComponent<Canvas>();
+        return root->GetTransform();
+    }
+    static RectTransform* Element(const char* name, Transform& parent, Vector2 at, Vector2 size) {
+        auto* rect = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(at);
+        return rect;
+    }
+    static Image* ImageOf(const char* name, Transform& parent, Vector2 at, Vector2 size, const Color& color) {
+        auto* image = Element(name, parent, at, size)->GetGameObject().AddComponent<Image>();
+        image->SetColor(color);
+        return image;
     }
 
     std::unique_ptr<Window> window;
@@ -166,37 +199,34 @@ TEST_F(WorldDrawerTest, AHalfClearSpriteBlendsOverTheGroundUnlit) {
 }
 
 TEST_F(WorldDrawerTest, CanvasesAreDrawnOverTheWorldAndMasksClipByScissor) {
-    // 90 x 160 pixels show the 1080 x 1920 canvas: 12 canvas units a pixel.
-    GameObject* root = GameObject::Create("Canvas");
-    root->AddComponent<RectTransform>();
-    root->AddComponent<CanvasScaler>();
-    root->AddComponent<Canvas>();
-    auto element = [](const char* name, Transform& parent, Vector2 at, Vector2 size) {
-        auto* rect = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-        rect->SetAnchorMin({0.5f, 0.5f});
-        rect->SetAnchorMax({0.5f, 0.5f});
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return rect;
-    };
-    element("Panel", root->GetTransform(), {0, 0}, {540, 960})->GetGameObject().AddComponent<Image>()->SetColor(
-        Color(0, 0, 1, 1));
-    RectTransform* viewport = element("Viewport", root->GetTransform(), {-135, 0}, {270, 960});
+    Transform& root = CanvasRoot();
+    ImageOf("Panel", root, {0, 0}, {540, 960}, Color(0, 0, 1, 1));
+    RectTransform* viewport = Element("Viewport", root, {-135, 0}, {270, 960});
     viewport->GetGameObject().AddComponent<RectMask2D>();
-    element("Content", *viewport, {0, 0}, {1080, 1920})->GetGameObject().AddComponent<Image>()->SetColor(
-        Color(1, 0, 0, 1));
+    ImageOf("Content", *viewport, {0, 0}, {1080, 1920}, Color(1, 0, 0, 1));
     Frames(1);
-    drawer->Draw(window->ContentViewport());
-    drawer->DrawCanvases(window->ContentViewport());
-    PngImage image = WorldDrawer::ReadBack(window->ContentViewport());
-    auto at = [&](int x, int y) {
-        std::uint32_t p = image.At(x, image.height - 1 - y);
-        return Rgb{static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff)};
-    };
-    ExpectNear(at(30, 80), {255, 0, 0}, "inside the mask");
-    ExpectNear(at(60, 80), {0, 0, 255}, "the panel beside the mask");
-    ExpectNear(at(30, 130), Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor)), "the world above the mask");
-    ExpectNear(at(10, 80), Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor)), "the world beside the panel");
+    PngImage image = DrawAll();
+    ExpectNear(At(image, 30, 80), {255, 0, 0}, "inside the mask");
+    ExpectNear(At(image, 60, 80), {0, 0, 255}, "the panel beside the mask");
+    ExpectNear(At(image, 30, 130), Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor)), "the world above the mask");
+    ExpectNear(At(image, 10, 80), Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor)), "the world beside the panel");
+}
+
+TEST_F(WorldDrawerTest, AStencilMaskShowsWhatLiesBeneathItInsideAndNotEqualGraphicsAroundIt) {
+    // A clear hole of 360 x 360 canvas units (30 x 30 pixels, 30..60 and 65..95) hiding its own image.
+    Image* hole = ImageOf("Hole", CanvasRoot(), {0, 0}, {360, 360}, Color(1, 1, 1, 0));
+    hole->GetGameObject().AddComponent<Mask>()->SetShowMaskGraphic(false);
+    Material outside;
+    outside.SetInt(Mask::StencilComparison, Mask::StencilNotEqual);
+    ImageOf("Shade", hole->GetTransform(), {0, 0}, {1080, 1920}, Color(0, 0, 1, 1))->SetMaterial(&outside);
+    ImageOf("Band", hole->GetTransform(), {0, 0}, {1080, 120}, Color(1, 0, 0, 1));
+    Frames(1);
+    PngImage shot = DrawAll();
+    const Rgb world = Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor));
+    ExpectNear(At(shot, 40, 90), world, "the world through the hole");
+    ExpectNear(At(shot, 45, 80), {255, 0, 0}, "the band beneath the mask, inside it");
+    ExpectNear(At(shot, 10, 80), {0, 0, 255}, "the shade over the band beside the hole");
+    ExpectNear(At(shot, 45, 130), {0, 0, 255}, "the shade above the hole");
 }
 
 TEST_F(WorldDrawerTest, LabelsAreDrawnInTheFontTheyAreMeasuredIn) {
@@ -211,11 +241,7 @@ TEST_F(WorldDrawerTest, LabelsAreDrawnInTheFontTheyAreMeasuredIn) {
     EXPECT_GT(font->LineHeight(100), 100);
     EXPECT_FLOAT_EQ(font->Advance(U'W', 96, false), 2 * font->Advance(U'W', 48, false));
 
-    GameObject* root = GameObject::Create("Canvas");
-    root->AddComponent<RectTransform>();
-    root->AddComponent<CanvasScaler>();
-    root->AddComponent<Canvas>();
-    auto* rect = GameObject::Create("Title", &root->GetTransform())->AddComponent<RectTransform>();
+    auto* rect = GameObject::Create("Title", &CanvasRoot())->AddComponent<RectTransform>();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
@@ -225,9 +251,7 @@ TEST_F(WorldDrawerTest, LabelsAreDrawnInTheFontTheyAreMeasuredIn) {
     label->SetColor(Color(1, 1, 1, 1));
     label->SetText("<b>H</b>");
     Frames(1);
-    drawer->Draw(window->ContentViewport());
-    drawer->DrawCanvases(window->ContentViewport());
-    PngImage image = WorldDrawer::ReadBack(window->ContentViewport());
+    PngImage image = DrawAll();
     // The bold H's left stem crosses the middle row; its bar joins the stems at the centre.
     const Rgb ground = Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor));
     int white = 0;

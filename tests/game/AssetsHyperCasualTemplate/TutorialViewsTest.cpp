@@ -73,7 +73,7 @@ TEST_F(TutorialViewsTest, TheMaskCutsAHoleAroundAUIButtonWithBlockersOnItsFourSi
     Frames(2);
 
     engine::RectTransform& hole = Rect(root, "Main/Hole");
-    engine::RectTransform& bg = Rect(root, "Main/Bg");
+    engine::RectTransform& bg = Rect(root, "Main/Hole/Bg");
     EXPECT_EQ(hole.SizeDelta(), engine::Vector2(125, 65));
     const engine::Vector2 p = mask.GetCanvasPoint(button.Position());
     EXPECT_NEAR(p.x, 200, 0.5f);
@@ -84,7 +84,7 @@ TEST_F(TutorialViewsTest, TheMaskCutsAHoleAroundAUIButtonWithBlockersOnItsFourSi
     // Each blocker's inner edge, in the background's space, is the hole's edge.
     const engine::Rect b = bg.GetRect();
     auto edge = [&](const char* name, bool vertical, bool useMin) {
-        engine::RectTransform& block = Rect(root, (std::string("Main/Bg/Blocks/") + name).c_str());
+        engine::RectTransform& block = Rect(root, (std::string("Main/Hole/Bg/Blocks/") + name).c_str());
         const engine::Vector2 anchor = useMin ? block.AnchorMin() : block.AnchorMax();
         return vertical ? b.YMin() + anchor.y * b.height : b.XMin() + anchor.x * b.width;
     };

@@ -1,6 +1,7 @@
 #include "game/GameScripts/UI/Common/InvertedMaskUI.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/ui/Mask.h"
 
 engine::Material* InvertedMaskUI::MaterialForRendering() {
     engine::Material* source = Image::MaterialForRendering();
@@ -9,7 +10,7 @@ engine::Material* InvertedMaskUI::MaterialForRendering() {
         renderingMaterial = source->Copy();
     else
         renderingMaterial->CopyPropertiesFrom(*source);
-    renderingMaterial->SetInt("_StencilComp", StencilNotEqual);
+    renderingMaterial->SetInt(engine::Mask::StencilComparison, engine::Mask::StencilNotEqual);
     return renderingMaterial.get();
 }
 

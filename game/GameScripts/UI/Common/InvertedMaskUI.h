@@ -1,6 +1,7 @@
 #pragma once
 // An image that draws only outside a mask: it renders with its own copy of its material whose stencil test is
-// "not equal". The copy is kept and brought up to date each time it is asked for.
+// "not equal", so the canvas draws it only outside the stencil mask (engine::Mask) it lies under. The copy is
+// kept and brought up to date each time it is asked for.
 #include <memory>
 
 #include "engine/render/Material.h"
@@ -8,8 +9,6 @@
 
 class InvertedMaskUI : public engine::Image {
 public:
-    static constexpr int StencilNotEqual = 6;
-
     engine::Material* MaterialForRendering() override;
 
 private:

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's windows into the UI root (content/templates/UI.json): the HUD with its currency views,
 experience bar, backpack bar, buttons and the places of the missions view and quests dropdown; the arrest,
-region, quest-target, settings, game-over and loading windows; the upgrades and choices popups over them. They sit under the
+region, quest-target, settings, completed, game-over and loading windows; the upgrades and choices popups over them. They sit under the
 root's "Content" area, after what other tools placed there; the root's window and popup fields point at them.
 
 Run from anywhere; it rewrites only the windows it owns:  python3 tools/ui/generate_windows.py
@@ -284,6 +284,100 @@ def loading_window(ids):
                              "components": [{"type": "Image", "color": DARK}]}, spinner])
 
 
+LEADERBOARD_DATA = "97642e566f99584d94b6b979e29e8e87"
+LEADERBOARD_ROWS, ROW_HEIGHT = 7, 120
+# The multiplier zones under the arrow's sweep, from left to right.
+MULTIPLIERS = [((0.0, 0.2), 2), ((0.2, 0.4), 3), ((0.4, 0.6), 5), ((0.6, 0.8), 3), ((0.8, 1.0), 2)]
+
+
+def leaderboard_row(ids, name, position):
+    """A row: a flag, a name and a rank counter under its content object, which hides while the row keeps its
+    place."""
+    content, icon, item = ids(), ids(), ids()
+    username, username_node = label(ids, "", 36, "Name")
+    rank_id, rank_node = label(ids, "1", 36, "Rank")
+    rank_node["transform"] = rect((0, 0.5), (120, 100), (70, 0))
+    username_node["transform"] = rect((0.5, 0.5), (420, 100), (60, 0))
+    counter = ids()
+    rank_node["components"].append({"type": "Counter", "id": counter, "label": rank_id, "format": "{0}"})
+    node = {"name": name, "transform": rect((0.5, 1), (760, ROW_HEIGHT - 10), position),
+            "components": [{"type": "FakeLeaderboardItem", "id": item, "content": content, "icon": icon,
+                            "username": username, "RankCounter": counter}],
+            "children": [{"name": "Content", "id": content, "transform": rect(stretch=True),
+                          "components": [{"type": "Image", "color": DARK}],
+                          "children": [rank_node,
+                                       {"name": "Flag", "transform": rect((0, 0.5), (80, 60), (190, 0)),
+                                        "components": [{"type": "Image", "id": icon, "raycastTarget": False}]},
+                                       username_node]}]}
+    return item, node
+
+
+def completed_window(ids):
+    """The level's reward window: page 0 the reward, the multiplier arrow and the claim button, page 1 the fake
+    leaderboard that plays first."""
+    level, level_node = label(ids, "LEVEL 1", 80, "LevelText")
+    level_node["transform"] = rect((0.5, 1), (800, 140), (0, -260))
+    reward_icon, reward = ids(), ids()
+    reward_text, reward_text_node = label(ids, "0", 64)
+    reward_node = {"name": "Reward", "transform": rect((0.5, 0.5), (400, 120), (0, 260)),
+                   "components": [{"type": "CurrencyView", "id": reward, "textField": reward_text,
+                                   "icon": reward_icon}],
+                   "children": [{"name": "Icon", "transform": rect((0, 0.5), (100, 100), (50, 0)),
+                                 "components": [{"type": "Image", "id": reward_icon, "raycastTarget": False}]},
+                                reward_text_node]}
+    arrow, arc_start, arc_stop, tap = ids(), ids(), ids(), ids()
+    zone_width = 700 / len(MULTIPLIERS)
+    zones = [{"name": f"Zone{i}", "transform": rect((0.5, 0.5), (zone_width - 6, 80),
+                                                     (-350 + zone_width * (i + 0.5), 0)),
+              "components": [{"type": "Image", "color": [0.3, 0.6 + 0.08 * m, 0.35, 1], "raycastTarget": False}],
+              "children": [label(ids, f"x{m}", 36)[1]]}
+             for i, (_, m) in enumerate(MULTIPLIERS)]
+    tap_node = {"name": "TapOnTime", "transform": rect((0.5, 0.5), (700, 200), (0, 20)),
+                "components": [{"type": "TapOnTimeView", "id": tap, "arrow": arrow, "arcStart": arc_start,
+                                "arcStop": arc_stop, "speed": 1, "arcHeight": 0,
+                                "multipliers": [{"normalizedRange": list(r), "multiplier": m}
+                                                for r, m in MULTIPLIERS]}],
+                "children": zones + [
+                    {"name": "ArcStart", "transform": rect((0.5, 0.5), (0, 0), (-350, 70), rid=arc_start)},
+                    {"name": "ArcStop", "transform": rect((0.5, 0.5), (0, 0), (350, 70), rid=arc_stop)},
+                    {"name": "Arrow", "transform": rect((0.5, 0.5), (40, 70), (-350, 70)),
+                     "components": [{"type": "Image", "id": arrow, "color": WHITE, "raycastTarget": False}]}]}
+    claim, claim_node = button(ids, "ClaimButton", "Claim x{0}", (0.5, 0), (420, 140), (0, 300))
+    viewport, rows_id, scroll, board, front_parent = ids(), ids(), ids(), ids(), ids()
+    rows = [leaderboard_row(ids, f"Row{i}", (0, -ROW_HEIGHT * (i + 0.5))) for i in range(LEADERBOARD_ROWS)]
+    front, front_node = leaderboard_row(ids, "FrontRow", (0, -ROW_HEIGHT * 0.5))
+    board_node = {"name": "FakeLeaderboard", "transform": rect((0.5, 0.5), (800, ROW_HEIGHT * 4), (0, 0)),
+                  "components": [{"type": "FakeLeaderboard", "id": board, "data": LEADERBOARD_DATA,
+                                  "items": [i for i, _ in rows], "frontPlayerItem": front,
+                                  "scrollRect": scroll}],
+                  "children": [{"name": "Scroll", "transform": rect(stretch=True),
+                                "components": [{"type": "ScrollRect", "id": scroll, "content": rows_id,
+                                                "viewport": viewport, "horizontal": False, "vertical": True,
+                                                "movementType": 2}],
+                                "children": [{"name": "Viewport", "transform": rect(stretch=True, rid=viewport),
+                                              "components": [{"type": "Image", "color": [0, 0, 0, 0.01]},
+                                                             {"type": "RectMask2D"}],
+                                              "children": [{"name": "Rows", "transform": {
+                                                  "type": "RectTransform", "id": rows_id, "anchorMin": [0, 1],
+                                                  "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                  "sizeDelta": [0, ROW_HEIGHT * LEADERBOARD_ROWS],
+                                                  "anchoredPosition": [0, 0]},
+                                                  "children": [n for _, n in rows]}]}]},
+                               {"name": "Front", "id": front_parent, "active": False,
+                                "transform": rect((0.5, 0.5), (800, ROW_HEIGHT), (0, ROW_HEIGHT / 2)),
+                                "children": [front_node]}]}
+    pages = [ids(), ids()]
+    page = lambda n, gid, kids: {"name": n, "transform": rect(stretch=True),
+                                 "components": [{"type": "CanvasGroup", "id": gid}], "children": kids}
+    return window(ids, "CompletedWindow", "CompletedWindow",
+                  {"levelText": level, "rewardView": reward, "multiRewardButton": claim, "fakeLeaderboard": board,
+                   "tapOnTimeView": tap, "delayAfterRewardReceived": 0.5},
+                  children=[{"name": "Dimmer", "transform": rect(stretch=True),
+                             "components": [{"type": "Image", "color": DARK}]}, level_node,
+                            page("Reward", pages[0], [reward_node, tap_node, claim_node]),
+                            page("Leaderboard", pages[1], [board_node])], pages=pages)
+
+
 def upgrades_popup(ids):
     """The upgrades popup: a pausing popup with its title, close button and a vertical scroll list of rows built
     from the row template beside it (a price button with its price row, whose item template sits beside the
@@ -464,7 +558,7 @@ def choices_popup(ids):
 
 
 # The root's fields, in the root's order, and the windows' builders.
-WINDOWS = [("HUD", hud),
+WINDOWS = [("HUD", hud), ("CompletedWindow", completed_window),
            ("GameOverWindow", lambda ids: simple_window(ids, "GameOverWindow", "GameOverWindow")),
            ("SettingsWindow", settings_window), ("LevelLoadingWindow", loading_window),
            ("QuestTargetWindow", quest_target_window), ("ArrestWindow", arrest_window),

@@ -8,6 +8,7 @@
 #include "game/GameScripts/UI/Settings/SettingsWindow.h"
 #include "game/GameScripts/UI/Windows/AreaOpenedWindow.h"
 #include "game/GameScripts/UI/Windows/ArrestWindow.h"
+#include "game/GameScripts/UI/Windows/CompletedWindow.h"
 #include "game/GameScripts/UI/Windows/GameOverWindow.h"
 #include "game/GameScripts/UI/Windows/HUD.h"
 #include "game/GameScripts/UI/Windows/LevelLoadingWindow.h"
@@ -83,6 +84,7 @@ void UI::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "CurrencyAttractableParticlesPlayer", currencyAttractableParticlesPlayer);
     engine::Field(v, "DamageVignette", damageVignette);
     engine::Field(v, "HUD", hud);
+    engine::Field(v, "CompletedWindow", completedWindow);
     engine::Field(v, "GameOverWindow", gameOverWindow);
     engine::Field(v, "SettingsWindow", settingsWindow);
     engine::Field(v, "LevelLoadingWindow", levelLoadingWindow);
@@ -115,6 +117,7 @@ void OpenNow(UIWindow* window) {
 }  // namespace
 
 void UI::ShowHUD() { OpenAnimated(hud.Get()); }
+void UI::ShowCompletedWindow() { OpenAnimated(completedWindow.Get()); }
 void UI::ShowGameOverWindow() { OpenAnimated(gameOverWindow.Get()); }
 void UI::ShowSettingsWindow() { OpenAnimated(settingsWindow.Get()); }
 void UI::ShowLevelLoadingWindow() { OpenNow(levelLoadingWindow.Get()); }
@@ -126,7 +129,8 @@ REGISTER_RUN_SUMMARY_SECTION("window", []() -> nlohmann::json {
     IUIFactory* factory = locator ? locator->GetService<IUIFactory>() : nullptr;
     ::UI* root = factory ? factory->UI() : nullptr;
     if (!root) return nullptr;
-    for (UIWindow* window : {static_cast<UIWindow*>(root->HUD()), static_cast<UIWindow*>(root->GameOverWindow()),
+    for (UIWindow* window : {static_cast<UIWindow*>(root->HUD()), static_cast<UIWindow*>(root->CompletedWindow()),
+                             static_cast<UIWindow*>(root->GameOverWindow()),
                              static_cast<UIWindow*>(root->SettingsWindow()),
                              static_cast<UIWindow*>(root->LevelLoadingWindow()),
                              static_cast<UIWindow*>(root->QuestTargetWindow()),

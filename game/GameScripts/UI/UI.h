@@ -4,8 +4,7 @@
 //
 // The windows follow DamageVignette in the order HUD, CompletedWindow, GameOverWindow, SettingsWindow,
 // LevelLoadingWindow, QuestTargetWindow, ArrestWindow, AreaOpenedWindow, then the popups QuestPopup,
-// PlayerUpgradesPopup, ChoicesPopup; the completed window and the quest popup join in their places
-// as their classes land.
+// PlayerUpgradesPopup, ChoicesPopup; the quest popup joins in its place as its class lands.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/IInjectable.h"
@@ -21,6 +20,7 @@ class RectTransform;
 class AreaOpenedWindow;
 class ArrestWindow;
 class AttractAnimationTransparencyPop;
+class CompletedWindow;
 class CurrencyAttractableParticlesPlayer;
 class GameOverWindow;
 class HUD;
@@ -46,6 +46,7 @@ public:
     AttractAnimationTransparencyPop* DamageVignette() const { return damageVignette.Get(); }
     engine::RectTransform* CanvasRectTransform() const { return canvasRectTransform.Get(); }
     ::HUD* HUD() const { return hud.Get(); }
+    ::CompletedWindow* CompletedWindow() const { return completedWindow.Get(); }
     ::GameOverWindow* GameOverWindow() const { return gameOverWindow.Get(); }
     ::SettingsWindow* SettingsWindow() const { return settingsWindow.Get(); }
     ::LevelLoadingWindow* LevelLoadingWindow() const { return levelLoadingWindow.Get(); }
@@ -57,8 +58,10 @@ public:
     // The windows a test builds by hand; none leaves the window as it was.
     void SetWindows(::HUD* hudWindow, ::ArrestWindow* arrest, ::SettingsWindow* settings);
 
-    // Animated: the HUD, the game-over and settings windows; at once: the loading and quest-target windows.
+    // Animated: the HUD, the completed, game-over and settings windows; at once: the loading and quest-target
+    // windows.
     void ShowHUD();
+    void ShowCompletedWindow();
     void ShowGameOverWindow();
     void ShowSettingsWindow();
     void ShowLevelLoadingWindow();
@@ -86,6 +89,7 @@ private:
     engine::Ref<::CurrencyAttractableParticlesPlayer> currencyAttractableParticlesPlayer;
     engine::Ref<AttractAnimationTransparencyPop> damageVignette;
     engine::Ref<::HUD> hud;
+    engine::Ref<::CompletedWindow> completedWindow;
     engine::Ref<::GameOverWindow> gameOverWindow;
     engine::Ref<::SettingsWindow> settingsWindow;
     engine::Ref<::LevelLoadingWindow> levelLoadingWindow;

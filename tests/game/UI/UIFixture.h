@@ -21,6 +21,7 @@
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/CurrencyManager/CurrencyManager.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
+#include "game/GameScripts/Services/LevelsGenerator/ILevelsGenerator.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/SoundManager/ISoundManager.h"
 
@@ -86,6 +87,7 @@ protected:
         locator->RegisterService<ISoundManager>(static_cast<ISoundManager*>(nullptr));
         locator->RegisterService<IGameFactory>(static_cast<IGameFactory*>(nullptr));
         locator->RegisterService<IPlayerController>(static_cast<IPlayerController*>(nullptr));
+        locator->RegisterService<ILevelsGenerator>(static_cast<ILevelsGenerator*>(nullptr));
     }
 
     // Frames of 1/60 s of real time for the given seconds.

@@ -146,9 +146,17 @@ TEST_F(AttractAnimationTest, TheUIRootsDamageVignetteIsAHiddenFullScreenRedFlash
     std::ifstream file(SPYCITY_CONTENT_DIR "/templates/UI.json");
     std::stringstream text;
     text << file.rdbuf();
-    // The root's pictures (the joystick's) are not what this test looks at: any sprite stands for them.
+    // The root's pictures (the joystick's) are not what this test looks at: any sprite stands for them. Its
+    // other assets come from the catalogue.
     engine::Sprite picture;
-    UI& root = *Load(text.str(), [&](const std::string&) -> engine::Object* { return &picture; }).GetComponentInChildren<UI>(true);
+    auto resolve = [&](const std::string& guid) -> engine::Object* {
+        const engine::ResourceLocation* entry = engine::Catalogue::GetManifest().Find(guid);
+        if (!entry || entry->type == "Sprite") return &picture;
+        auto handle = engine::Catalogue::LoadAssetAsync<engine::Object>(guid);
+        handle.WaitForCompletion();
+        return handle.Result();
+    };
+    UI& root = *Load(text.str(), resolve).GetComponentInChildren<UI>(true);
     AttractAnimationTransparencyPop* vignette = root.DamageVignette();
     ASSERT_NE(vignette, nullptr);
     auto* image = dynamic_cast<engine::Image*>(vignette->Image());

@@ -9,6 +9,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Exceptions.h"
 #include "engine/events/Log.h"
+#include "engine/ui/CanvasGroup.h"
 
 ENGINE_REGISTER_TYPE(engine::Animator, "Animator", "Behaviour")
 
@@ -180,6 +181,8 @@ void Animator::UpdateAnimator(float scaledDeltaTime, float unscaledDeltaTime) {
     float moved = s->loop ? dt : Math::Clamp(to, 0.0f, s->length) - from;
     deltaPosition = GetTransform().Rotation() * (s->rootMotion * moved);
     stateTime = s->loop ? to : Math::Clamp(to, 0.0f, s->length);
+    // Before the events, so that an event sees the alpha of its own time.
+    ApplyCanvasGroupAlpha();
 
     Ref<Animator> self(this);
     if (dt > 0 || inclusive) {
@@ -211,6 +214,22 @@ void Animator::UpdateAnimator(float scaledDeltaTime, float unscaledDeltaTime) {
         }
         if (!self) return;
     }
+}
+
+void Animator::ApplyCanvasGroupAlpha() {
+    const auto* s = Current();
+    if (!s || s->canvasGroupAlpha.Length() == 0) return;
+    auto* group = GetComponent<CanvasGroup>();
+    if (!group) {
+        if (!missingCanvasGroupLogged) {
+            Log::Error("Animator on '{}': state '{}' drives a canvas group's alpha, but the object has none.",
+                       Name(), s->name);
+        }
+        missingCanvasGroupLogged = true;
+        return;
+    }
+    const float time = s->loop && s->length > 0 ? std::fmod(stateTime, s->length) : stateTime;
+    group->SetAlpha(Math::Clamp01(s->canvasGroupAlpha.Evaluate(time)));
 }
 
 void Animator::ApplyBuiltinRootMotion() {

@@ -1,7 +1,7 @@
 #pragma once
 // Plays an AnimatorStateMachine on its object in the frame's animation step: float, integer, boolean and
 // trigger parameters by name or by hash, triggers that take transitions, animation events that call named
-// operations on the object's behaviours, and root motion.
+// operations on the object's behaviours, root motion, and the alpha of the object's canvas group.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -90,6 +90,8 @@ private:
     // a callback destroyed or disabled the animator.
     bool FireEvents(float from, float to, bool inclusive);
     bool Invoke(const std::string& operation);
+    // Sets the canvas group's alpha from the current state's curve at the state's time, when it has one.
+    void ApplyCanvasGroupAlpha();
 
     AnimatorStateMachine stateMachine;
     std::unordered_map<int, Parameter> parameters;
@@ -100,6 +102,7 @@ private:
     float stateTime = 0;
     bool justEntered = false;
     Vector3 deltaPosition;
+    bool missingCanvasGroupLogged = false;
 };
 
 template <>

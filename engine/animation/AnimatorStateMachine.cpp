@@ -20,6 +20,7 @@ void AnimatorStateMachine::State::VisitFields(FieldVisitor& v) {
     Field(v, "rootMotion", rootMotion);
     Field(v, "events", events);
     Field(v, "transitions", transitions);
+    Field(v, "canvasGroupAlpha", canvasGroupAlpha);
 }
 
 int AnimatorStateMachine::IndexOf(const std::string& name) const {

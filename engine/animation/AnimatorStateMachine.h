@@ -1,13 +1,14 @@
 #pragma once
 // The small state machine an Animator plays, as the template data describes it: states of a length, looping
 // or moving on to a next state at their end; transitions taken when a trigger is set (from the current state,
-// or from any state); animation events at points of a state that call a named operation; and the motion a
-// state gives the object's root.
+// or from any state); animation events at points of a state that call a named operation; the motion a
+// state gives the object's root; and the alpha a state gives the object's canvas group.
 #include <string>
 #include <vector>
 
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/AnimationCurve.h"
 
 namespace engine {
 
@@ -34,6 +35,9 @@ struct AnimatorStateMachine {
         Vector3 rootMotion;
         std::vector<AnimationEvent> events;
         std::vector<Transition> transitions;
+        // The alpha of the CanvasGroup on the object along the state's time (seconds); a curve without keys
+        // leaves the alpha alone.
+        AnimationCurve canvasGroupAlpha;
         void VisitFields(FieldVisitor& v);
     };
 

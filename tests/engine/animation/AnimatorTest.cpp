@@ -9,6 +9,7 @@
 #include "engine/data/DocumentLoader.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/math/MathAssertions.h"
+#include "engine/ui/CanvasGroup.h"
 
 using namespace engine;
 
@@ -39,9 +40,9 @@ const bool registered = [] {
 AnimatorStateMachine Character() {
     AnimatorStateMachine m;
     m.defaultState = "Idle";
-    m.states = {{"Idle", 1, true, "", {}, {}, {{"Attack", "Attack"}}},
-                {"Attack", 0.5f, false, "Idle", {}, {{0.2f, "OnHit"}}, {}},
-                {"Run", 1, true, "", {0, 0, 3}, {}, {}}};
+    m.states = {{"Idle", 1, true, "", {}, {}, {{"Attack", "Attack"}}, {}},
+                {"Attack", 0.5f, false, "Idle", {}, {{0.2f, "OnHit"}}, {}, {}},
+                {"Run", 1, true, "", {0, 0, 3}, {}, {}, {}}};
     m.anyStateTransitions = {{"Run", "Run"}, {"Idle", "Idle"}};
     return m;
 }
@@ -193,4 +194,71 @@ TEST_F(AnimatorTest, AStateMachineFromATemplateDocumentPlaysAndAOneShotStopsMovi
     Frames(45);
     EXPECT_TRUE(ApproxEqual(clone->GetTransform().Position(), Vector3::Zero, 1e-3f)) << "played back to its start";
     EXPECT_EQ(guard->StateTime(), 0);
+}
+
+namespace {
+
+// Reads the canvas group's alpha when the state's event calls it.
+struct AlphaProbe : Behaviour {
+    float seen = -1;
+    void OnHit() { seen = GetComponent<CanvasGroup>()->Alpha(); }
+};
+
+const bool probeRegistered = [] {
+    TypeRegistry::Register<AlphaProbe>("TestAlphaProbe", "Behaviour");
+    TypeRegistry::RegisterOperation<AlphaProbe>("TestAlphaProbe", "OnHit", &AlphaProbe::OnHit);
+    return true;
+}();
+
+// "Shown" leaves the alpha alone; "FadeOut" takes it from 1 to 0 in 1 s (an event at 0.5 s) and holds there.
+constexpr const char* FadingOverlay = R"({"objects": [{"name": "Overlay", "components": [
+    {"type": "CanvasGroup"}, {"type": "TestAlphaProbe"},
+    {"type": "Animator", "stateMachine": {
+        "defaultState": "Shown",
+        "states": [
+            {"name": "Shown", "length": 1, "loop": true, "transitions": [{"trigger": "FadeOut", "to": "FadeOut"}]},
+            {"name": "FadeOut", "length": 1, "events": [{"time": 0.5, "operation": "OnHit"}],
+             "canvasGroupAlpha": {"keys": [{"time": 0, "value": 1, "inTangent": -1, "outTangent": -1},
+                                           {"time": 1, "value": 0, "inTangent": -1, "outTangent": -1}]}}
+        ]}}]}]})";
+
+}  // namespace
+
+TEST_F(AnimatorTest, AStateDrivesItsObjectsCanvasGroupAlphaAlongItsCurve) {
+    (void)probeRegistered;
+    auto objects = DocumentLoader::LoadObjects(nlohmann::json::parse(FadingOverlay), "templates/Overlay.json",
+                                               nullptr);
+    ASSERT_EQ(objects.size(), 1u);
+    GameObject* overlay = Instantiate(*objects[0]);
+    auto* group = overlay->GetComponent<CanvasGroup>();
+    auto* fader = overlay->GetComponent<Animator>();
+    group->SetAlpha(0.3f);
+    Frames(10);
+    EXPECT_EQ(group->Alpha(), 0.3f) << "a state without a curve leaves the alpha";
+
+    fader->SetTrigger("FadeOut");
+    Frames(1);
+    ASSERT_TRUE(fader->IsInState("FadeOut"));
+    EXPECT_NEAR(group->Alpha(), 1.0f - 1.0f / 60, 1e-4f);
+    Frames(14);
+    EXPECT_NEAR(group->Alpha(), 0.75f, 1e-4f);
+    Frames(15);
+    EXPECT_NEAR(overlay->GetComponent<AlphaProbe>()->seen, 0.5f, 1e-4f) << "the event sees its own time's alpha";
+    Frames(60);
+    EXPECT_EQ(group->Alpha(), 0) << "held at the curve's end";
+    group->SetAlpha(1);
+    Frames(1);
+    EXPECT_EQ(group->Alpha(), 0) << "the held state keeps driving it";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(AnimatorTest, ACurveWithoutACanvasGroupIsLoggedOnce) {
+    AnimatorStateMachine m;
+    m.states.push_back({});
+    m.states[0].name = "Fade";
+    m.states[0].canvasGroupAlpha = AnimationCurve::Linear(0, 1, 1, 0);
+    animator->SetStateMachine(m);
+    Frames(30);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "state 'Fade' drives a canvas group's alpha, but the object has none"));
 }

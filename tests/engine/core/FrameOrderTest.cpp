@@ -144,7 +144,7 @@ const bool registered = [] {
 AnimatorStateMachine EveryFrame() {
     AnimatorStateMachine m;
     m.defaultState = "Loop";
-    m.states = {{"Loop", 1.0f / 60, true, "", {}, {{0.5f / 60, "OnStep"}}, {}}};
+    m.states = {{"Loop", 1.0f / 60, true, "", {}, {{0.5f / 60, "OnStep"}}, {}, {}}};
     return m;
 }
 

@@ -8,12 +8,17 @@
 #include <fstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/events/Log.h"
 #include "engine/input/InputInjector.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Footprint.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +27,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/GameScripts/Buildings/TownHall.h"
+#include "game/GameScripts/Characters/Core/Character.h"
+#include "game/GameScripts/Characters/Core/CharacterId.h"
 #include "game/GameScripts/Characters/Core/Citizen.h"
 #include "game/GameScripts/Characters/Core/Guard.h"
 #include "game/GameScripts/Characters/Core/Spy.h"
@@ -68,6 +75,8 @@ constexpr float FrameTime = 1.0f / 60.0f;
 // Close enough to a person to stand and be recruited, and inside the base's trigger to be paid.
 constexpr float RecruitStandDistance = 1.6f;
 constexpr float BaseStandDistance = 4.0f;
+// Farther from the base than its trigger reaches the spy's body (a radius of 6 in the city).
+constexpr float BaseReach = 8.0f;
 // A guard nearer than this is walked away from.
 constexpr float GuardKeepAway = 7.0f;
 constexpr float ArrivalDistance = 0.6f;
@@ -141,6 +150,7 @@ struct GameBot::Sight {
     float backpackSpace = 0;
     int carried = 0;      // people in the backpack
     int gangMembers = 0;  // people following the spy
+    std::map<CharacterId, int> carriedByKind, gangByKind;
     std::vector<std::uint64_t> currencies;
 
     bool OnScreen(Vector3 world, int width, int height) const {
@@ -180,9 +190,14 @@ void GameBot::See(Sight& s) const {
         s.camera = cameras->MainCamera()->Camera();
     }
     if (auto* currencies = s.locator->GetService<ICurrencyManager>()) {
+        // None until start-up has read them from the record.
         for (CurrencyId id : Currencies) {
             Currency* currency = nullptr;
-            s.currencies.push_back(currencies->TryGetCurrency(id, currency) ? currency->Amount() : 0);
+            if (!currencies->TryGetCurrency(id, currency) || !currency) {
+                s.currencies.clear();
+                break;
+            }
+            s.currencies.push_back(currency->Amount());
         }
     }
     if (auto* controller = s.locator->GetService<IPlayerController>()) s.controlOn = controller->IsEnabled();
@@ -261,7 +276,11 @@ void GameBot::See(Sight& s) const {
         s.backpackWeight = backpack->CurrentItemsWeight();
         s.backpackSpace = backpack->MaxSpace();
         if (const auto* items = backpack->Items()) {
-            for (const auto& item : items->Items) s.carried += item ? item->Count : 0;
+            for (const auto& item : items->Items) {
+                if (!item) continue;
+                s.carried += item->Count;
+                s.carriedByKind[item->Id] += item->Count;
+            }
         }
         for (const auto& known : KnownCitizens()) {
             Citizen* citizen = known.citizen.Get();
@@ -279,7 +298,12 @@ void GameBot::See(Sight& s) const {
         }
     }
     if (CharacterArrestMaker* arrest = s.spy->ArrestMaker()) s.held = arrest->IsHeld();
-    if (Gang* gang = s.spy->Gang()) s.gangMembers = static_cast<int>(gang->Members().size());
+    if (Gang* gang = s.spy->Gang()) {
+        s.gangMembers = static_cast<int>(gang->Members().size());
+        for (const Gang::Member& member : gang->Members()) {
+            if (auto* character = dynamic_cast<Character*>(member.member.Get())) ++s.gangByKind[character->Id()];
+        }
+    }
 }
 
 bool GameBot::BeforeFrame(int frameNumber) {
@@ -414,14 +438,22 @@ void GameBot::Track(const Sight& s) {
     if (!restartCheck && !s.currencies.empty() && s.currencies != lastCurrencies) {
         nlohmann::json point = {{"gameTime", gameTime}};
         for (std::size_t i = 0; i < s.currencies.size(); ++i) point[ToString(Currencies[i])] = s.currencies[i];
-        // A rise in Bills while the backpack emptied at the base is a delivery.
-        if (!lastCurrencies.empty() && s.currencies[0] > lastCurrencies[0] && lastBackpackWeight > 0 &&
-            s.backpackEmpty) {
-            ++deliveries;
-            shopAfterDelivery = true;
-            point["reason"] = "delivery";
+        if (!lastCurrencies.empty()) {
+            const std::string reason = ChangeReason(s);
+            if (reason.empty()) {
+                Fail(fmt::format("the currencies changed from {} to {} with no delivery, purchase, reward or choice "
+                                 "to explain it (backpack weight {} then {}, last tap '{}' {:.1f} s before)",
+                                 nlohmann::json(lastCurrencies).dump(), nlohmann::json(s.currencies).dump(),
+                                 lastBackpackWeight, s.backpackWeight, lastTapName, gameTime - lastTapTime));
+            }
+            if (reason == "delivery") {
+                ++deliveries;
+                shopAfterDelivery = true;
+                CheckGrowth();
+            }
+            point["reason"] = reason;
+            currencyTimeline.push_back(point);
         }
-        if (!lastCurrencies.empty()) currencyTimeline.push_back(point);
         lastCurrencies = s.currencies;
         changed = true;
     }
@@ -430,6 +462,51 @@ void GameBot::Track(const Sight& s) {
         changed = true;
     }
     if (changed || !sawPlay) lastChangeTime = gameTime;
+}
+
+std::string GameBot::ChangeReason(const Sight& s) const {
+    bool rose = false, fell = false;
+    for (std::size_t i = 0; i < s.currencies.size() && i < lastCurrencies.size(); ++i) {
+        rose = rose || s.currencies[i] > lastCurrencies[i];
+        fell = fell || s.currencies[i] < lastCurrencies[i];
+    }
+    // Paid at the base: the backpack's people claimed at once (one recruited at the base is claimed in the frame
+    // it joins, and the weight shows no change).
+    const bool atBase = s.base && FlatDistance(*s.base, s.spyPosition) <= BaseReach;
+    if (rose && !fell && ((lastBackpackWeight > 0 && s.backpackWeight < lastBackpackWeight) || atBase)) return "delivery";
+    // A tap's effect shows within the time a tap is confirmed in.
+    if (lastTapName.empty() || gameTime - lastTapTime > TapConfirmTime) return {};
+    if (lastTapEffect == TapEffect::Spends) return fell && !rose ? "purchase" : "";
+    // A window's or popup's button: a quest's reward, a completed window's, a choice's outcome.
+    if (lastTapEffect == TapEffect::Gone) return "reward from the " + lastTapName;
+    return {};
+}
+
+void GameBot::CheckGrowth() {
+    const std::size_t objects = engine::World::Get().ObjectCount();
+    const std::size_t routines = engine::World::Get().Routines().Count();
+    Decide(goal, goalTarget, "delivered", {{"objects", objects}, {"routines", routines}});
+    // Counted afresh in each region and each life: the first deliveries set the level, while the region's
+    // people still spawn.
+    if (growthStage != regionsCaptured.size() || growthLife != life) {
+        growthStage = regionsCaptured.size();
+        growthLife = life;
+        growthDeliveries = 0;
+        objectsLevel = routinesLevel = 0;
+    }
+    if (++growthDeliveries <= GrowthSettleDeliveries) {
+        objectsLevel = std::max(objectsLevel, objects);
+        routinesLevel = std::max(routinesLevel, routines);
+        return;
+    }
+    auto grown = [](std::size_t now, std::size_t level) {
+        return static_cast<double>(now) > level * (1.0 + GrowthAllowed) + GrowthSlack;
+    };
+    if (grown(objects, objectsLevel) || grown(routines, routinesLevel)) {
+        Fail(fmt::format("at delivery {} in this region the game holds {} objects and {} routines, against {} and {} "
+                         "at its first deliveries",
+                         growthDeliveries, objects, routines, objectsLevel, routinesLevel));
+    }
 }
 
 void GameBot::CheckInvariants(const Sight& s) {
@@ -446,8 +523,32 @@ void GameBot::CheckInvariants(const Sight& s) {
         Fail(fmt::format("the gang has {} members but the backpack carries {}", s.gangMembers, s.carried));
         return;
     }
-    // Once a second: the spy stands on the navigation mesh, within its agent's radius.
+    for (const auto& [kind, count] : s.gangByKind) {
+        const auto carried = s.carriedByKind.find(kind);
+        if (carried == s.carriedByKind.end() || carried->second < count) {
+            Fail(fmt::format("the gang has {} {} but the backpack carries {}", count, ToString(kind),
+                             carried == s.carriedByKind.end() ? 0 : carried->second));
+            return;
+        }
+    }
+    // Once a second: the spy stands in no wall (a static body taller than a step, at the spy's height, around
+    // its centre), and on the navigation mesh, within its agent's radius.
     if (frame % 60 == 0) {
+        std::vector<const engine::Collider*> bodies;
+        std::vector<engine::Footprint> outlines;
+        const engine::Vector2 at = engine::Flat(s.spyPosition);
+        engine::PhysicsWorld::Get().FindStaticBodies(at, at, bodies, outlines);
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            const engine::Footprint& outline = outlines[i];
+            if (outline.Contains(at) && outline.top > s.spyPosition.y + WallHeight &&
+                outline.bottom < s.spyPosition.y + 1.0f) {
+                const engine::Transform* parent = bodies[i]->GetTransform().Parent();
+                Fail(fmt::format("the spy at ({:.2f}, {:.2f}) stands inside the collider of '{}{}'", s.spyPosition.x,
+                                 s.spyPosition.z, parent ? parent->GetGameObject().Name() + "/" : "",
+                                 bodies[i]->GetGameObject().Name()));
+                return;
+            }
+        }
         engine::NavMeshHit hit;
         if (!engine::NavMesh::Get().SamplePosition(s.spyPosition, hit, 2.0f) ||
             FlatDistance(hit.position, s.spyPosition) > 0.5f) {
@@ -628,6 +729,9 @@ bool GameBot::TapButton(HyperCasualButton& button, const char* name, TapEffect e
     for (std::uint64_t amount : balances) tapBalance += amount;
     ++tapTries;
     tapTime = gameTime;
+    lastTapName = name;
+    lastTapTime = gameTime;
+    lastTapEffect = effect;
     goal = Goal::CloseWindow;
     finger.Tap(frame, at);
     Decide(Goal::CloseWindow, 0, "tap", details);

@@ -41,6 +41,13 @@ public:
     static constexpr float PathInterval = 0.25f;  // at most four path queries a second
     static constexpr std::size_t FailureLogLines = 200;
     static constexpr int CitizenSearchInterval = 30;  // frames
+    // Object and routine counts at a delivery may rise this much (a share and a few) over the most of the
+    // region's first deliveries.
+    static constexpr int GrowthSettleDeliveries = 3;
+    static constexpr double GrowthAllowed = 0.05;
+    static constexpr double GrowthSlack = 8;
+    // A static body taller than this above the spy's feet is a wall it must never stand in.
+    static constexpr float WallHeight = 0.5f;
 
     // The decision log and the injected input go into the folder.
     GameBot(engine::InputInjector& injector, std::uint32_t seed, std::filesystem::path outputFolder);
@@ -76,6 +83,11 @@ private:
     };
     const std::vector<KnownCitizen>& KnownCitizens() const;
     void CheckInvariants(const Sight& sight);
+    // What explains the change of the currencies since the last frame, as the player saw it: a delivery, a
+    // purchase or a window's reward; empty when nothing does.
+    std::string ChangeReason(const Sight& sight) const;
+    // At a delivery: the counts of objects and routines against the region's first deliveries.
+    void CheckGrowth();
     void Plan(const Sight& sight);
     // What confirms a tap: the button no longer offered (its window closed), the upgrades popup open, or the
     // balances lower than at the tap (a purchase).
@@ -146,6 +158,15 @@ private:
     nlohmann::json purchases = nlohmann::json::array();  // upgrade and game time
     double tapTime = -1;
     int tapTries = 0;
+    // The last tap, kept after its confirmation: it explains the change of currencies it causes.
+    std::string lastTapName;
+    double lastTapTime = -1e9;
+    TapEffect lastTapEffect = TapEffect::Gone;
+    // The counts of objects and routines at the region's first deliveries.
+    std::size_t growthStage = 0;
+    int growthLife = 0;
+    int growthDeliveries = 0;
+    std::size_t objectsLevel = 0, routinesLevel = 0;
     // The last swipe: the row it was for and where the row stood; swipes that moved nothing.
     int scrolledButton = 0;
     float scrolledFrom = 0;

@@ -113,6 +113,10 @@ TEST(BotRun, TheBotRecruitsDeliversBuysAndRestartsAndItsInputReplaysEachLifeWith
     ASSERT_FALSE(bot["currencies"].empty());
     EXPECT_EQ(bot["currencies"][0]["reason"], "delivery") << "the first Bills come from the base";
     EXPECT_GT(bot["currencies"][0]["Bills"].get<int>(), 0);
+    // Every change of the balances has its reason (an unexplained one fails the run).
+    for (const auto& point : bot["currencies"]) {
+        EXPECT_TRUE(point["reason"] == "delivery" || point["reason"] == "purchase") << point.dump();
+    }
     EXPECT_LE(bot["pathQueries"].get<double>(), 4 * 80.0) << "at most four path queries a second";
     for (const char* figure : {"meanMs", "p99Ms", "worstMs"}) EXPECT_TRUE(bot["frameTime"][figure].is_number()) << figure;
     // After a delivery it opens the upgrades popup, buys the cheapest upgrade it can pay for, and closes it.
@@ -126,8 +130,19 @@ TEST(BotRun, TheBotRecruitsDeliversBuysAndRestartsAndItsInputReplaysEachLifeWith
     EXPECT_EQ(bot["lives"][0].get<int>() + bot["lives"][1].get<int>(), 4800);
     std::ifstream decisions(data / "bot-decisions.jsonl");
     int checked = 0;
-    for (std::string line; std::getline(decisions, line);) checked += nlohmann::json::parse(line)["action"] == "restart checked";
+    int delivered = 0;
+    for (std::string line; std::getline(decisions, line);) {
+        const nlohmann::json decision = nlohmann::json::parse(line);
+        checked += decision["action"] == "restart checked";
+        // Each delivery logs what the game holds, for the check that it does not grow.
+        if (decision["action"] == "delivered") {
+            ++delivered;
+            EXPECT_GT(decision["objects"].get<int>(), 0);
+            EXPECT_GT(decision["routines"].get<int>(), 0);
+        }
+    }
     EXPECT_EQ(checked, 1);
+    EXPECT_EQ(delivered, bot["deliveries"]);
 
     // Each life's input replays it without the bot: the first from a fresh folder to the record written at the
     // restart, the second from that record to the run's end.

@@ -7,6 +7,7 @@
 #include "game/GameScripts/Choices/ChoicesPopup.h"
 #include "game/GameScripts/Choices/ChoicesConfig.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Quests/QuestGiverInfoBox.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
@@ -17,6 +18,21 @@ void QuestGiverViewChoices::Construct(engine::Ref<IUIFactory> factory, IConfigsP
     uiFactory = factory;
     playerProgressManager = progress;
     choicesConfig = configs ? configs->GetConfig<ChoicesConfig>() : nullptr;
+}
+
+void QuestGiverViewChoices::OnInitialize() {
+    QuestGiverView::OnInitialize();
+    SetData(MarkType::Exclamation, MarkVisibility::Active, CanvasType::Button);
+    ShowMark();
+}
+
+void QuestGiverViewChoices::OnEnable() {
+    QuestGiverInfoBox* box = InfoBox();
+    if (!box) return;
+    engine::Ref<QuestGiverViewChoices> self(this);
+    openClicked = box->OnClickUp.Connect([self] {
+        if (self) self->ShowPopup();
+    });
 }
 
 void QuestGiverViewChoices::InitializeChoiceConfig() {
@@ -43,10 +59,10 @@ void QuestGiverViewChoices::ShowPopup() {
 }
 
 void QuestGiverViewChoices::VisitFields(engine::FieldVisitor& v) {
-    Behaviour::VisitFields(v);
+    QuestGiverView::VisitFields(v);
     engine::Field(v, "choiceGiverSpawner", choiceGiverSpawner);
     engine::Field(v, "choiceId", choiceId);
 }
 
-REGISTER_INJECTION(QuestGiverViewChoices, void)
-ENGINE_REGISTER_TYPE(QuestGiverViewChoices, "QuestGiverViewChoices", "Behaviour")
+REGISTER_INJECTION(QuestGiverViewChoices, QuestGiverView)
+ENGINE_REGISTER_TYPE(QuestGiverViewChoices, "QuestGiverViewChoices", "QuestGiverView")

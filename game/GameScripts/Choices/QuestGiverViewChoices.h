@@ -1,13 +1,11 @@
 #pragma once
-// A choice giver's view: which event it offers (a fixed event, or one drawn in order or at random from the
-// saved pool, ChoicePicker) and the choices popup that shows it. The giver's mark and info box come with the
-// quest givers' view, which this view is to derive from; until then it stands on its own and ShowPopup is
-// called by whoever taps it.
-#include "engine/core/Behaviour.h"
+// A choice giver's view: an active exclamation mark, and an info box whose open button shows the choices
+// popup on the event the giver offers (a fixed event, or one drawn in order or at random from the saved pool,
+// ChoicePicker).
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "game/GameScripts/Choices/ChoiceId.h"
-#include "game/GameScripts/Infrastructure/Services/IInjectable.h"
-#include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
+#include "game/GameScripts/Quests/QuestGiverView.h"
 
 class ChoiceConfig;
 class ChoiceGiverSpawner;
@@ -16,7 +14,7 @@ class IConfigsProvider;
 class IPlayerProgressManager;
 class IUIFactory;
 
-class QuestGiverViewChoices : public engine::Behaviour, public IInjectable {
+class QuestGiverViewChoices : public QuestGiverView {
 public:
     // The event picked last; none before the first pick.
     const ChoiceConfig* Config() const { return config; }
@@ -28,7 +26,12 @@ public:
     // Picks the event and opens the UI root's choices popup on it.
     void ShowPopup();
 
+    void OnEnable() override;
+    void OnDisable() override { openClicked.Disconnect(); }
     void VisitFields(engine::FieldVisitor& v) override;
+
+protected:
+    void OnInitialize() override;
 
 private:
     INJECTION_ACCESS
@@ -40,4 +43,5 @@ private:
     IPlayerProgressManager* playerProgressManager = nullptr;
     ChoicesConfig* choicesConfig = nullptr;
     const ChoiceConfig* config = nullptr;
+    engine::ScopedConnection openClicked;
 };

@@ -5,9 +5,12 @@
 #include "engine/events/Log.h"
 #include "game/GameScripts/Cameras/VirtualCamera.h"
 #include "game/GameScripts/Characters/Core/CharactersSpawnPoint.h"
+#include "game/GameScripts/Choices/ChoiceGiverSpawner.h"
 #include "game/GameScripts/Experience/ExperienceConfig.h"
 #include "game/GameScripts/Levels/AreaProp.h"
 #include "game/GameScripts/Levels/AreasConfig.h"
+#include "game/GameScripts/Quests/IQuestGiver.h"
+#include "game/GameScripts/Quests/QuestGiverViewQuest.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
@@ -70,7 +73,9 @@ void Area::MakeLocked() {
     for (const auto& point : charactersSpawnPoints) {
         if (point) point->Hide();
     }
-    // Quest givers are hidden here once the region holds them.
+    for (const auto& view : questGiverViews) {
+        if (IQuestGiver* giver = view ? view->QuestGiver() : nullptr) giver->Hide();
+    }
     HideZone();
     engine::Log::Info("{0} State Locked.", ToString(id));
 }
@@ -80,7 +85,7 @@ void Area::MakeUnlocked() {
     for (const auto& prop : areaProps) {
         if (prop) prop->SetUnlocked();
     }
-    ShowSpawnPoints();
+    ShowSpawnPointsAndQuestGivers();
     ShowZone();
     MakeZoneUnCaptured();
     engine::Log::Info("{0} State Unlocked.", ToString(id));
@@ -91,7 +96,7 @@ void Area::MakeCaptured() {
     for (const auto& prop : areaProps) {
         if (prop) prop->SetCaptured();
     }
-    ShowSpawnPoints();
+    ShowSpawnPointsAndQuestGivers();
     ShowZone();
     MakeZoneCaptured();
     engine::Log::Info("{0} State Captured.", ToString(id));
@@ -162,11 +167,35 @@ void Area::MakeZoneUnCaptured() { SetZonesColor(false); }
 
 void Area::MakeZoneCaptured() { SetZonesColor(true); }
 
-void Area::ShowSpawnPoints() {
-    // Quest givers are shown here once the region holds them.
+void Area::ShowSpawnPointsAndQuestGivers() {
     for (const auto& point : charactersSpawnPoints) {
         if (point) point->Show();
     }
+    for (const auto& view : questGiverViews) {
+        if (IQuestGiver* giver = view ? view->QuestGiver() : nullptr) giver->Show();
+    }
+}
+
+void Area::SetQuestGiverViews(const std::vector<QuestGiverViewQuest*>& value) {
+    questGiverViews.assign(value.begin(), value.end());
+}
+
+void Area::SetChoiceGiverSpawners(const std::vector<ChoiceGiverSpawner*>& value) {
+    choiceGiverSpawners.assign(value.begin(), value.end());
+}
+
+QuestGiverViewQuest* Area::GetQuestGiverView(QuestId questId) const {
+    for (const auto& view : questGiverViews) {
+        if (view && view->QuestId() == questId) return view.Get();
+    }
+    return nullptr;
+}
+
+ChoiceGiverSpawner* Area::GetChoiceGiverSpawner(int spawnerId) const {
+    for (const auto& spawner : choiceGiverSpawners) {
+        if (spawner && spawner->Id() == spawnerId) return spawner.Get();
+    }
+    return nullptr;
 }
 
 void Area::SetCharactersSpawnPoints(const std::vector<CharactersSpawnPoint*>& value) {
@@ -205,6 +234,8 @@ std::vector<CharactersSpawnPoint*> Area::GetCharacterSpawnPoints(CharacterId cha
 void Area::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "Id", id);
     engine::Field(v, "CharactersSpawnPoints", charactersSpawnPoints);
+    engine::Field(v, "QuestGiverViews", questGiverViews);
+    engine::Field(v, "choiceGiverSpawners", choiceGiverSpawners);
     engine::Field(v, "enemyZones", enemyZones);
     engine::Field(v, "virtualCamera", virtualCamera);
     engine::Field(v, "areaProps", areaProps);

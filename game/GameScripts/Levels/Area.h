@@ -15,9 +15,12 @@
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Characters/Core/CharacterId.h"
 #include "game/GameScripts/Levels/AreaId.h"
+#include "game/GameScripts/Quests/QuestId.h"
 
 class AreaProp;
 class CharactersSpawnPoint;
+class ChoiceGiverSpawner;
+class QuestGiverViewQuest;
 class Currency;
 class ICurrencyManager;
 class IConfigsProvider;
@@ -48,6 +51,10 @@ public:
     const std::vector<engine::Ref<AreaProp>>& AreaProps() const { return areaProps; }
     const std::vector<engine::Ref<CharactersSpawnPoint>>& CharactersSpawnPoints() const { return charactersSpawnPoints; }
     void SetCharactersSpawnPoints(const std::vector<CharactersSpawnPoint*>& value);
+    const std::vector<engine::Ref<QuestGiverViewQuest>>& QuestGiverViews() const { return questGiverViews; }
+    void SetQuestGiverViews(const std::vector<QuestGiverViewQuest*>& value);
+    const std::vector<engine::Ref<ChoiceGiverSpawner>>& ChoiceGiverSpawners() const { return choiceGiverSpawners; }
+    void SetChoiceGiverSpawners(const std::vector<ChoiceGiverSpawner*>& value);
     void SetParts(engine::Transform* groundChild, const std::vector<engine::SpriteRenderer*>& zones,
                   const std::vector<AreaProp*>& props);
     // The saved record says it is captured.
@@ -75,6 +82,9 @@ public:
     CharactersSpawnPoint* GetCharacterSpawnPoint(CharacterId characterId) const;
     // Every spawn point of the kind, in the region's order.
     std::vector<CharactersSpawnPoint*> GetCharacterSpawnPoints(CharacterId characterId) const;
+    // The first of the region's givers with the id, or none.
+    QuestGiverViewQuest* GetQuestGiverView(QuestId questId) const;
+    ChoiceGiverSpawner* GetChoiceGiverSpawner(int spawnerId) const;
 
     void HideAllChildrenExceptGround();
     void ShowAllPropsExceptGround();
@@ -89,13 +99,16 @@ public:
 
 private:
     void SetChildrenActive(bool active);
-    void ShowSpawnPoints();
+    void ShowSpawnPointsAndQuestGivers();
     void SetZonesActive(bool active);
     void SetZonesColor(bool captured);
     float ExperienceAmount() const;
 
     AreaId id = AreaId::None;
     std::vector<engine::Ref<CharactersSpawnPoint>> charactersSpawnPoints;
+    std::vector<engine::Ref<QuestGiverViewQuest>> questGiverViews;
+    // Their countdowns, not the region's state, take them away and bring them back.
+    std::vector<engine::Ref<ChoiceGiverSpawner>> choiceGiverSpawners;
     std::vector<engine::Ref<engine::SpriteRenderer>> enemyZones;
     engine::Ref<::VirtualCamera> virtualCamera;
     std::vector<engine::Ref<AreaProp>> areaProps;

@@ -74,12 +74,25 @@ void Map::Initialize() {
     InitializeWater();
 }
 
-CharactersSpawnPoint* Map::GetCharacterSpawnPoint(CharacterId characterId, int spawnPointId) const {
+template <class Lookup>
+auto Map::FirstInStates(Lookup lookup) const -> decltype(lookup(std::declval<Area&>())) {
     for (const auto& state : states) {
         if (!state) continue;
-        if (CharactersSpawnPoint* found = state->GetCharacterSpawnPoint(spawnPointId, characterId)) return found;
+        if (auto* found = lookup(*state)) return found;
     }
     return nullptr;
+}
+
+CharactersSpawnPoint* Map::GetCharacterSpawnPoint(CharacterId characterId, int spawnPointId) const {
+    return FirstInStates([&](Area& area) { return area.GetCharacterSpawnPoint(spawnPointId, characterId); });
+}
+
+QuestGiverViewQuest* Map::GetQuestGiverView(QuestId questId) const {
+    return FirstInStates([&](Area& area) { return area.GetQuestGiverView(questId); });
+}
+
+ChoiceGiverSpawner* Map::GetChoiceGiverSpawner(int spawnerId) const {
+    return FirstInStates([&](Area& area) { return area.GetChoiceGiverSpawner(spawnerId); });
 }
 
 CharactersSpawnPoint* Map::GetClosestCharacterSpawnPoint(CharacterId characterId, const engine::Vector3& point) const {

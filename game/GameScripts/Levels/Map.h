@@ -2,6 +2,7 @@
 // The root of the city: its regions, the gates between them, the spawn and respawn points, the map camera,
 // the water and the placeholder region information. Map::Initialize shows the saved states; while enabled the
 // map keeps the closed gates' texts in step with the player's experience.
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -12,13 +13,16 @@
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Characters/Core/CharacterId.h"
 #include "game/GameScripts/Levels/AreaId.h"
+#include "game/GameScripts/Quests/QuestId.h"
 
 class Area;
 class CharactersSpawnPoint;
+class ChoiceGiverSpawner;
 class Currency;
 class ICurrencyManager;
 class IConfigsProvider;
 class IPlayerProgressManager;
+class QuestGiverViewQuest;
 class StateGate;
 class TownHall;
 class VirtualCamera;
@@ -57,6 +61,9 @@ public:
     // The spawn point of the kind closest to the point among the regions that are not locked, so that nothing
     // points the player into a region it cannot enter; among all regions only when none of those has the kind.
     CharactersSpawnPoint* GetClosestCharacterSpawnPoint(CharacterId characterId, const engine::Vector3& point) const;
+    // The first region's giver with the id, or none.
+    QuestGiverViewQuest* GetQuestGiverView(QuestId questId) const;
+    ChoiceGiverSpawner* GetChoiceGiverSpawner(int spawnerId) const;
     // The city has one base: it is the closest to any point.
     TownHall* GetClosestBase(const engine::Vector3& point) const;
     void UpdateGatesText();
@@ -76,6 +83,9 @@ public:
 
 private:
     void InitializeWaterPosition();
+    // The first region's lookup result that is not none.
+    template <class Lookup>
+    auto FirstInStates(Lookup lookup) const -> decltype(lookup(std::declval<Area&>()));
 
     engine::Ref<engine::Transform> initialSpawnPoint;
     engine::Ref<engine::Transform> respawnPoint;

@@ -111,9 +111,10 @@ engine::Transform* CatchCharacterQuest::GetCurrentTarget(float& radius) {
         radius = point->Radius();
         return &point->GetTransform();
     }
-    // The giver's view is the target here once the city holds quest givers.
-    return nullptr;
+    return GiverTarget(radius);
 }
+
+::Map* CatchCharacterQuest::CityMap() const { return gameFactory ? gameFactory->Map() : nullptr; }
 
 engine::Vector3 CatchCharacterQuest::RewardOrigin() const {
     Spy* spy = gameFactory ? gameFactory->Spy() : nullptr;

@@ -24,6 +24,7 @@ public:
 protected:
     engine::Routine AcceptedStateProgress() override;
     engine::Vector3 RewardOrigin() const override;
+    ::Map* CityMap() const override;
 
 private:
     INJECTION_ACCESS

@@ -1,5 +1,6 @@
 #include "game/GameScripts/Quests/Quest.h"
 
+#include <iterator>
 #include <utility>
 
 #include "engine/events/Exceptions.h"
@@ -7,7 +8,13 @@
 #include "engine/routines/WaitUntil.h"
 #include "game/GameScripts/Cameras/VirtualCamera.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Quests/IQuestGiver.h"
 #include "game/GameScripts/Quests/QuestConfig.h"
+#include "game/GameScripts/Quests/QuestGiverViewQuest.h"
+#include "game/GameScripts/Levels/Map.h"
+#include "engine/render/Renderer.h"
+#include "game/GameScripts/Effects/EffectsId.h"
+#include "game/GameScripts/Services/EffectsServices/EffectPlayback.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Quests/IQuestsManager.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
@@ -149,7 +156,12 @@ void Quest::Construct(IPlayerProgressManager* progressManager, engine::Ref<IRout
 
 void Quest::Initialize() {
     data = std::make_unique<QuestDataNullable>(*this);
-    // The giver's view joins here once the city holds quest givers.
+    ::Map* city = CityMap();
+    questGiverView = city ? city->GetQuestGiverView(config.Id) : nullptr;
+    if (!questGiverView) {
+        engine::Log::Error("Quest '{0}': the city has no giver view of {1}; the quest runs without one.", config.Title,
+                           ToString(config.Id));
+    }
 }
 
 void Quest::StartCurrentState() { StartState(Data().GetState()); }
@@ -159,14 +171,17 @@ void Quest::StartState(State state) {
     switch (state) {
         case State::Locked:
         case State::Available:
+            ShowOnGiverView(state);
             break;
         case State::Accepted:
         case State::Completed:
+            ShowOnGiverView(state);
             // Listed in the HUD's quest list here once the list exists.
             break;
         case State::Finished:
-            // The giver's view hides, the quest leaves the HUD's list and the giver goes in smoke here once the
-            // city holds quest givers.
+            if (questGiverView) questGiverView->HideAll();
+            // The quest leaves the HUD's quest list here once the list exists.
+            HideQuestGiver();
             break;
         default:
             engine::Log::Error("Quest.StartState: no {0} found.", ToString(state));
@@ -185,6 +200,43 @@ void Quest::StartState(State state) {
     SetState(state);
     StartRoutineOnRunner(progress, std::move(routine));
     // The quest's indicator is attached here once the indicators hand out the quest kind.
+}
+
+void Quest::ShowOnGiverView(State state) {
+    using View = ::QuestGiverView;
+    struct Look {
+        View::MarkType mark;
+        View::MarkVisibility visibility;
+        View::CanvasType canvas;
+    };
+    static constexpr Look looks[] = {
+        {View::MarkType::Exclamation, View::MarkVisibility::Inactive, View::CanvasType::Locked},  // Locked
+        {View::MarkType::Exclamation, View::MarkVisibility::Active, View::CanvasType::Button},    // Available
+        {View::MarkType::Question, View::MarkVisibility::Inactive, View::CanvasType::Button},     // Accepted
+        {View::MarkType::Question, View::MarkVisibility::Active, View::CanvasType::Button},       // Completed
+    };
+    const auto index = static_cast<std::size_t>(state);
+    if (!questGiverView || index >= std::size(looks)) return;
+    questGiverView->SetData(looks[index].mark, looks[index].visibility, looks[index].canvas);
+}
+
+void Quest::HideQuestGiver() {
+    QuestGiverViewQuest* view = questGiverView.Get();
+    IQuestGiver* giver = view ? view->QuestGiver() : nullptr;
+    if (!giver) return;
+    giver->Hide();
+    const engine::Transform* parent = view->GetTransform().Parent();
+    PlayEffectAt(effectsFactory.Get(), EffectsId::Smoke, parent ? static_cast<const engine::Component&>(*parent) : *view,
+                 engine::Vector3(0, 0.5f, 0), "The quest giver's smoke");
+}
+
+engine::Transform* Quest::GiverTarget(float& radius) const {
+    QuestGiverViewQuest* view = questGiverView.Get();
+    if (!view) return nullptr;
+    IQuestGiver* giver = view->QuestGiver();
+    engine::Renderer* model = giver ? giver->Model() : nullptr;
+    radius = model ? model->GetBounds().extents.x * 2 : 0;
+    return &view->GetTransform();
 }
 
 void Quest::StopState() {
@@ -278,9 +330,16 @@ void Quest::ShowTarget() {
     if (config.QuestAvailability == QuestConfig::Availability::AfterMission) {
         throw engine::NotImplementedException("Quest.ShowLockReasonTarget: AfterMission");
     }
-    // The lock reason is the previous quest's giver, which the city does not hold yet.
-    engine::Log::Warning("Quest '{0}': the giver of {1} is not in the city, so nothing is shown.", config.Title,
-                         ToString(config.PreviousQuestId));
+    Quest* previous = questsManager ? questsManager->GetQuest(config.PreviousQuestId) : nullptr;
+    QuestGiverViewQuest* view = previous ? previous->QuestGiverView() : nullptr;
+    IQuestGiver* giver = view ? view->QuestGiver() : nullptr;
+    engine::Renderer* model = giver ? giver->Model() : nullptr;
+    if (!model) {
+        engine::Log::Warning("Quest '{0}': the giver of {1} is not in the city, so nothing is shown.", config.Title,
+                             ToString(config.PreviousQuestId));
+        return;
+    }
+    StartRoutineOnRunner(targetShowing, ShowTargetRoutine(&model->GetTransform()));
 }
 
 void Quest::StopTargetRoutine() {

@@ -27,7 +27,9 @@ class IQuestsManager;
 class IRoutineRunner;
 class ITutorialsManager;
 class IUIFactory;
+class Map;
 class QuestConfig;
+class QuestGiverViewQuest;
 
 namespace engine {
 class Transform;
@@ -85,6 +87,8 @@ public:
     static engine::Event<State> OnStateChangedStatic;
 
     QuestConfig& Config() const { return config; }
+    // The view above the quest's giver; none when the city has no giver of the quest.
+    QuestGiverViewQuest* QuestGiverView() const { return questGiverView.Get(); }
     QuestDataNullable& Data() { return *data; }
     const QuestDataNullable& Data() const { return *data; }
 
@@ -105,6 +109,10 @@ protected:
     virtual engine::Routine CompletedStateProgress();
     virtual engine::Routine FinishedStateProgress();
     void LogStateStarted() const;
+    // The city the quest's giver stands in; none where the quest runs without one.
+    virtual ::Map* CityMap() const { return nullptr; }
+    // The giver view's transform, its radius twice the x half-size of the giver's body; none without a view.
+    engine::Transform* GiverTarget(float& radius) const;
     // Where a paid reward's icons fly from.
     virtual engine::Vector3 RewardOrigin() const;
     IPlayerProgressManager* Progress() const { return playerProgressManager; }
@@ -130,12 +138,15 @@ private:
                    ITutorialsManager* tutorials);
 
     void SetState(State state);
+    void ShowOnGiverView(State state);
+    void HideQuestGiver();
     engine::Routine ShowTargetRoutine(engine::Transform* target);
     void FinishShowingTarget();
     void StartRoutineOnRunner(engine::RoutineHandle& handle, engine::Routine routine);
 
     QuestConfig& config;
     std::unique_ptr<QuestDataNullable> data;
+    engine::Ref<QuestGiverViewQuest> questGiverView;
     engine::RoutineHandle progress;
     engine::RoutineHandle targetShowing;
     engine::ScopedConnection nextClicked;

@@ -131,7 +131,7 @@ TEST(HeadlessRun, TheFirstRunPlaysIntoMainSavesTheDefaultRecordAndASecondRunKeep
 
     // What the store writes for a new player's record, through the same serialization, once the intro played,
     // the first region's start was reported, the spy stood still at the city's initial spawn point and the
-    // first quest became available.
+    // first quest became available; beside it, each of the ten choice givers' countdowns, none running.
     TemporaryFolder reference;
     PlayerProgress played(1);
     played.IsIntroPlayed = true;
@@ -142,7 +142,12 @@ TEST(HeadlessRun, TheFirstRunPlaysIntoMainSavesTheDefaultRecordAndASecondRunKeep
     engine::SaveStore(reference / "save.json").Save(PlayerProgressManager::ProgressKey, played);
     const std::string saved = Read(data / "save.json");
     ASSERT_FALSE(saved.empty()) << "the loss of focus at the end saves";
-    EXPECT_EQ(nlohmann::json::parse(saved), nlohmann::json::parse(Read(reference / "save.json"))) << saved;
+    nlohmann::json expected = nlohmann::json::parse(Read(reference / "save.json"));
+    for (int giver = 1; giver <= 10; ++giver) {
+        expected["TimerRealtime" + std::to_string(giver) + ".StartTime"] = 0;
+        expected["TimerRealtime" + std::to_string(giver) + ".Duration"] = 0.0;
+    }
+    EXPECT_EQ(nlohmann::json::parse(saved), expected) << saved;
 
     ProcessResult second = Spycity(run);
     ASSERT_EQ(second.exitCode, 0) << second.output;

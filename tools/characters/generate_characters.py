@@ -316,7 +316,7 @@ def main():
             if recruitable:
                 children += person_views()
             # Each recruitable kind is its role's class; quest givers stay plain people.
-            root_class = role_name if recruitable else "NPC"
+            root_class = role_name if recruitable else kind
             fields = {"recruitingView": 61} if recruitable else None
             if role_name == "Guard":
                 fields["detectionArea"] = 41

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from generated_documents import write_or_check  # noqa: E402
+import givers  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
@@ -32,7 +33,7 @@ OWNED_PREFIXES = ("templates/city/", "materials/city/", "configs/missions/")
 # Shared documents of which it sets one field, leaving the rest and their manifest entries as they are.
 GAME_CONFIG = "configs/GameConfig.json"
 OWNED_DOCUMENTS = ("configs/ExperienceConfig.json", "configs/AreasConfig.json", "configs/MissionsConfig.json",
-                   "configs/AnalyticsEventsConfig.json", "sprites/city/Zone.json")
+                   "configs/AnalyticsEventsConfig.json", "sprites/city/Zone.json", "sprites/city/Clock.json")
 
 # The city's layout: 60 x 60 cells on flat ground, (column, row) of each region; x grows east, z north.
 CELL = 60
@@ -144,8 +145,9 @@ def cell_centre(name):
 
 
 class Ids:
+    # Local ids 1 to 10 are the choice givers' timers', whose "id" is also the giver's id.
     def __init__(self):
-        self.last = 0
+        self.last = max(max(ids) for ids in givers.CHOICE_REGIONS.values())
 
     def __call__(self):
         self.last += 1
@@ -292,11 +294,14 @@ def area(content, name, materials, ids):
     camera_id = camera["components"][2]["id"] = ids()
     points = [spawn_point(name, k + 1, place, ids) for k, place in enumerate(spawn_places(name))]
     spawns = {"name": "Spawn Points", "children": [node for _, node in points]}
+    views, spawners, givers_node = givers.region_givers(CONTENT, name, materials, content.clock_sprite, ids)
     return {"name": name, "transform": {"localPosition": [cx, 0, cz]},
             "components": [{"type": "Area", "id": area_id, "Id": AREAS[name],
-                            "CharactersSpawnPoints": [point_id for point_id, _ in points], "enemyZones": [zone],
-                            "virtualCamera": camera_id, "areaProps": props, "ground": ground_transform}],
-            "children": [ground, {"name": "Buildings", "children": buildings}, flag, zone_node, camera, spawns]}, area_id
+                            "CharactersSpawnPoints": [point_id for point_id, _ in points], "QuestGiverViews": views,
+                            "choiceGiverSpawners": spawners, "enemyZones": [zone], "virtualCamera": camera_id,
+                            "areaProps": props, "ground": ground_transform}],
+            "children": [ground, {"name": "Buildings", "children": buildings}, flag, zone_node, camera, spawns,
+                         givers_node]}, area_id
 
 
 def border(a, b):
@@ -553,6 +558,11 @@ def main():
         materials["Building " + name] = material(content, "Building" + name, color)
     content.zone_sprite = content.write("sprites/city/Zone.json", {
         "rect": [0, 0, 128, 128], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "flat": True, "flatColor": [1, 1, 1, 1],
+    }, "Sprite")
+    materials.update(givers.materials(content, material))
+    content.clock_sprite = content.write("sprites/city/Clock.json", {
+        "rect": [0, 0, 128, 128], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "flat": True, "flatColor": [1, 1, 1, 1],
+        "picture": 5,
     }, "Sprite")
     city_guid = city(content, materials)
     content.set_field(GAME_CONFIG, "City", city_guid)

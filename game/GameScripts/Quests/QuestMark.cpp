@@ -14,6 +14,12 @@ void QuestMark::Initialize() {
     }
 }
 
+void QuestMark::SetParts(engine::Renderer* renderer, engine::Material* active, engine::Material* inactive) {
+    meshRenderer = renderer;
+    activeMarksMaterial.asset = active;
+    inactiveMarksMaterial.asset = inactive;
+}
+
 void QuestMark::MakeActive() { SetLook(activeMarksMaterial.Get(), true); }
 
 void QuestMark::MakeInactive() { SetLook(inactiveMarksMaterial.Get(), false); }

@@ -1,13 +1,14 @@
 #pragma once
 // The exclamation or question mark above a giver: drawn in the active material with its attention animation
 // playing, or in the inactive one standing still.
+#include "engine/assets/AssetLink.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "game/GameScripts/Common/ObjectShower.h"
 
 namespace engine {
-class Material;
 class Renderer;
-}  // namespace engine
+}
 
 class AttractAnimation;
 
@@ -16,6 +17,7 @@ public:
     void Initialize() override;
     void MakeActive();
     void MakeInactive();
+    void SetParts(engine::Renderer* renderer, engine::Material* active, engine::Material* inactive);
 
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -23,7 +25,7 @@ private:
     void SetLook(engine::Material* material, bool animated);
 
     engine::Ref<engine::Renderer> meshRenderer;
-    engine::Ref<engine::Material> activeMarksMaterial;
-    engine::Ref<engine::Material> inactiveMarksMaterial;
+    engine::AssetLink<engine::Material> activeMarksMaterial;
+    engine::AssetLink<engine::Material> inactiveMarksMaterial;
     engine::Ref<AttractAnimation> markAttractAnimation;
 };

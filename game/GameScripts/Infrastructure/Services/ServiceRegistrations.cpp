@@ -12,11 +12,10 @@
 //                          intro UI spawned, its fade-out awaited)
 //    QuestsPreviewDropdownGroup  UI/Windows/HUD.h (a place in the HUD's layout until the HUD's content puts the
 //                          dropdown there)
-//    QuestPopup            Missions/Core/Mission.cpp (hidden while a mission shows its target)
+//    QuestPopup            Missions/Core/Mission.cpp (hidden while a mission shows its target); Quests/Quest.cpp
+//                          (hidden at a claim and while a quest shows its target); QuestGiverViewQuest.cpp
+//                          ShowPopup (logs that the popup is not built, then accepts the quest)
 //    the 8 mission kinds   Missions/Core/MissionKinds.cpp (listed, none built: the chain logs the kind and stops)
-//    QuestGiverViewQuest,  Levels/Area.h, Map.h (each region's quest givers, and the choice givers the city does
-//    placed choice givers  not place yet: shown and hidden with the region's state, and their lookups)
-//    Diplomat, Manipulator Characters/Core (the quest givers' kinds; their templates stay plain people)
 #include "game/GameScripts/Infrastructure/Services/ServiceRegistrations.h"
 
 #include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextSpawner.h"

@@ -20,6 +20,7 @@ std::string CommandLine::Usage() {
            "  --frames N        how many frames a headless run steps (default 600)\n"
            "  --bot             a headless run is played by the bot, through input alone\n"
            "  --max-minutes M   the game minutes a bot plays at most (default 240); --frames wins\n"
+           "  --bot-regions N   a bot's run ends once N regions are captured (default: all, the game's end)\n"
            "  --seed S          seed of the random sources (default: from the system)\n"
            "  --data-dir DIR    where saves and preferences live (default: $SPYCITY_DATA_DIR,\n"
            "                    $XDG_DATA_HOME/spycity or ~/.local/share/spycity)\n"
@@ -76,6 +77,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 options.maxMinutes > 7 * 24 * 60) {
                 error = "--max-minutes takes a number of game minutes above 0 and up to a week, not '" +
                         std::string(*v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--bot-regions") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, options.botRegions) || options.botRegions < 1) {
+                error = "--bot-regions takes a whole number of regions from 1, not '" + std::string(*v) + "'";
                 return std::nullopt;
             }
         } else if (arg == "--seed") {

@@ -11,6 +11,7 @@ struct CommandLine {
     // A headless bot plays, until the game's end or maxMinutes of game time (unless --frames is given).
     bool bot = false;
     double maxMinutes = 240;
+    int botRegions = 0;  // the bot's run ends once this many regions are captured; 0: all of them
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string contentDir;

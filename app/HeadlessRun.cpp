@@ -153,6 +153,7 @@ int RunHeadless(const CommandLine& options, engine::InputScript* script) {
     std::unique_ptr<GameBot> bot;
     if (options.bot) {
         bot = std::make_unique<GameBot>(injector, options.seed.value_or(0), DataDirectory::Path());
+        bot->EndAtRegions(options.botRegions);
         // The bot's report joins the summary while the bot plays.
         ReportingBot = bot.get();
         static const bool added = RunSummary::AddSection("bot", [] { return ReportingBot ? ReportingBot->Report() : nullptr; });
@@ -163,7 +164,7 @@ int RunHeadless(const CommandLine& options, engine::InputScript* script) {
         // The frame about to run is the next of the engine's frame count.
         const int next = static_cast<int>(Time::FrameCount()) + 1;
         if (script) script->Apply(next, injector);
-        if (bot && !bot->BeforeFrame(next)) break;
+        if (bot && (!bot->BeforeFrame(next) || bot->Finished())) break;
         if (bot && bot->RestartDue()) {
             // The restarted game steps its first frame after the bot has seen it.
             if (!Restart(options, clock, *bot)) break;

@@ -434,6 +434,11 @@ void GameBot::Track(const Sight& s) {
                 Fail("the captured region " + name + " is no longer captured");
             }
         }
+        const std::size_t end = endAtRegions > 0 ? static_cast<std::size_t>(endAtRegions) : s.map->States().size();
+        if (!finished && end > 0 && regionsCaptured.size() >= end) {
+            finished = true;
+            Decide(goal, goalTarget, "finished", {{"regions", regionsCaptured.size()}});
+        }
     }
     if (!restartCheck && !s.currencies.empty() && s.currencies != lastCurrencies) {
         nlohmann::json point = {{"gameTime", gameTime}};
@@ -901,7 +906,7 @@ nlohmann::json GameBot::Report() const {
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return {{"outcome", failure ? "failed" : "played"},
+    return {{"outcome", failure ? "failed" : finished ? "finished" : "played"},
             {"failure", failure ? nlohmann::json(*failure) : nlohmann::json(nullptr)},
             {"gameMinutes", gameTime / 60.0},
             {"recruits", recruits},

@@ -58,6 +58,9 @@ public:
     // After the frame, with its real duration.
     void AfterFrame(double seconds);
     bool Failed() const { return failure.has_value(); }
+    // The run's end: the regions asked for captured (0: every region of the map, the game's end).
+    void EndAtRegions(int count) { endAtRegions = count; }
+    bool Finished() const { return finished; }
 
     // Once in each region, at a random moment of play, the bot has the game restarted in process as a phone
     // would (focus loss, world reset, start-up from the data directory). RestartDue says when; the run then
@@ -193,6 +196,8 @@ private:
     std::vector<double> frameSeconds;
     double planningSeconds = 0;
     std::optional<std::string> failure;
+    int endAtRegions = 0;
+    bool finished = false;
 
     nlohmann::json decisions = nlohmann::json::array();  // every line, written at the end
     std::deque<nlohmann::json> lastDecisions;

@@ -6,7 +6,9 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "tests/app/RunSpycity.h"
@@ -163,6 +165,36 @@ TEST(BotRun, TheBotRecruitsDeliversBuysAndRestartsAndItsInputReplaysEachLifeWith
     const nlohmann::json end = ReadJson(second / "s.json");
     EXPECT_EQ(end["currencies"], summary["currencies"]);
     EXPECT_EQ(end["spy"]["position"], summary["spy"]["position"]);
+}
+
+TEST(BotRun, FromAFreshSaveTheBotCapturesTheFirstRegionsWithinTheirGameTime) {
+    // The shipped city as it is. A sanitized program plays the first region alone: it runs many times slower.
+#ifdef SPYCITY_SANITIZED
+    const std::vector<std::string> regions = {"Arizona"};
+    const double budgetMinutes = 8;
+#else
+    const std::vector<std::string> regions = {"Arizona", "Utah"};
+    const double budgetMinutes = 20;
+#endif
+    TemporaryFolder folder;
+    const std::filesystem::path data = folder / "data";
+    ProcessResult run = Spycity(fmt::format("--headless --bot --seed 2 --bot-regions {} --max-minutes {} --data-dir {} "
+                                            "--summary {}",
+                                            regions.size(), budgetMinutes, data.string(), (data / "s.json").string()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json summary = ReadJson(data / "s.json");
+    const nlohmann::json& bot = summary["bot"];
+    EXPECT_EQ(bot["outcome"], "finished") << bot.dump(1);
+    EXPECT_EQ(summary["errors"], 0);
+    ASSERT_EQ(bot["regionsCaptured"].size(), regions.size()) << bot.dump(1);
+    for (std::size_t i = 0; i < regions.size(); ++i) EXPECT_EQ(bot["regionsCaptured"][i]["name"], regions[i]);
+    EXPECT_LT(bot["gameMinutes"].get<double>(), budgetMinutes);
+    // One restart in each region, each reading back what it wrote.
+    EXPECT_EQ(bot["restarts"], regions.size());
+    std::ifstream decisions(data / "bot-decisions.jsonl");
+    std::size_t checked = 0;
+    for (std::string line; std::getline(decisions, line);) checked += nlohmann::json::parse(line)["action"] == "restart checked";
+    EXPECT_EQ(checked, regions.size());
 }
 
 TEST(BotRun, WithMoneyToSpendTheBotSwipesTheUpgradesListToBuyRowsBelowItsFold) {

@@ -100,6 +100,8 @@ TEST(HeadlessRun, ArgumentsAreCheckedAndHelpListsTheFlags) {
         {"--headless --frames 1 --content /nonexistent", 1, "/nonexistent/manifest.json"},
         {"--bot --max-minutes 0", 2, "--max-minutes takes a number of game minutes above 0"},
         {"--bot --max-minutes soon", 2, "--max-minutes takes a number"},
+        {"--bot --bot-regions 0", 2, "--bot-regions takes a whole number of regions from 1"},
+        {"--bot --bot-regions two", 2, "--bot-regions takes a whole number"},
         {"--bot --input walk.json", 2, "--bot plays by itself and takes no --input script"},
     };
     for (const Case& c : cases) {

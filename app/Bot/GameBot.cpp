@@ -59,6 +59,7 @@
 #include "game/GameScripts/PlayerUpgrades/UpgradeConfig.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/IntroScene/IntroSceneUI.h"
 #include "game/GameScripts/UI/Windows/AreaOpenedWindow.h"
 #include "game/GameScripts/UI/Windows/ArrestWindow.h"
 #include "game/GameScripts/UI/Windows/GameOverWindow.h"
@@ -210,6 +211,10 @@ void GameBot::See(Sight& s) const {
                 s.buttonName = name;
             }
         };
+        // The first run's intro overlay, until its button is pressed.
+        if (IntroSceneUI* intro = uiFactory ? uiFactory->IntroSceneUI() : nullptr) {
+            offer(intro->Button(), "intro's button", intro->Button() && intro->Button()->IsInteractive());
+        }
         if (ArrestWindow* w = s.ui->ArrestWindow()) offer(w->NextButton(), "arrest window's next", w->IsOpen());
         if (GameOverWindow* w = s.ui->GameOverWindow()) s.gameOver = w->IsOpen();
         if (GameOverWindow* w = s.ui->GameOverWindow()) offer(w->NextButton(), "game-over window's next", w->IsOpen());

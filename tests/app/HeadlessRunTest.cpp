@@ -121,9 +121,9 @@ TEST(HeadlessRun, ARunThatLoggedErrorsSaysHowMany) {
 }
 
 TEST(HeadlessRun, TheFirstRunPlaysIntoMainSavesTheDefaultRecordAndASecondRunKeepsIt) {
-    TemporaryFolder data;  // empty: a first run
+    TemporaryFolder data;  // empty: a first run, whose intro waits for a tap on its button
     const std::string run = "--headless --frames 600 --data-dir " + data.Path().string();
-    ProcessResult first = Spycity(run);
+    ProcessResult first = Spycity(run + " --input " SPYCITY_TEST_DATA_DIR "/input/intro-tap.json");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;
     EXPECT_EQ(StatesEntered(first.output),
@@ -216,7 +216,8 @@ TEST(HeadlessRun, AWalkOnAFreshDataDirectoryEndsInPlayWithASummary) {
     TemporaryFolder data;
     const std::filesystem::path summaryFile = data / "out.json";
     ProcessResult run = Spycity("--headless --frames 600 --data-dir " + data.Path().string() +
-                                " --input " SPYCITY_TEST_DATA_DIR "/input/walk.json --summary " + summaryFile.string());
+                                " --input " SPYCITY_TEST_DATA_DIR "/input/first-run-walk.json --summary " +
+                                summaryFile.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     const nlohmann::json summary = nlohmann::json::parse(Read(summaryFile), nullptr, false);

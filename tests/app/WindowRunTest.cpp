@@ -251,7 +251,8 @@ TEST(WindowRun, TheCloseSignalRaisesTheLossOfFocusAndLeavesASave) {
             waitpid(pid, nullptr, 0);
         }
     } child{pid};
-    // Reads until the game plays (or gives up after a minute, so a stuck run fails instead of hanging).
+    // Reads until the game plays its first run's intro, which waits for its button (or gives up after a minute,
+    // so a stuck run fails instead of hanging).
     std::string output;
     bool playing = false;
     for (int waited = 0; !playing && waited < 600;) {
@@ -264,7 +265,7 @@ TEST(WindowRun, TheCloseSignalRaisesTheLossOfFocusAndLeavesASave) {
         ssize_t n = read(out[0], buffer, sizeof buffer);
         if (n <= 0) break;
         output.append(buffer, static_cast<std::size_t>(n));
-        playing = output.find("Game state: LevelLoopState") != std::string::npos;
+        playing = output.find("Game state: IntroState") != std::string::npos;
     }
     if (output.find("No window:") != std::string::npos) {
         close(out[0]);

@@ -13,6 +13,7 @@
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "engine/storage/SaveStore.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
@@ -97,7 +98,17 @@ TEST_F(StartUp, OnlyARecordWhoseIntroIsNotPlayedYetPlaysTheIntro) {
         engine::SaveStore::Default().Save(PlayerProgressManager::ProgressKey, saved);
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
         engine::SceneManager::LoadSceneAsync("Boot");
+        if (!c.introPlayed) {
+            Frames(60);
+            EXPECT_NE(dynamic_cast<IntroState*>(ServicesLocator::Instance()->GetService<GameStateMachine>()->CurrentState()),
+                      nullptr)
+                << "the intro waits for its button";
+            EXPECT_TRUE(PressIntroButton());
+        } else {
+            EXPECT_EQ(IntroOverlay(), nullptr);
+        }
         Frames(300);
+        EXPECT_EQ(IntroOverlay(), nullptr) << "the overlay is gone after its fade";
         std::vector<std::string> states;
         for (const auto& e : log.Entries()) {
             if (e.message.rfind("Game state: ", 0) == 0) states.push_back(e.message.substr(12));
@@ -128,7 +139,27 @@ TEST_F(StartUp, TheIntroWaitsOneSecondAndTheBlendThenMarksItselfPlayed) {
     const float blend = IntroState::IntroBlendTime(*brain);
     EXPECT_EQ(blend, 2.0f) << "the second custom blend of the main camera's brain";
 
-    Frames(static_cast<int>((1.0f + blend) * 60) - 6);
+    // The overlay holds the intro until its button is pressed; its fade then shows the city halfway.
+    Frames(120);
+    ASSERT_NE(IntroOverlay(), nullptr);
+    EXPECT_NE(dynamic_cast<IntroState*>(machine->CurrentState()), nullptr);
+    auto* group = IntroOverlay()->GetComponent<engine::CanvasGroup>();
+    EXPECT_EQ(group->Alpha(), 1);
+    int fadedOut = 0;
+    engine::ScopedConnection heard = IntroOverlay()->OnFadedOut.Connect([&] { ++fadedOut; });
+    ASSERT_TRUE(PressIntroButton());  // the touch's last frame is the press's release plus two
+    EXPECT_FALSE(IntroOverlay()->Button()->IsInteractive()) << "one press";
+    EXPECT_LT(group->Alpha(), 1);
+    Frames(26);
+    EXPECT_EQ(fadedOut, 0);
+    EXPECT_GT(group->Alpha(), 0.5f);
+    Frames(4);
+    EXPECT_EQ(fadedOut, 1) << "half way through the fade";
+    Frames(32);
+    EXPECT_EQ(IntroOverlay(), nullptr) << "destroyed at the fade's end";
+
+    // One second after the fade's midpoint, then the blend; 34 frames of that have passed.
+    Frames(static_cast<int>((1.0f + blend) * 60) - 6 - 34);
     EXPECT_NE(dynamic_cast<IntroState*>(machine->CurrentState()), nullptr);
     Frames(12);
     EXPECT_NE(dynamic_cast<LevelLoopState*>(machine->CurrentState()), nullptr);

@@ -8,8 +8,6 @@
 //  # service               file                     steps
 //
 // Classes not built yet that the UI factory hands out or the UI root holds:
-//    IntroSceneUI          Services/UIFactory/UIFactory.h (its spawn logs an error); IntroState.cpp 2 and 4 (the
-//                          intro UI spawned, its fade-out awaited)
 //    QuestsPreviewDropdownGroup  UI/Windows/HUD.h (a place in the HUD's layout until the HUD's content puts the
 //                          dropdown there)
 //    QuestPopup            Missions/Core/Mission.cpp (hidden while a mission shows its target); Quests/Quest.cpp

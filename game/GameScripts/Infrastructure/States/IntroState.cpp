@@ -1,6 +1,9 @@
 #include "game/GameScripts/Infrastructure/States/IntroState.h"
 
+#include <memory>
+
 #include "engine/events/Log.h"
+#include "engine/routines/WaitUntil.h"
 #include "engine/rig/CameraBrain.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
 #include "game/GameScripts/Cameras/VirtualCameraId.h"
@@ -15,6 +18,7 @@
 #include "game/GameScripts/Services/RoutineRunner/IRoutineRunner.h"
 #include "game/GameScripts/Services/TimeController/ITimeController.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/IntroScene/IntroSceneUI.h"
 
 void IntroState::Construct(engine::Ref<GameStateMachine> machine, IGameFactory* factory, ICameraManager* cameras,
                            engine::Ref<IRoutineRunner> runner, engine::Ref<ILoadingCurtainManager> curtain,
@@ -48,10 +52,23 @@ engine::Routine IntroState::Play() {
         map->SetWaterLow();
         map->HideAllStates();
     }
-    // 2. the intro UI is spawned and awaited here                 (intro UI: not built)
+    // 2. the intro overlay, awaited; the flags are shared in case the routine ends before the callbacks.
+    auto loaded = std::make_shared<bool>(false);
+    RequireService(uiFactory).SpawnIntroSceneUI([loaded] { *loaded = true; });
+    auto isLoaded = [loaded] { return *loaded; };
+    co_await engine::WaitUntil{isLoaded};
     // 3.
     if (loadingCurtainManager) loadingCurtainManager->Hide();
-    // 4. waiting for the intro UI's fade-out: no intro UI yet.
+    // 4. the player presses the overlay's button; its fade-out reaches the point where the city shows.
+    if (::IntroSceneUI* overlay = RequireService(uiFactory).IntroSceneUI()) {
+        auto fadedOut = std::make_shared<bool>(false);
+        engine::ScopedConnection heard = overlay->OnFadedOut.Connect([fadedOut] { *fadedOut = true; });
+        auto isFadedOut = [fadedOut] { return *fadedOut; };
+        co_await engine::WaitUntil{isFadedOut};
+    } else {
+        engine::Log::Error("The intro overlay was loaded but is gone: the intro goes on without its button.");
+    }
+    // 5.
     co_await engine::WaitForSecondsRealtime{1.0f};
     cameras.SelectVirtualCamera(VirtualCameraId::Player);
     CameraAgent* main = cameras.MainCamera();

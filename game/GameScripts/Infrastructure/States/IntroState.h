@@ -16,7 +16,8 @@ namespace engine {
 class CameraBrain;
 }
 
-// The first run's camera and water sequence over the city's map, on the routine runner, in real time.
+// The first run over the city's map, on the routine runner, in real time: the intro overlay waits for its
+// button, then the camera flies to the spy while the water rises.
 class IntroState : public IState {
 public:
     void Enter() override;

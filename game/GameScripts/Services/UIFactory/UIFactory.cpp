@@ -9,16 +9,9 @@
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewTap.h"
 #include "game/GameScripts/Common/ShowerHider.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
+#include "game/GameScripts/UI/IntroScene/IntroSceneUI.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/UI/UI.h"
-
-namespace {
-
-void LogNotBuilt(const char* overlay, const char* typeName) {
-    engine::Log::Error("The {} cannot be spawned: {} is not part of the game yet.", overlay, typeName);
-}
-
-}  // namespace
 
 void UIFactory::Construct(IAssetsProvider* assets, IConfigsProvider* configs) {
     assetsProvider = assets;
@@ -29,6 +22,7 @@ void UIFactory::Construct(IAssetsProvider* assets, IConfigsProvider* configs) {
 
 TutorialViewMask* UIFactory::TutorialMask() const { return dynamic_cast<TutorialViewMask*>(tutorialMask.held.Get()); }
 TutorialViewTap* UIFactory::TutorialTap() const { return dynamic_cast<TutorialViewTap*>(tutorialTap.held.Get()); }
+::IntroSceneUI* UIFactory::IntroSceneUI() const { return dynamic_cast<::IntroSceneUI*>(introSceneUI.held.Get()); }
 UIPopup* UIFactory::CamoTutorialPopup() const { return dynamic_cast<UIPopup*>(camoTutorialPopup.held.Get()); }
 
 void UIFactory::Initialize(Action onComplete) {
@@ -74,7 +68,9 @@ void UIFactory::SpawnTutorialTap(Action onComplete) {
     Spawn(tutorialTap, IAssetsProvider::Picker<TutorialViewTap>(), "TutorialViewTap", std::move(onComplete));
 }
 void UIFactory::DestroyTutorialTap() { Destroy(tutorialTap); }
-void UIFactory::SpawnIntroSceneUI(Action) { LogNotBuilt(introSceneUI.name, "IntroSceneUI"); }
+void UIFactory::SpawnIntroSceneUI(Action onComplete) {
+    Spawn(introSceneUI, IAssetsProvider::Picker<::IntroSceneUI>(), "IntroSceneUI", std::move(onComplete));
+}
 void UIFactory::DestroyIntroSceneUI() { Destroy(introSceneUI); }
 
 void UIFactory::SpawnCamoTutorialPopup(Action onComplete) {

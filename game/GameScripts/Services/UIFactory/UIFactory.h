@@ -1,9 +1,6 @@
 #pragma once
 // Sits beneath the services locator. Clones the UI root at start-up, and the overlays on request, each with
 // its services in before its own start-up runs.
-//
-// The tutorial overlays and the intro overlay are not part of the game yet: their spawns log an error and
-// clone nothing until their classes land, when each gets the picker of its class (see Spawn).
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +20,7 @@ public:
     ::UI* UI() const override;
     TutorialViewMask* TutorialMask() const override;
     TutorialViewTap* TutorialTap() const override;
-    ::IntroSceneUI* IntroSceneUI() const override { return nullptr; }
+    ::IntroSceneUI* IntroSceneUI() const override;
     UIPopup* CamoTutorialPopup() const override;
 
     void Initialize(Action onComplete) override;

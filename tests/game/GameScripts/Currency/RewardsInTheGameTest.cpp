@@ -41,6 +41,7 @@
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonPrice.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/UI/Windows/HUD.h"
+#include "Infrastructure/IntroPlayed.h"
 
 class RewardsInTheGame : public EngineTest {
 protected:
@@ -54,7 +55,8 @@ protected:
         });
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
         engine::SceneManager::LoadSceneAsync("Boot");
-        // A fresh record plays the intro first.
+        // A fresh record plays the intro first, once its button is pressed.
+        ASSERT_TRUE(PressIntroButton());
         for (int frame = 0; frame < 60 * 60 && !InPlay(); ++frame) Frames(1);
         ASSERT_TRUE(InPlay());
         locator = ServicesLocator::Instance();

@@ -12,6 +12,15 @@ void QuestGiverInfoBox::Initialize(const std::string& title, const std::string& 
     ShowButton();
 }
 
+void QuestGiverInfoBox::SetParts(HyperCasualButton* open, HyperCasualButton* lock, engine::RectTransform* group,
+                                 engine::TextLabel* title, engine::TextLabel* lockDescription) {
+    openPopupButton = open;
+    lockReasonButton = lock;
+    lockGroup = group;
+    titleText = title;
+    lockDescriptionText = lockDescription;
+}
+
 void QuestGiverInfoBox::ShowButton() { SetLocked(false); }
 
 void QuestGiverInfoBox::ShowLock() { SetLocked(true); }

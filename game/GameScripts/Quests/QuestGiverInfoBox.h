@@ -27,6 +27,8 @@ public:
     void ShowButton();
     void ShowLock();
 
+    void SetParts(HyperCasualButton* open, HyperCasualButton* lock, engine::RectTransform* group,
+                  engine::TextLabel* title, engine::TextLabel* lockDescription);
     HyperCasualButton* OpenPopupButton() const { return openPopupButton.Get(); }
     HyperCasualButton* LockReasonButton() const { return lockReasonButton.Get(); }
 

@@ -11,6 +11,15 @@ void QuestGiverView::Construct() {
     giver = questGiver ? questGiver->GetComponent<IQuestGiver>() : nullptr;
 }
 
+void QuestGiverView::SetParts(engine::GameObject* giverObject, QuestMark* exclamation, QuestMark* question,
+                              QuestGiverInfoBox* box) {
+    questGiver = giverObject;
+    exclamationMark = exclamation;
+    questionMark = question;
+    questGiverInfoBox = box;
+    Construct();
+}
+
 IQuestGiver* QuestGiverView::QuestGiver() const {
     if (giver) return giver.Get();
     // A view that was never injected (a test's, an editor's) still finds its giver.

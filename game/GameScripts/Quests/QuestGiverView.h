@@ -51,6 +51,7 @@ public:
     void SetMarkType(MarkType value) { currentMarkType = value; }
     void SetMarkVisibility(MarkVisibility value) { currentMarkVisibility = value; }
     void SetCanvasType(CanvasType value) { currentCanvasType = value; }
+    void SetParts(engine::GameObject* giverObject, QuestMark* exclamation, QuestMark* question, QuestGiverInfoBox* box);
 
     void Awake() override { Initialize(); }
     void VisitFields(engine::FieldVisitor& v) override;

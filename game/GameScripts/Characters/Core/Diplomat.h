@@ -16,6 +16,7 @@ class Diplomat : public NPC, public IDetectable, public IQuestGiver, public IInj
 public:
     ::QuestGiverView* QuestGiverView() const override;
     engine::Renderer* Model() const override;
+    void SetQuestGiverView(::QuestGiverView* value) { questGiverView = value; }
     void Show() override;
     void Hide() override { NPC::Hide(); }
 

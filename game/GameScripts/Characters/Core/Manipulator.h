@@ -11,6 +11,7 @@ class Manipulator : public NPC, public IDetectable, public IQuestGiver {
 public:
     ::QuestGiverView* QuestGiverView() const override { return questGiverView.Get(); }
     engine::Renderer* Model() const override;
+    void SetQuestGiverView(::QuestGiverView* value) { questGiverView = value; }
     void Show() override { NPC::Show(); }
     void Hide() override { NPC::Hide(); }
 

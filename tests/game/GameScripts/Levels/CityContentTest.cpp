@@ -20,6 +20,11 @@
 #include "game/GameScripts/Characters/Configs/EnemyConfig.h"
 #include "game/GameScripts/Characters/Configs/GuardConfig.h"
 #include "game/GameScripts/Characters/Core/CharactersSpawnPoint.h"
+#include "game/GameScripts/Characters/Core/Diplomat.h"
+#include "game/GameScripts/Characters/Core/Manipulator.h"
+#include "game/GameScripts/Choices/ChoiceGiverSpawner.h"
+#include "game/GameScripts/Choices/QuestGiverViewChoices.h"
+#include "game/GameScripts/Quests/QuestGiverViewQuest.h"
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/AreasConfig.h"
 #include "game/GameScripts/Levels/Map.h"
@@ -207,4 +212,63 @@ TEST_F(CityContent, EachRegionHasEightSpawnPointsOfKindsWithTemplatesOnWalkableG
     }
     EXPECT_EQ(people, 280);
     EXPECT_FLOAT_EQ(guards, 40) << "guards on average, each kind of a point equally likely";
+}
+
+TEST_F(CityContent, EachQuestHasOneGiverInItsRegionAndTheChoiceGiversStandWhereTheirIdsSay) {
+    Frames(1);
+    // Where a giver stands: on the mesh, 3 units clear of every spawn area of its region and of the base's trigger.
+    auto expectClear = [&](const Area& area, const engine::Vector3& at, const std::string& name) {
+        EXPECT_TRUE(OnMesh(at)) << name;
+        EXPECT_TRUE(Reaches(at)) << name << " is reached from the start once its region is open";
+        for (const auto& point : area.CharactersSpawnPoints()) {
+            const engine::Vector3 d = at - point->GetTransform().Position();
+            const bool rectangle = point->Shape() == CharactersSpawnPoint::SpawnAreaShape::Rectangle;
+            const bool apart = rectangle ? std::abs(d.x) >= point->Size().x / 2 + 3 || std::abs(d.z) >= point->Size().y / 2 + 3
+                                         : d.Magnitude() >= point->Radius() + 3;
+            EXPECT_TRUE(apart) << name << " and " << point->GetGameObject().Name();
+        }
+        const engine::Vector3 base = map->Base()->GetGameObject().GetTransform().Position();
+        EXPECT_GE(engine::Vector3::Distance(at, base), map->Base()->Radius() + 3) << name;
+    };
+    for (const auto& gate : map->Gates()) gate->OpenNow();
+
+    auto questRegion = [](int quest) { return quest < 4 ? AreaId::Arizona : quest < 8 ? AreaId::Utah : AreaId::California; };
+    std::set<int> quests;
+    std::set<int> choiceGivers;
+    for (const auto& area : map->States()) {
+        for (const auto& view : area->QuestGiverViews()) {
+            ASSERT_TRUE(view);
+            const int quest = static_cast<int>(view->QuestId());
+            EXPECT_TRUE(quests.insert(quest).second) << "one giver for quest " << quest;
+            EXPECT_EQ(area->Id(), questRegion(quest)) << quest;
+            auto* giver = dynamic_cast<Diplomat*>(view->QuestGiver());
+            ASSERT_NE(giver, nullptr) << quest;
+            EXPECT_EQ(giver->GetGameObject().Name(), "QuestGiver" + ToString(view->QuestId()));
+            EXPECT_EQ(giver->QuestGiverView(), view.Get());
+            EXPECT_EQ(map->GetQuestGiverView(view->QuestId()), view.Get());
+            EXPECT_FLOAT_EQ(view->GetTransform().LocalPosition().y, 2.4f);
+            EXPECT_TRUE(view->ExclamationMark() && view->QuestionMark() && view->InfoBox()) << quest;
+            ASSERT_NE(giver->Model(), nullptr);
+            expectClear(*area, giver->GetTransform().Position(), giver->GetGameObject().Name());
+        }
+        for (const auto& spawner : area->ChoiceGiverSpawners()) {
+            ASSERT_TRUE(spawner);
+            const int id = spawner->Id();
+            EXPECT_TRUE(choiceGivers.insert(id).second) << "giver " << id << " once";
+            EXPECT_EQ(spawner->GetGameObject().Name(), "ChoiceGiver " + std::to_string(id));
+            const AreaId region = id <= 6 ? static_cast<AreaId>((id + 1) / 2) : static_cast<AreaId>(id - 3);
+            EXPECT_EQ(area->Id(), region) << id;
+            QuestGiverViewChoices* view = spawner->GetQuestGiverViewChoices();
+            ASSERT_NE(view, nullptr) << id;
+            const ChoiceId expected = id == 1 ? ChoiceId::BribeSenator : id % 2 == 0 ? ChoiceId::Sequential : ChoiceId::Random;
+            EXPECT_EQ(view->GetChoiceId(), expected) << id;
+            auto* body = dynamic_cast<Manipulator*>(spawner->GetCharacter());
+            ASSERT_NE(body, nullptr) << id;
+            EXPECT_EQ(body->QuestGiverView(), view);
+            EXPECT_EQ(map->GetChoiceGiverSpawner(id), spawner.Get());
+            expectClear(*area, body->GetTransform().Position(), spawner->GetGameObject().Name());
+        }
+    }
+    EXPECT_EQ(quests.size(), static_cast<std::size_t>(QuestIdCount));
+    EXPECT_EQ(choiceGivers, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }

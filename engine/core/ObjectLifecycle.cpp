@@ -391,6 +391,7 @@ void ObjectLifecycle::DetachFromParentOrScene(GameObject& object) {
         auto& siblings = t.parent->children;
         std::erase(siblings, &t);
         t.parent = nullptr;
+        t.PoseChanged();
     } else {
         scenes.RemoveRoot(object);
     }

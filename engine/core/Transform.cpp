@@ -16,27 +16,62 @@ float SafeDivide(float a, float b) { return b == 0 ? 0.0f : a / b; }
 
 }  // namespace
 
-void Transform::SetLocalPosition(const Vector3& v) { localPosition = v; }
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation = q.Normalized(); }
-void Transform::SetLocalScale(const Vector3& v) { localScale = v; }
+void Transform::SetLocalPosition(const Vector3& v) {
+    localPosition = v;
+    PoseChanged();
+}
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation = q.Normalized();
+    PoseChanged();
+}
+void Transform::SetLocalScale(const Vector3& v) {
+    localScale = v;
+    PoseChanged();
+}
 Vector3 Transform::LocalEulerAngles() const { return localRotation.EulerAngles(); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation = Quaternion::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    localRotation = Quaternion::Euler(degrees);
+    PoseChanged();
+}
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+void Transform::PoseChanged() {
+    if (matrixStale && rotationStale) return;
+    matrixStale = true;
+    rotationStale = true;
+    for (Transform* child : children) child->PoseChanged();
+}
+
+const Matrix4x4& Transform::WorldMatrix() const {
+    if (matrixStale) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
+        worldMatrix = parent ? parent->WorldMatrix() * local : local;
+        matrixStale = false;
+    }
+    return worldMatrix;
+}
+
+const Quaternion& Transform::WorldRotation() const {
+    if (rotationStale) {
+        worldRotation = parent ? parent->WorldRotation() * localRotation : localRotation;
+        rotationStale = false;
+    }
+    return worldRotation;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
 Vector3 Transform::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
 
-void Transform::SetPosition(const Vector3& v) { localPosition = parent ? parent->InverseTransformPoint(v) : v; }
+void Transform::SetPosition(const Vector3& v) {
+    localPosition = parent ? parent->InverseTransformPoint(v) : v;
+    PoseChanged();
+}
 
-Quaternion Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quaternion Transform::Rotation() const { return WorldRotation(); }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation = parent ? (Quaternion::Inverse(parent->Rotation()) * q).Normalized() : q.Normalized();
+    PoseChanged();
 }
 
 Vector3 Transform::EulerAngles() const { return Rotation().EulerAngles(); }
@@ -59,11 +94,11 @@ Vector3 Transform::Up() const { return Rotation() * Vector3::Up; }
 
 void Transform::SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::TransformPoint(const Vector3& p) const { return WorldMatrix().MultiplyPoint3x4(p); }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
 Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }
 Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(Rotation()) * d; }
-Vector3 Transform::TransformVector(const Vector3& v) const { return LocalToWorldMatrix().MultiplyVector(v); }
+Vector3 Transform::TransformVector(const Vector3& v) const { return WorldMatrix().MultiplyVector(v); }
 Vector3 Transform::InverseTransformVector(const Vector3& v) const { return WorldToLocalMatrix().MultiplyVector(v); }
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
@@ -78,6 +113,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     Quaternion r = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
         localRotation = (localRotation * r).Normalized();
+        PoseChanged();
     } else {
         SetRotation(r * Rotation());
     }
@@ -102,9 +138,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                    newParent->Name());
         return;
     }
-    Vector3 worldPosition = Position();
-    Quaternion worldRotation = Rotation();
-    Vector3 worldScale = LossyScale();
+    Vector3 keptPosition = Position();
+    Quaternion keptRotation = Rotation();
+    Vector3 keptScale = LossyScale();
     bool wasActive = self.ActiveInHierarchy();
     Transform* oldParent = parent;
 
@@ -128,16 +164,18 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else if (Scene* scene = self.GetScene()) {
         scene->roots.push_back(&self);
     }
+    PoseChanged();
 
     if (worldPositionStays) {
-        SetPosition(worldPosition);
-        SetRotation(worldRotation);
+        SetPosition(keptPosition);
+        SetRotation(keptRotation);
         if (newParent) {
             Vector3 p = newParent->LossyScale();
-            localScale = Vector3(SafeDivide(worldScale.x, p.x), SafeDivide(worldScale.y, p.y), SafeDivide(worldScale.z, p.z));
+            localScale = Vector3(SafeDivide(keptScale.x, p.x), SafeDivide(keptScale.y, p.y), SafeDivide(keptScale.z, p.z));
         } else {
-            localScale = worldScale;
+            localScale = keptScale;
         }
+        PoseChanged();
     }
     ParentChanged(oldParent, worldPositionStays);
     world.OnParentChanged(self, wasActive);
@@ -228,12 +266,14 @@ void Transform::TakePlaceOf(Transform& old) {
     old.children.clear();
     for (Transform* child : children) child->parent = this;
     if (parent) std::replace(parent->children.begin(), parent->children.end(), &old, this);
+    for (Transform* child : children) child->PoseChanged();
 }
 
 void Transform::VisitFields(FieldVisitor& v) {
     Field(v, "localPosition", localPosition);
     Field(v, "localRotation", localRotation);
     Field(v, "localScale", localScale);
+    if (v.IsReading()) PoseChanged();
 }
 
 }  // namespace engine

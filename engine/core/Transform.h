@@ -1,5 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object, local to its parent, with the parent and ordered children.
+// The world matrix and rotation are cached: computed from the chain when first asked for, and dropped for the
+// transform and everything beneath it whenever a local value or the parent changes.
 #include <string_view>
 #include <vector>
 
@@ -41,7 +43,7 @@ public:
     // Turns the object so that its forward axis points along the direction.
     void SetForward(const Vector3& direction);
 
-    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 LocalToWorldMatrix() const { return WorldMatrix(); }
     Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -86,11 +88,21 @@ private:
     friend class GameObject;
     friend class ObjectLifecycle;
 
+    const Matrix4x4& WorldMatrix() const;
+    const Quaternion& WorldRotation() const;
+    // Drops the cached world pose of this transform and of its descendants.
+    void PoseChanged();
+
     Vector3 localPosition = Vector3::Zero;
     Quaternion localRotation = Quaternion::Identity;
     Vector3 localScale = Vector3::One;
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    // A stale transform's descendants are all stale, so marking stops at the first one already marked.
+    mutable Matrix4x4 worldMatrix;
+    mutable Quaternion worldRotation;
+    mutable bool matrixStale = true;
+    mutable bool rotationStale = true;
 };
 
 }  // namespace engine

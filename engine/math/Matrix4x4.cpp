@@ -60,10 +60,14 @@ Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
     Matrix4x4 m = Rotate(rotation);
-    m.SetColumn(0, m.GetColumn(0) * scale.x);
-    m.SetColumn(1, m.GetColumn(1) * scale.y);
-    m.SetColumn(2, m.GetColumn(2) * scale.z);
-    m.SetColumn(3, Vector4(position, 1.0f));
+    const float s[3] = {scale.x, scale.y, scale.z};
+    for (int col = 0; col < 3; ++col) {
+        for (int row = 0; row < 4; ++row) m.At(row, col) *= s[col];
+    }
+    m.At(0, 3) = position.x;
+    m.At(1, 3) = position.y;
+    m.At(2, 3) = position.z;
+    m.At(3, 3) = 1.0f;
     return m;
 }
 

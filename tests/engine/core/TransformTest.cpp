@@ -34,6 +34,67 @@ TEST_F(TransformTest, WorldPoseFollowsTheParentChain) {
     EXPECT_EQ(c.LocalPosition(), Vector3(2, 0, 0));
 }
 
+namespace {
+
+// The world pose composed afresh from the local values up the chain, the way the transform composes it.
+struct ComposedPose {
+    Matrix4x4 matrix;
+    Quaternion rotation;
+    Vector3 position;
+};
+
+ComposedPose Compose(const Transform& t) {
+    const Transform* parent = t.Parent();
+    Matrix4x4 local = Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    if (!parent) return {local, t.LocalRotation(), t.LocalPosition()};
+    ComposedPose above = Compose(*parent);
+    return {above.matrix * local, above.rotation * t.LocalRotation(), above.matrix.MultiplyPoint3x4(t.LocalPosition())};
+}
+
+}  // namespace
+
+TEST_F(TransformTest, TheWorldPoseFollowsEveryChangeOfTheChainAfterItWasRead) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* middle = GameObject::Create("middle", &root->GetTransform());
+    GameObject* leaf = GameObject::Create("leaf", &middle->GetTransform());
+    GameObject* other = GameObject::Create("other");
+    Transform& r = root->GetTransform();
+    Transform& m = middle->GetTransform();
+    Transform& l = leaf->GetTransform();
+    Transform& o = other->GetTransform();
+    m.SetLocalPosition(Vector3(0, 1, 2));
+    l.SetLocalPosition(Vector3(1, 0, 0));
+    o.SetPosition(Vector3(-3, 0, 5));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"root moved", [&] { r.SetPosition(Vector3(4, 0, -1)); }},
+        {"root turned", [&] { r.SetRotation(Quaternion::Euler(0, 90, 0)); }},
+        {"middle scaled", [&] { m.SetLocalScale(Vector3(2, 1, 3)); }},
+        {"middle turned in its own frame", [&] { m.Rotate(Vector3(0, 30, 0)); }},
+        {"middle turned in the world", [&] { m.Rotate(Vector3(10, 0, 0), Space::World); }},
+        {"leaf given local angles", [&] { l.SetLocalEulerAngles(Vector3(0, 0, 45)); }},
+        {"leaf placed in the world", [&] { l.SetPosition(Vector3(7, 2, 7)); }},
+        {"root looks at a point", [&] { r.LookAt(Vector3(10, 0, 10)); }},
+        {"leaf moved under other, keeping its pose", [&] { l.SetParent(&o, true); }},
+        {"other translated", [&] { o.Translate(Vector3(0, 0, 2)); }},
+        {"other under the leaf's old parent, keeping its locals", [&] { o.SetParent(&m, false); }},
+        {"root turned again", [&] { r.Rotate(Vector3(0, -60, 0)); }},
+        {"middle made a root", [&] { m.SetParent(nullptr, true); }},
+        {"middle moved as a root", [&] { m.SetLocalPosition(Vector3(-2, 0, 0)); }},
+    };
+    for (const auto& [what, change] : changes) {
+        // Read every pose first, so a cache that missed the change would show.
+        for (Transform* t : {&r, &m, &l, &o}) (void)t->LocalToWorldMatrix(), (void)t->Rotation();
+        change();
+        for (Transform* t : {&r, &m, &l, &o}) {
+            ComposedPose expected = Compose(*t);
+            EXPECT_EQ(t->LocalToWorldMatrix(), expected.matrix) << what << ": " << t->Name();
+            EXPECT_EQ(t->Rotation(), expected.rotation) << what << ": " << t->Name();
+            EXPECT_EQ(t->Position(), expected.position) << what << ": " << t->Name();
+        }
+    }
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
     GameObject* a = GameObject::Create("a");
     a->GetTransform().SetPosition(Vector3(1, 2, 3));

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the game's windows into the UI root (content/templates/UI.json): the HUD with its currency views,
 experience bar, backpack bar, buttons and the places of the missions view and quests dropdown; the arrest,
-region, quest-target, settings, completed, game-over and loading windows; the upgrades and choices popups over them. They sit under the
-root's "Content" area, after what other tools placed there; the root's window and popup fields point at them.
+region, quest-target, settings, completed, game-over and loading windows; the quest, upgrades and choices popups
+over them. They sit under the root's "Content" area, after what other tools placed there; the root's window and
+popup fields point at them.
 
 Run from anywhere; it rewrites only the windows it owns:  python3 tools/ui/generate_windows.py
 With --check it writes nothing and exits with 1 when the committed document differs from what it would write.
@@ -76,6 +77,15 @@ def window(ids, name, kind, fields=None, children=(), pages=None):
         component["groups"] = pages
     return wid, {"name": name, "transform": rect(stretch=True),
                  "components": [{"type": "CanvasGroup", "id": group}, component], "children": list(children)}
+
+
+def wrapped_text(name, tid, value, size, anchor, position, box, rich=False):
+    """A centred label that wraps its words and takes no rays."""
+    component = {"type": "TextLabel", "id": tid, "text": value, "color": WHITE, "fontSize": size, "alignment": 4,
+                 "wordWrapping": True, "raycastTarget": False}
+    if rich:
+        component["richText"] = True
+    return {"name": name, "transform": rect(anchor, box, position), "components": [component]}
 
 
 def bar(ids, name, anchor, size, position, text=""):
@@ -389,24 +399,13 @@ def upgrades_popup(ids):
     group, popup, panel = ids(), ids(), ids()
     viewport, items, scroll = ids(), ids(), ids()
     row, icon, title, description, level, burst, highlight = ids(), ids(), ids(), ids(), ids(), ids(), ids()
-    price, price_base, price_image, price_view, price_content = ids(), ids(), ids(), ids(), ids()
-    item, item_icon, item_text = ids(), ids(), ids()
+    price, price_base, price_image = ids(), ids(), ids()
+    price_view, price_view_node = price_row(ids, rect(stretch=True))
 
     def labelled(name, tid, value, size, anchor, position, size_delta, alignment=4, color=WHITE):
         component, transform = text(tid, value, size, anchor, position, size_delta, alignment, color)
         return {"name": name, "transform": transform, "components": [component]}
 
-    price_item = {"name": "PriceItem", "active": False, "transform": rect(size=(120, 64)),
-                  "components": [{"type": "AdaptivePriceViewItem", "id": item, "icon": item_icon, "text": item_text},
-                                 {"type": "FitToChildrenSize", "fitType": 0, "childNameToIgnore": "Bg"}],
-                  "children": [
-                      {"name": "Bg", "transform": rect(stretch=True),
-                       "components": [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}]},
-                      {"name": "Icon", "transform": rect((0, 0.5), (56, 56), (28, 0)),
-                       "components": [{"type": "Image", "id": item_icon, "raycastTarget": False}]},
-                      {"name": "Text", "transform": rect((0, 0.5), (60, 64), (90, 0)),
-                       "components": [text(item_text, "", 44, (0, 0.5), (0, 0), (0, 0), alignment=3)[0],
-                                      {"type": "FitToTextSize", "orientation": 1}]}]}
     price_button = {
         "name": "PriceButton", "transform": rect((1, 0.5), (230, 110), (-135, 0)),
         "components": [{"type": "Image", "color": [1, 1, 1, 0]},
@@ -417,17 +416,7 @@ def upgrades_popup(ids):
         "children": [{"name": "Base", "transform": rect(stretch=True, rid=price_base),
                       "components": [{"type": "Image", "id": price_image, "color": [0.3, 0.75, 0.35, 1],
                                       "raycastTarget": False}],
-                      "children": [{"name": "PriceView", "transform": rect(stretch=True),
-                                    "components": [{"type": "AdaptivePriceView", "id": price_view,
-                                                    "itemTemplate": item, "content": price_content}],
-                                    "children": [
-                                        {"name": "Content", "transform": rect(stretch=True, rid=price_content),
-                                         "components": [{"type": "HorizontalLayoutGroup", "spacing": 8,
-                                                         "childAlignment": 4, "childControlWidth": False,
-                                                         "childControlHeight": False,
-                                                         "childForceExpandWidth": False,
-                                                         "childForceExpandHeight": False}]},
-                                        price_item]}]}]}
+                      "children": [price_view_node]}]}
     row_node = {
         "name": "UpgradeRow", "active": False, "transform": rect((0.5, 1), (900, 220)),
         "components": [{"type": "Image", "color": [0.16, 0.18, 0.24, 1], "raycastTarget": False},
@@ -481,6 +470,31 @@ def upgrades_popup(ids):
     return popup, node
 
 
+def price_row(ids, transform, text_size=44):
+    """A price view: a row of items (icon and text) cloned from the inactive item template beside the row."""
+    view, content, item, item_icon, item_text = ids(), ids(), ids(), ids(), ids()
+    price_item = {"name": "PriceItem", "active": False, "transform": rect(size=(120, 64)),
+                  "components": [{"type": "AdaptivePriceViewItem", "id": item, "icon": item_icon, "text": item_text},
+                                 {"type": "FitToChildrenSize", "fitType": 0, "childNameToIgnore": "Bg"}],
+                  "children": [
+                      {"name": "Bg", "transform": rect(stretch=True),
+                       "components": [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False}]},
+                      {"name": "Icon", "transform": rect((0, 0.5), (56, 56), (28, 0)),
+                       "components": [{"type": "Image", "id": item_icon, "raycastTarget": False}]},
+                      {"name": "Text", "transform": rect((0, 0.5), (60, 64), (90, 0)),
+                       "components": [{"type": "TextLabel", "id": item_text, "text": "", "color": WHITE,
+                                       "fontSize": text_size, "alignment": 3, "raycastTarget": False,
+                                       "richText": True},
+                                      {"type": "FitToTextSize", "orientation": 1}]}]}
+    return view, {"name": "PriceView", "transform": transform,
+                  "components": [{"type": "AdaptivePriceView", "id": view, "itemTemplate": item, "content": content}],
+                  "children": [{"name": "Content", "transform": rect(stretch=True, rid=content),
+                                "components": [{"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": 4,
+                                                "childControlWidth": False, "childControlHeight": False,
+                                                "childForceExpandWidth": False, "childForceExpandHeight": False}]},
+                               price_item]}
+
+
 def popup_close_button(ids):
     """The red cross in a popup's top right corner."""
     close, close_base, close_image = ids(), ids(), ids()
@@ -494,16 +508,50 @@ def popup_close_button(ids):
                                  "children": [label(ids, "X", 64, name="Label")[1]]}]}
 
 
+def quest_popup(ids):
+    """A quest: its title and text, the target kind with its count, the progress of the last stage, the reward
+    behind its highlight, the buttons that show the target and claim the reward, and the close button."""
+    group, popup, panel, title, description, highlight = ids(), ids(), ids(), ids(), ids(), ids()
+
+
+    target, target_node = price_row(ids, rect((0.5, 1), (600, 90), (0, -420)), text_size=48)
+    progress, progress_node = bar(ids, "Progress", (0.5, 1), (700, 60), (0, -540))
+    reward, reward_node = price_row(ids, rect((0.5, 1), (600, 90), (0, -730)))
+    show_target, show_target_node = button(ids, "ShowTargetButton", "Show", (0.5, 0), (360, 130), (0, 130))
+    claim, claim_node = button(ids, "ClaimButton", "Claim", (0.5, 0), (360, 130), (0, 130))
+    close, close_node = popup_close_button(ids)
+    node = {"name": "QuestPopup", "transform": rect(stretch=True),
+            "components": [{"type": "CanvasGroup", "id": group},
+                           {"type": "QuestPopup", "id": popup, "canvasGroup": group, "content": panel,
+                            "closeButton": close, "autoPauseTime": True, "titleText": title,
+                            "descriptionText": description, "targetView": target, "rewardView": reward,
+                            "rewardHighlight": highlight, "progressBar": progress,
+                            "showTargetButton": show_target, "claimButton": claim}],
+            "children": [{"name": "Dim", "transform": rect(stretch=True),
+                          "components": [{"type": "Image", "color": [0, 0, 0, 0.6]}]},
+                         {"name": "Panel", "transform": rect(size=(900, 1100), rid=panel),
+                          "components": [{"type": "Image", "color": [0.1, 0.11, 0.15, 1]}],
+                          "children": [wrapped_text("Title", title, "", 64, (0.5, 1), (0, -100), (760, 100),
+                                                    rich=True),
+                                       wrapped_text("Description", description, "", 40, (0.5, 1), (0, -250),
+                                                    (760, 160), rich=True),
+                                       target_node, progress_node,
+                                       wrapped_text("RewardTitle", ids(), "Reward", 44, (0.5, 1), (0, -640),
+                                                    (600, 60), rich=True),
+                                       {"name": "RewardHighlight", "active": False,
+                                        "transform": rect((0.5, 1), (640, 120), (0, -730)),
+                                        "components": [{"type": "Image", "id": highlight,
+                                                        "color": [1, 0.85, 0.2, 0.35], "raycastTarget": False}]},
+                                       reward_node, show_target_node, claim_node, close_node]}]}
+    return popup, node
+
+
 def choices_popup(ids):
     """A giver's event: the title, the answers' page (rows cloned from the two templates beside it), the outcome
     page with the chosen answer, its outcome, the place of the reward lines and OK, and the close button."""
     group, popup, panel, title, page = ids(), ids(), ids(), ids(), ids()
     outcome, chosen, description, rewards = ids(), ids(), ids(), ids()
 
-    def text(name, tid, value, size, anchor, position, box):
-        return {"name": name, "transform": rect(anchor, box, position),
-                "components": [{"type": "TextLabel", "id": tid, "text": value, "color": WHITE, "fontSize": size,
-                                "alignment": 4, "wordWrapping": True, "raycastTarget": False}]}
 
     def row(name, color, is_rv):
         rid, description_id = ids(), ids()
@@ -512,7 +560,7 @@ def choices_popup(ids):
         node["components"].append({"type": "ChoicesPopupItem", "id": rid, "description": description_id,
                                    "button": bid, "isRV": is_rv})
         node["components"][0]["color"] = color
-        node["children"][1] = text("Text", description_id, "", 40, (0.5, 0.5), (0, 0), (780, 120))
+        node["children"][1] = wrapped_text("Text", description_id, "", 40, (0.5, 0.5), (0, 0), (780, 120))
         node["components"][1]["text"] = description_id
         return rid, node
 
@@ -522,8 +570,8 @@ def choices_popup(ids):
     outcome_node = {"name": "Outcome", "active": False, "transform": rect(stretch=True),
                     "components": [{"type": "ChoicesOutcomeGroup", "id": outcome, "rewardItemsContainer": rewards,
                                     "chosenRewardText": chosen, "description": description, "okButton": ok}],
-                    "children": [text("Chosen", chosen, "", 48, (0.5, 1), (0, -230), (820, 110)),
-                                 text("Description", description, "", 40, (0.5, 1), (0, -380), (820, 180)),
+                    "children": [wrapped_text("Chosen", chosen, "", 48, (0.5, 1), (0, -230), (820, 110)),
+                                 wrapped_text("Description", description, "", 40, (0.5, 1), (0, -380), (820, 180)),
                                  {"name": "Rewards",
                                   "transform": {"type": "RectTransform", "id": rewards, "anchorMin": [0.5, 0],
                                                 "anchorMax": [0.5, 0], "sizeDelta": [820, 200],
@@ -551,7 +599,7 @@ def choices_popup(ids):
                           "components": [{"type": "Image", "color": [0, 0, 0, 0.6]}]},
                          {"name": "Panel", "transform": rect(size=(940, 1100), rid=panel),
                           "components": [{"type": "Image", "color": [0.1, 0.11, 0.15, 1]}],
-                          "children": [text("Title", title, "", 60, (0.5, 1), (0, -110), (820, 140)),
+                          "children": [wrapped_text("Title", title, "", 60, (0.5, 1), (0, -110), (820, 140)),
                                        close_node, page_node, outcome_node]},
                          item_node, item_rv_node]}
     return popup, node
@@ -562,7 +610,7 @@ WINDOWS = [("HUD", hud), ("CompletedWindow", completed_window),
            ("GameOverWindow", lambda ids: simple_window(ids, "GameOverWindow", "GameOverWindow")),
            ("SettingsWindow", settings_window), ("LevelLoadingWindow", loading_window),
            ("QuestTargetWindow", quest_target_window), ("ArrestWindow", arrest_window),
-           ("AreaOpenedWindow", area_window), ("PlayerUpgradesPopup", upgrades_popup),
+           ("AreaOpenedWindow", area_window), ("QuestPopup", quest_popup), ("PlayerUpgradesPopup", upgrades_popup),
            ("ChoicesPopup", choices_popup)]
 
 

@@ -29,7 +29,7 @@ bool ReactiveFloat::Equals(const ReactiveFloat* a, const ReactiveFloat* b) {
 }
 
 std::string ReactiveFloat::ToString() const {
-    return NumberFormat::General(Value(), NumberFormat::SingleDigits, engine::Culture::Current());
+    return NumberFormat::Float(Value());
 }
 
 std::size_t ReactiveFloat::GetHashCode() const { return std::hash<float>{}(Value()); }

@@ -115,8 +115,3 @@ engine::Transform* CatchCharacterQuest::GetCurrentTarget(float& radius) {
 }
 
 ::Map* CatchCharacterQuest::CityMap() const { return gameFactory ? gameFactory->Map() : nullptr; }
-
-engine::Vector3 CatchCharacterQuest::RewardOrigin() const {
-    Spy* spy = gameFactory ? gameFactory->Spy() : nullptr;
-    return spy ? spy->GetTransform().Position() : engine::Vector3::Zero;
-}

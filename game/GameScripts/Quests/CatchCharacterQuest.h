@@ -23,7 +23,6 @@ public:
 
 protected:
     engine::Routine AcceptedStateProgress() override;
-    engine::Vector3 RewardOrigin() const override;
     ::Map* CityMap() const override;
 
 private:

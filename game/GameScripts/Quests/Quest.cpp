@@ -27,6 +27,7 @@
 #include "game/GameScripts/Services/TutorialManager/ITutorialsManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/Popups/QuestPopup.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/UI/Windows/QuestTargetWindow.h"
 
@@ -288,7 +289,12 @@ engine::Routine Quest::FinishedStateProgress() {
     co_return;
 }
 
-engine::Vector3 Quest::RewardOrigin() const { return engine::Vector3::Zero; }
+engine::Vector3 Quest::RewardOrigin() const {
+    ::UI* ui = uiFactory ? uiFactory->UI() : nullptr;
+    QuestPopup* popup = ui ? ui->QuestPopup() : nullptr;
+    engine::Transform* view = popup ? popup->RewardViewTransform() : nullptr;
+    return view ? view->Position() : engine::Vector3::Zero;
+}
 
 void Quest::GetReward() {
     if (Data().GetState() != State::Completed) {
@@ -310,7 +316,7 @@ void Quest::GetReward() {
         case QuestConfig::QuestRewardType::None:
             break;
     }
-    // The quest popup hides here once it exists.
+    if (::UI* ui = uiFactory ? uiFactory->UI() : nullptr) ui->HideQuestPopup();
     StartState(State::Finished);
 }
 
@@ -352,9 +358,9 @@ engine::Routine Quest::ShowTargetRoutine(engine::Transform* target) {
     if (VirtualCamera* camera = cameras.GetVirtualCamera(VirtualCameraId::Quest)) camera->SetTarget(target);
     cameras.SelectVirtualCamera(VirtualCameraId::Quest);
     RequireService(playerController).Disable();
-    // The quest popup, when open, hides here once it exists.
     ::UI* ui = RequireService(uiFactory).UI();
     if (ui) {
+        ui->HideQuestPopup();
         ui->ShowQuestTargetWindow();
         if (QuestTargetWindow* window = ui->QuestTargetWindow()) {
             if (HyperCasualButton* next = window->NextButton()) {

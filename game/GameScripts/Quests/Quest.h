@@ -113,8 +113,8 @@ protected:
     virtual ::Map* CityMap() const { return nullptr; }
     // The giver view's transform, its radius twice the x half-size of the giver's body; none without a view.
     engine::Transform* GiverTarget(float& radius) const;
-    // Where a paid reward's icons fly from.
-    virtual engine::Vector3 RewardOrigin() const;
+    // Where a paid reward's icons fly from: the quest popup's reward view.
+    engine::Vector3 RewardOrigin() const;
     IPlayerProgressManager* Progress() const { return playerProgressManager; }
 
     IPlayerProgressManager* playerProgressManager = nullptr;

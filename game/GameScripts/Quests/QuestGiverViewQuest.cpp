@@ -8,6 +8,8 @@
 #include "game/GameScripts/Quests/QuestsConfig.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/Popups/QuestPopup.h"
+#include "game/GameScripts/UI/UI.h"
 
 void QuestGiverViewQuest::Construct(engine::Ref<IUIFactory> factory, IConfigsProvider* configs,
                                     IQuestsManager* quests) {
@@ -46,8 +48,15 @@ void QuestGiverViewQuest::OnInitialize() {
 }
 
 void QuestGiverViewQuest::ShowPopup() {
-    // The quest popup of the UI root is filled and shown here once the root holds it.
-    engine::Log::Error("The quest giver view '{}': the quest popup is not built.", Name());
+    // The popup is filled before the acceptance, so it shows the state the player tapped.
+    ::UI* ui = uiFactory ? uiFactory->UI() : nullptr;
+    QuestPopup* popup = ui ? ui->QuestPopup() : nullptr;
+    if (popup && questConfig) {
+        popup->Initialize(*questConfig);
+        popup->Show();
+    } else {
+        engine::Log::Error("The quest giver view '{}' has no quest popup to show {} in.", Name(), ToString(questId));
+    }
     RequireService(questsManager).AcceptQuest(questId);
 }
 

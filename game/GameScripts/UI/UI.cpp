@@ -23,6 +23,7 @@
 #include "game/GameScripts/Cameras/CameraAgent.h"
 #include "game/GameScripts/Choices/ChoicesPopup.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopup.h"
+#include "game/GameScripts/UI/Popups/QuestPopup.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 
 void UI::Construct(ICameraManager* manager) { cameraManager = manager; }
@@ -91,6 +92,7 @@ void UI::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "QuestTargetWindow", questTargetWindow);
     engine::Field(v, "ArrestWindow", arrestWindow);
     engine::Field(v, "AreaOpenedWindow", areaOpenedWindow);
+    engine::Field(v, "QuestPopup", questPopup);
     engine::Field(v, "PlayerUpgradesPopup", playerUpgradesPopup);
     engine::Field(v, "ChoicesPopup", choicesPopup);
     engine::Field(v, "banner", banner);
@@ -122,6 +124,10 @@ void UI::ShowGameOverWindow() { OpenAnimated(gameOverWindow.Get()); }
 void UI::ShowSettingsWindow() { OpenAnimated(settingsWindow.Get()); }
 void UI::ShowLevelLoadingWindow() { OpenNow(levelLoadingWindow.Get()); }
 void UI::ShowQuestTargetWindow() { OpenNow(questTargetWindow.Get()); }
+
+void UI::HideQuestPopup() {
+    if (questPopup && questPopup->IsOpen()) questPopup->Hide();
+}
 
 // The open window of the run's UI root, or null without one open.
 REGISTER_RUN_SUMMARY_SECTION("window", []() -> nlohmann::json {

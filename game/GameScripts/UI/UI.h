@@ -4,7 +4,7 @@
 //
 // The windows follow DamageVignette in the order HUD, CompletedWindow, GameOverWindow, SettingsWindow,
 // LevelLoadingWindow, QuestTargetWindow, ArrestWindow, AreaOpenedWindow, then the popups QuestPopup,
-// PlayerUpgradesPopup, ChoicesPopup; the quest popup joins in its place as its class lands.
+// PlayerUpgradesPopup, ChoicesPopup.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/GameScripts/Infrastructure/Services/IInjectable.h"
@@ -26,6 +26,7 @@ class GameOverWindow;
 class HUD;
 class LevelLoadingWindow;
 class PlayerUpgradesPopup;
+class QuestPopup;
 class ChoicesPopup;
 class QuestTargetWindow;
 class SettingsWindow;
@@ -53,6 +54,7 @@ public:
     ::QuestTargetWindow* QuestTargetWindow() const { return questTargetWindow.Get(); }
     ::ArrestWindow* ArrestWindow() const { return arrestWindow.Get(); }
     ::AreaOpenedWindow* AreaOpenedWindow() const { return areaOpenedWindow.Get(); }
+    ::QuestPopup* QuestPopup() const { return questPopup.Get(); }
     ::PlayerUpgradesPopup* PlayerUpgradesPopup() const { return playerUpgradesPopup.Get(); }
     ::ChoicesPopup* ChoicesPopup() const { return choicesPopup.Get(); }
     // The windows a test builds by hand; none leaves the window as it was.
@@ -66,6 +68,8 @@ public:
     void ShowSettingsWindow();
     void ShowLevelLoadingWindow();
     void ShowQuestTargetWindow();
+    // Animated, and only when it is open.
+    void HideQuestPopup();
 
     // Keeps the root across scene loads and shows the canvas through the UI camera.
     void Initialize();
@@ -96,6 +100,7 @@ private:
     engine::Ref<::QuestTargetWindow> questTargetWindow;
     engine::Ref<::ArrestWindow> arrestWindow;
     engine::Ref<::AreaOpenedWindow> areaOpenedWindow;
+    engine::Ref<::QuestPopup> questPopup;
     engine::Ref<::PlayerUpgradesPopup> playerUpgradesPopup;
     engine::Ref<::ChoicesPopup> choicesPopup;
     engine::Ref<engine::RectTransform> banner;

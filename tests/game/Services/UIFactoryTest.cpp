@@ -16,6 +16,7 @@
 #include "game/GameScripts/Services/ConfigsProvider/ConfigsProvider.h"
 #include "game/GameScripts/Services/UIFactory/UIFactory.h"
 #include "game/GameScripts/Services/VibrationController/IVibrationController.h"
+#include "game/GameScripts/UI/Popups/QuestPopup.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/Choices/ChoicesPopup.h"
 #include "game/GameScripts/UI/UI.h"
@@ -43,13 +44,14 @@ protected:
     }
     // Clones arrive over the frames after the request: the load, then the task's continuation.
     void Settle() { Frames(3); }
-    // The camouflage popups alive: the root holds its upgrades and choices popups besides.
+    // The camouflage popups alive: the root holds its quest, upgrades and choices popups besides.
     static std::size_t CamoPopups() {
         auto popups = engine::GameObject::FindObjectsOfType<UIPopup>(true);
         return std::count_if(popups.begin(), popups.end(),
                              [](UIPopup* p) {
                                  return dynamic_cast<PlayerUpgradesPopup*>(p) == nullptr &&
-                                        dynamic_cast<ChoicesPopup*>(p) == nullptr;
+                                        dynamic_cast<ChoicesPopup*>(p) == nullptr &&
+                                        dynamic_cast<QuestPopup*>(p) == nullptr;
                              });
     }
 

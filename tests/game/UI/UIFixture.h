@@ -22,6 +22,7 @@
 #include "game/GameScripts/Services/CurrencyManager/CurrencyManager.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "game/GameScripts/Services/LevelsGenerator/ILevelsGenerator.h"
+#include "game/GameScripts/Quests/IQuestsManager.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/SoundManager/ISoundManager.h"
 
@@ -88,6 +89,7 @@ protected:
         locator->RegisterService<IGameFactory>(static_cast<IGameFactory*>(nullptr));
         locator->RegisterService<IPlayerController>(static_cast<IPlayerController*>(nullptr));
         locator->RegisterService<ILevelsGenerator>(static_cast<ILevelsGenerator*>(nullptr));
+        locator->RegisterService<IQuestsManager>(static_cast<IQuestsManager*>(nullptr));
     }
 
     // Frames of 1/60 s of real time for the given seconds.

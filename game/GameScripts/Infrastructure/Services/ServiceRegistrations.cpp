@@ -10,9 +10,6 @@
 // Classes not built yet that the UI factory hands out or the UI root holds:
 //    QuestsPreviewDropdownGroup  UI/Windows/HUD.h (a place in the HUD's layout until the HUD's content puts the
 //                          dropdown there)
-//    QuestPopup            Missions/Core/Mission.cpp (hidden while a mission shows its target); Quests/Quest.cpp
-//                          (hidden at a claim and while a quest shows its target); QuestGiverViewQuest.cpp
-//                          ShowPopup (logs that the popup is not built, then accepts the quest)
 //    the 8 mission kinds   Missions/Core/MissionKinds.cpp (listed, none built: the chain logs the kind and stops)
 #include "game/GameScripts/Infrastructure/Services/ServiceRegistrations.h"
 

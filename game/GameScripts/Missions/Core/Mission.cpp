@@ -107,8 +107,8 @@ engine::Routine Mission::ShowTargetRoutine() {
         cameras.SelectVirtualCamera(quest);
     }
     RequireService(playerController).Disable();
-    // The quest popup is hidden here once it joins the UI root.
     ::UI* root = uiFactory ? uiFactory->UI() : nullptr;
+    if (root) root->HideQuestPopup();
     QuestTargetWindow* window = root ? root->QuestTargetWindow() : nullptr;
     if (window) window->OpenAnimated();
     // The window's next button is a second way back; a click ends this routine from its handler.

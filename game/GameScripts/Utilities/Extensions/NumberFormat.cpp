@@ -82,6 +82,8 @@ std::string NumberFormat::General(double v, int significantDigits, const engine:
     return fmt::format("{}E{}{:02}", mantissa, exponent < 0 ? '-' : '+', std::abs(exponent));
 }
 
+std::string NumberFormat::Float(float v) { return General(v, SingleDigits, engine::Culture::Current()); }
+
 std::string NumberFormat::TwoDigits(std::int64_t v) {
     std::uint64_t magnitude = v < 0 ? 0ull - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
     return fmt::format("{}{:02}", v < 0 ? "-" : "", magnitude);

@@ -21,6 +21,9 @@ public:
     // the digit count and above -5, otherwise the exponent form with at least two exponent digits
     // ("1E+07", "1.234568E+08", "1E-05"); trailing zeros of the fraction are dropped.
     static std::string General(double v, int significantDigits, const engine::Culture& culture);
+    // A float as views write it: the general form with seven digits in the current culture (3 gives "3",
+    // 2.5 gives "2.5").
+    static std::string Float(float v);
     // At least two digits, the sign in front: -1 gives "-01".
     static std::string TwoDigits(std::int64_t v);
 };

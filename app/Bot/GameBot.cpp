@@ -42,6 +42,12 @@
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/AreaId.h"
 #include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Missions/Configs/EscortMissionConfig.h"
+#include "game/GameScripts/Missions/Configs/RecruitMissionConfig.h"
+#include "game/GameScripts/Missions/Configs/UpgradeSkillMissionConfig.h"
+#include "game/GameScripts/Missions/Core/Mission.h"
+#include "game/GameScripts/Missions/Core/MissionsConfig.h"
+#include "game/GameScripts/Services/MissionsManager/IMissionsManager.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
@@ -126,7 +132,14 @@ struct GameBot::Sight {
         int id;
         Vector3 position;
         bool fits;
+        CharacterId kind;
     };
+    // The live mission, as its bar shows it, and its place in the chain.
+    MissionConfig* mission = nullptr;
+    int missionIndex = -1;
+    // The kind of person the mission asks for, and the upgrade.
+    std::optional<CharacterId> missionKind;
+    std::optional<UpgradeId> missionUpgrade;
     std::vector<Person> people;   // not recruited, on the screen
     std::vector<Vector3> guards;  // on the screen
     std::vector<Citizen*> citizens;  // every one in the scene, for the recruit count
@@ -136,11 +149,11 @@ struct GameBot::Sight {
     HyperCasualButton* button = nullptr;
     const char* buttonName = nullptr;
     bool held = false;
-    // The upgrades popup when it is open: the cheapest row the balances pay for (its price button and what
-    // it buys), and the close button; the HUD's button that opens it.
+    // The upgrades popup when it is open: the row to buy (the mission's upgrade, else the cheapest the balances
+    // pay for: its price button and what it buys), and the close button; the HUD's button that opens it.
     bool upgradesOpen = false;
-    HyperCasualButton* cheapestUpgrade = nullptr;
-    std::string cheapestUpgradeName;
+    HyperCasualButton* upgradeToBuy = nullptr;
+    std::string upgradeToBuyName;
     HyperCasualButton* upgradesClose = nullptr;
     HyperCasualButton* upgradesButton = nullptr;
     // The HUD's camouflage button, when it shows it ready.
@@ -202,6 +215,21 @@ void GameBot::See(Sight& s) const {
         }
     }
     if (auto* controller = s.locator->GetService<IPlayerController>()) s.controlOn = controller->IsEnabled();
+    if (auto* missions = s.locator->GetService<IMissionsManager>(); missions && missions->CurrentMission()) {
+        s.mission = &missions->CurrentMission()->Config();
+        if (const MissionsConfig* chain = missions->GetMissionsConfig()) {
+            const auto& list = chain->Configs();
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (list[i].Get() == s.mission) s.missionIndex = static_cast<int>(i);
+            }
+        }
+        if (auto* recruit = dynamic_cast<RecruitMissionConfig*>(s.mission)) s.missionKind = recruit->TargetCharacterId;
+        if (auto* escort = dynamic_cast<EscortMissionConfig*>(s.mission)) s.missionKind = escort->TargetCharacterId;
+        if (auto* upgrade = dynamic_cast<UpgradeSkillMissionConfig*>(s.mission);
+            upgrade && upgrade->UpgradingType != UpgradeSkillMissionConfig::UpgradeType::TimesAny) {
+            s.missionUpgrade = upgrade->UpgradeId;
+        }
+    }
 
     // A window that waits for its button, in the order they stack.
     if (s.ui) {
@@ -229,15 +257,19 @@ void GameBot::See(Sight& s) const {
         s.upgradesOpen = popup->IsOpen();
         if (s.upgradesOpen) {
             std::uint64_t cheapest = 0;
+            bool upgradeAsked = false;
             for (const auto& item : popup->Items()) {
                 HyperCasualButtonPrice* price = item ? item->PriceButton() : nullptr;
                 if (!price || !price->IsInteractive() || !price->CanBeBought() || !price->CurrentPrice()) continue;
                 std::uint64_t total = 0;
                 for (const Currency& c : price->CurrentPrice()->Currencies) total += c.Amount();
-                if (!s.cheapestUpgrade || total < cheapest) {
+                // What the mission asks for first, then the cheapest.
+                const bool asked = s.missionUpgrade && item->Config() && item->Config()->Id == *s.missionUpgrade;
+                if (asked || ((!s.upgradeToBuy || total < cheapest) && !upgradeAsked)) {
+                    upgradeAsked = asked;
                     cheapest = total;
-                    s.cheapestUpgrade = price;
-                    s.cheapestUpgradeName = item->Config() ? ToString(item->Config()->Id) : "upgrade";
+                    s.upgradeToBuy = price;
+                    s.upgradeToBuyName = item->Config() ? ToString(item->Config()->Id) : "upgrade";
                 }
             }
             if (engine::Transform* close = popup->CloseButtonTransform()) {
@@ -299,7 +331,8 @@ void GameBot::See(Sight& s) const {
                 continue;
             }
             if (citizen->IsRecruited()) continue;
-            s.people.push_back({citizen->GetGameObject().GetInstanceID(), at, backpack->IsFits(citizen->Id())});
+            s.people.push_back(
+                {citizen->GetGameObject().GetInstanceID(), at, backpack->IsFits(citizen->Id()), citizen->Id()});
         }
     }
     if (CharacterArrestMaker* arrest = s.spy->ArrestMaker()) s.held = arrest->IsHeld();
@@ -467,11 +500,56 @@ void GameBot::Track(const Sight& s) {
         lastCurrencies = s.currencies;
         changed = true;
     }
+    if (TrackMission(s)) changed = true;
     if (s.spy && s.backpackWeight != lastBackpackWeight) {
         lastBackpackWeight = s.backpackWeight;
         changed = true;
     }
     if (changed || !sawPlay) lastChangeTime = gameTime;
+}
+
+bool GameBot::TrackMission(const Sight& s) {
+    const std::string id = s.mission ? ToString(s.mission->Id) : "";
+    // None live: before the chain starts (again, after a restart), or after its last mission, which is then
+    // completed.
+    bool lastDone = false;
+    if (!s.mission && missionValue) {
+        auto* missions = s.locator ? s.locator->GetService<IMissionsManager>() : nullptr;
+        lastDone = s.spy && missions && missions->IsMissionCompleted(*missionValue);
+    }
+    if (id == missionId || (!s.mission && !lastDone)) {
+        // The live one within its kind's budget.
+        if (s.mission && gameTime - missionSince > MissionBudget(s.mission->ScriptName())) {
+            Fail(fmt::format("the mission {} ({}) is not done after {:.0f} game seconds, its kind's budget", id,
+                             s.mission->ScriptName(), MissionBudget(s.mission->ScriptName())));
+        }
+        return false;
+    }
+    // The one before is done: the chain moved on, or ended.
+    if (!missionId.empty()) {
+        missionsCompleted.push_back({{"mission", missionId}, {"kind", missionKindName}, {"gameTime", gameTime}});
+        Decide(goal, goalTarget, "mission completed", {{"mission", missionId}});
+    }
+    if (s.mission && s.missionIndex < missionIndex) {
+        Fail(fmt::format("the chain went back from mission {} (#{}) to {} (#{})", missionId, missionIndex, id,
+                         s.missionIndex));
+    }
+    missionId = id;
+    missionValue = s.mission ? std::optional<MissionId>(s.mission->Id) : std::nullopt;
+    missionKindName = s.mission ? s.mission->ScriptName() : "";
+    missionIndex = std::max(missionIndex, s.missionIndex);
+    missionSince = gameTime;
+    return true;
+}
+
+double GameBot::MissionBudget(const std::string& kind) {
+    // Game seconds a good player needs at most: earning for upgrades and experience takes longest.
+    static const std::map<std::string, double> budgets = {
+        {"RecruitMission", 600},         {"EscortMission", 600},         {"UpgradeSkillMission", 900},
+        {"GetExperienceMission", 1500},  {"AcceptQuestMission", 600},    {"QuestProgressMission", 1200},
+        {"CollectQuestRewardMission", 600}, {"AcceptChoiceMission", 900}};
+    const auto it = budgets.find(kind);
+    return it != budgets.end() ? it->second : 1200;
 }
 
 std::string GameBot::ChangeReason(const Sight& s) const {
@@ -568,7 +646,7 @@ void GameBot::CheckInvariants(const Sight& s) {
         }
     }
     if (sawPlay && gameTime - lastChangeTime > WatchdogTime) {
-        Fail(fmt::format("no currency or backpack change in {} game seconds ({} people in sight)", WatchdogTime,
+        Fail(fmt::format("no currency, mission or backpack change in {} game seconds ({} people in sight)", WatchdogTime,
                          s.people.size()));
     }
 }
@@ -597,11 +675,11 @@ void GameBot::Plan(const Sight& s) {
             return;
         }
     }
-    // The upgrades popup: the cheapest row the balances pay for, then close it.
+    // The upgrades popup: the row to buy, then close it.
     if (s.upgradesOpen) {
-        if (s.cheapestUpgrade &&
-            (TapButton(*s.cheapestUpgrade, s.cheapestUpgradeName.c_str(), TapEffect::Spends, s.currencies) ||
-             ScrollTo(*s.cheapestUpgrade, s.cheapestUpgradeName.c_str()))) {
+        if (s.upgradeToBuy &&
+            (TapButton(*s.upgradeToBuy, s.upgradeToBuyName.c_str(), TapEffect::Spends, s.currencies) ||
+             ScrollTo(*s.upgradeToBuy, s.upgradeToBuyName.c_str()))) {
             return;
         }
         if (s.upgradesClose) {
@@ -638,11 +716,15 @@ void GameBot::Plan(const Sight& s) {
         auto it = skippedUntil.find(id);
         return it != skippedUntil.end() && it->second > gameTime;
     };
+    // The nearest person that fits, of the kind the mission asks for when one is in sight.
     const Sight::Person* nearest = nullptr;
     if (!s.backpackFull) {
+        auto wanted = [&](const Sight::Person& p) { return s.missionKind && p.kind == *s.missionKind; };
         for (const auto& person : s.people) {
             if (!person.fits || skipped(person.id)) continue;
-            if (!nearest || FlatDistance(person.position, s.spyPosition) < FlatDistance(nearest->position, s.spyPosition)) {
+            const bool closer = !nearest || FlatDistance(person.position, s.spyPosition) <
+                                                FlatDistance(nearest->position, s.spyPosition);
+            if (!nearest || (wanted(person) && !wanted(*nearest)) || (wanted(person) == wanted(*nearest) && closer)) {
                 nearest = &person;
             }
         }
@@ -922,7 +1004,8 @@ nlohmann::json GameBot::Report() const {
             {"restarts", restarts},
             {"lives", lives},
             {"regionsCaptured", regionsCaptured},
-            {"missionsCompleted", nlohmann::json::array()},
+            {"missionsCompleted", missionsCompleted},
+            {"mission", missionId.empty() ? nlohmann::json(nullptr) : nlohmann::json(missionId)},
             {"currencies", currencyTimeline},
             {"pathQueries", pathQueries},
             {"planningMeanUs", frameSeconds.empty() ? 0.0 : std::round(planningSeconds / frameSeconds.size() * 1e7) / 10},

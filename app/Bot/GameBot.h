@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Bot/BotFinger.h"
+#include "game/GameScripts/Missions/Core/MissionId.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -91,6 +92,9 @@ private:
     std::string ChangeReason(const Sight& sight) const;
     // At a delivery: the counts of objects and routines against the region's first deliveries.
     void CheckGrowth();
+    // Follows the mission chain: a completion, the chain's order, the live mission's budget. True on a change.
+    bool TrackMission(const Sight& sight);
+    static double MissionBudget(const std::string& kind);
     void Plan(const Sight& sight);
     // What confirms a tap: the button no longer offered (its window closed), the upgrades popup open, or the
     // balances lower than at the tap (a purchase).
@@ -187,6 +191,13 @@ private:
     int deaths = 0;
     bool wasGameOver = false;
     nlohmann::json regionsCaptured = nlohmann::json::array();  // name and game time, in order
+    // The live mission (none: before the chain starts or after it ends), its place in the chain and its start.
+    std::string missionId;
+    std::optional<MissionId> missionValue;
+    std::string missionKindName;
+    int missionIndex = -1;
+    double missionSince = 0;
+    nlohmann::json missionsCompleted = nlohmann::json::array();  // mission, kind and game time, in order
     int pathQueries = 0;
     std::map<int, bool> recruited;  // instance id -> seen recruited
     // The people of the scene as last searched.

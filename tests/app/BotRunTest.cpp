@@ -233,7 +233,7 @@ TEST(BotRun, WithNothingToDoTheWatchdogEndsTheRunWithAReport) {
     ProcessResult run = Spycity("--headless --bot --max-minutes 6 --seed 1 --content " + content.string() +
                                 " --data-dir " + data.string() + " --summary " + (data / "s.json").string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("no currency or backpack change in 300 game seconds"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("no currency, mission or backpack change in 300 game seconds"), std::string::npos) << run.output;
     const nlohmann::json failure = ReadJson(data / "bot-failure.json");
     ASSERT_TRUE(failure.is_object());
     EXPECT_FALSE(failure["lastDecisions"].empty());

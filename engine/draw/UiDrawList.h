@@ -9,6 +9,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -26,11 +27,13 @@ struct UiBatch {
     UiStencil stencil = UiStencil::Ignore;
     int masks = 0;
     bool writesColor = true;   // off for a mask that hides its image, and for every Pop
+    Texture* texture = nullptr;  // the picture file the batch's corners sample; none: the coverage atlas
     std::size_t first = 0;     // into the vertices, three per triangle
     std::size_t count = 0;
 };
 
-// A corner of a UI triangle: coloured, and where uv.x is not negative, its alpha taken from the glyph atlas.
+// A corner of a UI triangle: coloured, and where uv.x is not negative, times what it samples (y down from the
+// first row) of the batch's texture, or of the coverage atlas (glyphs and generated pictures) as alpha.
 struct UiVertex {
     Vector3 position;
     Color color;

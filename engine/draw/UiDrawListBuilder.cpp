@@ -190,16 +190,55 @@ struct UiDrawListBuilder::Walk {
         return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
     }
 
+    // How a sprite (or none) is drawn in a tint: its colour, and where its picture lies.
+    struct Look {
+        Color color;
+        bool textured = false;
+        Texture* texture = nullptr;  // none: the coverage atlas
+        Rect uv;
+        Sprite::Picture picture = Sprite::Picture::None;
+    };
+    Look LookOf(const Sprite* sprite, const Color& tint) {
+        Look look;
+        look.color = tint;
+        if (!sprite) return look;
+        look.picture = sprite->GeneratedPicture();
+        if (sprite->IsFlatColor() || look.picture != Sprite::Picture::None) look.color = tint * sprite->FlatColor();
+        if (look.picture != Sprite::Picture::None) {
+            look.textured = builder.PictureUv(static_cast<int>(look.picture), look.uv);
+        } else if (Texture* texture = sprite->GetTexture()) {
+            look.textured = true;
+            look.texture = texture;
+            look.uv = TextureUv(*sprite, *texture);
+        }
+        return look;
+    }
+    // The sprite's rectangle in its texture, y down from the first row; the whole picture while the texture's
+    // size is not known yet or the sprite gives no rectangle.
+    static Rect TextureUv(const Sprite& sprite, const Texture& texture) {
+        const Rect r = sprite.Rect();
+        const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+        if (w <= 0 || h <= 0 || r.width <= 0 || r.height <= 0) return Rect(0, 0, 1, 1);
+        return Rect(r.x / w, 1 - r.YMax() / h, r.width / w, r.height / h);
+    }
+    // Starts a batch when the picture the next triangles sample is another than the running batch's.
+    void UseTexture(Texture* texture) {
+        if (current.texture == texture) return;
+        if (current.count > 0) Restart(current.clipped, current.clip);
+        current.texture = texture;
+    }
+
     // A clear image draws nothing, unless it is a mask's, which covers whatever its alpha.
     void Draw(const Image& image, const RectTransform& rect, float alpha, bool evenIfClear = false) {
-        Color color = image.GetColor();
-        color.a *= alpha;
+        Color tint = image.GetColor();
+        tint.a *= alpha;
         const Sprite* sprite = image.GetSprite();
-        const Sprite::Picture picture = sprite ? sprite->GeneratedPicture() : Sprite::Picture::None;
-        if (sprite && (sprite->IsFlatColor() || picture != Sprite::Picture::None)) color = color * sprite->FlatColor();
+        const Look look = LookOf(sprite, tint);
+        const Color color = look.color;
         if (color.a <= 0 && !evenIfClear) return;
-        Rect uv;
-        const bool textured = picture != Sprite::Picture::None && builder.PictureUv(static_cast<int>(picture), uv);
+        const bool textured = look.textured;
+        const Rect& uv = look.uv;
+        if (textured) UseTexture(look.texture);
         const Rect r = rect.GetRect();
         const Matrix4x4 toWorld = rect.LocalToWorldMatrix();
         const Vector4 border = sprite ? sprite->Border() : Vector4();
@@ -217,7 +256,7 @@ struct UiDrawListBuilder::Walk {
             }
             current.count += builder.corners.size();
         }
-        if (picture == Sprite::Picture::Initial) DrawInitial(toWorld, r, *sprite, Color(1, 1, 1, color.a));
+        if (look.picture == Sprite::Picture::Initial) DrawInitial(toWorld, r, *sprite, Color(1, 1, 1, color.a));
     }
 
     // Corners keep the sprite's border (in canvas units, one a sprite pixel), the edges and middle stretch.
@@ -247,6 +286,7 @@ struct UiDrawListBuilder::Walk {
         if (!source || letter.empty() || source->PixelSize() <= 0) return;
         IGlyphSource::Glyph glyph;
         if (!source->Find(letter[0], true, glyph)) return;
+        UseTexture(nullptr);
         const float scale = InitialHeight * std::min(r.width, r.height) / source->PixelSize();
         const float w = glyph.width * scale, h = glyph.height * scale;
         const Vector2 c = r.Center();
@@ -290,13 +330,17 @@ struct UiDrawListBuilder::Walk {
             Color color = run.color;
             color.a *= alpha;
             if (g.character == 0) {
-                // An inline sprite fills a square of the font size on its line.
+                // An inline sprite fills a square of the font size on its line, in its own colours.
                 const Sprite* sprite = label.InlineSprite(run.sprite);
-                Color tint(1, 1, 1, alpha);
-                if (sprite && sprite->IsFlatColor()) tint = tint * sprite->FlatColor();
-                Quad(toWorld, lineX + g.x, top - size, lineX + g.x + size, top, tint, nullptr);
+                const Look look = LookOf(sprite, Color(1, 1, 1, alpha));
+                const Rect square(lineX + g.x, top - size, size, size);
+                if (look.textured) UseTexture(look.texture);
+                Quad(toWorld, square.XMin(), square.YMin(), square.XMax(), square.YMax(), look.color,
+                     look.textured ? &look.uv : nullptr);
+                if (look.picture == Sprite::Picture::Initial) DrawInitial(toWorld, square, *sprite, Color(1, 1, 1, alpha));
                 continue;
             }
+            UseTexture(nullptr);
             IGlyphSource::Glyph glyph;
             if (!source->Find(g.character, run.bold, glyph)) continue;
             const float baseline = top - source->Ascent() * scale;

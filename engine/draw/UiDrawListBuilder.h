@@ -9,10 +9,11 @@
 // "not equal" draw outside it instead. Overlay canvases are
 // in screen pixels; a camera canvas goes through its camera, a world-space one through the main camera.
 // An image whose sprite is a generated picture draws the picture's coverage from the atlas in the sprite's
-// colour (sliced by the sprite's border when the image is sliced), an initial's letter over its disc in white.
-// Text labels draw their measured glyphs (TextLabel::Glyphs), each line placed by the alignment, in their runs'
-// colours, from the glyph source; without one, text draws nothing. Inline sprites are squares of their flat
-// colour.
+// colour, an initial's letter over its disc in white; one whose sprite has a texture draws the sprite's
+// rectangle of it in the image's colour (a batch per texture); either sliced by the sprite's border when the
+// image is sliced. Text labels draw their measured glyphs (TextLabel::Glyphs), each line placed by the
+// alignment, in their runs' colours, from the glyph source; without one, text draws nothing. Inline sprites
+// (from the label's sheet or the default one) are squares of the font size drawn as images are.
 #include <unordered_map>
 
 #include "engine/draw/UiDrawList.h"

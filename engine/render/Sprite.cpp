@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/assets/AssetField.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -30,7 +31,11 @@ void Sprite::VisitFields(FieldVisitor& v) {
     Field(v, "flatColor", flatColor);
     Field(v, "picture", picture);
     Field(v, "initial", initial);
-    if (v.IsReading()) SetPixelsPerUnit(pixelsPerUnit);
+    AssetField(v, "texture", texture);
+    if (v.IsReading()) {
+        SetPixelsPerUnit(pixelsPerUnit);
+        if (texture) flat = false;
+    }
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ public:
     Color FlatColor() const { return flatColor; }
     // Drops the texture: the sprite becomes that colour over its rectangle.
     void SetFlatColor(const Color& value);
-    // In pixels of the texture.
+    // In pixels of the texture, from its bottom left.
     const engine::Rect& Rect() const { return rect; }
     void SetRect(const engine::Rect& value) { rect = value; }
     // Normalised: (0.5, 0.5) is the centre.

@@ -16,6 +16,7 @@ void Texture::VisitFields(FieldVisitor& v) {
     DataAsset::VisitFields(v);
     Field(v, "width", width);
     Field(v, "height", height);
+    Field(v, "file", file);
     if (v.IsReading()) SetSize(width, height);
 }
 

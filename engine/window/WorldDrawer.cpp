@@ -7,7 +7,11 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/Manifest.h"
+#include "engine/core/Ref.h"
 #include "engine/draw/PrimitiveMesh.h"
 #include "engine/events/Log.h"
 #include "engine/render/Camera.h"
@@ -88,7 +92,8 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-// UI corners with a negative u are plain colour; the others take their alpha from the glyph atlas.
+// UI corners with a negative u are plain colour; the others are multiplied by the batch's picture, or take
+// their alpha from the coverage atlas.
 const char* UiVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -107,13 +112,16 @@ const char* UiFragmentShader = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uAtlas;
+uniform sampler2D uPicture;
+uniform bool uPictured;
 uniform bool uMasking;
 out vec4 fragColor;
 void main() {
-    float coverage = vUv.x < 0.0 ? 1.0 : texture(uAtlas, vUv).r;
+    vec4 texel = vec4(1.0);
+    if (vUv.x >= 0.0) texel = uPictured ? texture(uPicture, vUv) : vec4(1.0, 1.0, 1.0, texture(uAtlas, vUv).r);
     // A mask writes the stencil where its picture covers, however clear its colour.
-    if (uMasking && coverage <= 0.0) discard;
-    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+    if (uMasking && texel.a <= 0.0) discard;
+    fragColor = vColor * texel;
 }
 )";
 
@@ -188,8 +196,14 @@ struct WorldDrawer::Gl {
     GLuint instances = 0;
     GLuint shapeProgram = 0, lineProgram = 0;
     GLuint lineVao = 0, lineBuffer = 0;
-    GLuint uiProgram = 0, uiVao = 0, uiBuffer = 0, atlas = 0;
+    GLuint uiProgram = 0, uiVao = 0, uiBuffer = 0, atlas = 0, standIn = 0;
     std::vector<float> lineVertices;
+    // The textures' pictures, loaded when first drawn; a texture whose file does not load shows the stand-in.
+    struct Picture {
+        Ref<Texture> texture;  // reads none once the texture is gone, so a new one at its address loads anew
+        GLuint id = 0;
+    };
+    std::unordered_map<const Texture*, Picture> pictures;
 
     Gl() {
         glGenBuffers(1, &instances);
@@ -236,15 +250,12 @@ struct WorldDrawer::Gl {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
         glBindVertexArray(0);
         // One coverage byte a pixel; empty until a font fills it.
-        glGenTextures(1, &atlas);
-        glBindTexture(GL_TEXTURE_2D, atlas);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        atlas = NewTexture();
         const std::uint8_t none = 0;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &none);
+        const std::uint8_t magenta[4] = {255, 0, 255, 255};
+        standIn = Upload(1, 1, magenta);
         shapeProgram = Link(ShapeVertexShader, ShapeFragmentShader, "shape");
         lineProgram = Link(LineVertexShader, LineFragmentShader, "line");
         uiProgram = Link(UiVertexShader, UiFragmentShader, "UI");
@@ -263,6 +274,68 @@ struct WorldDrawer::Gl {
         glDeleteVertexArrays(1, &uiVao);
         glDeleteBuffers(1, &uiBuffer);
         glDeleteTextures(1, &atlas);
+        glDeleteTextures(1, &standIn);
+        for (auto& [texture, picture] : pictures) {
+            if (picture.id != standIn) glDeleteTextures(1, &picture.id);
+        }
+    }
+
+    // Binds the texture's picture to the active unit, loading it the first time.
+    void BindPicture(Texture& texture) {
+        auto it = pictures.find(&texture);
+        if (it != pictures.end() && it->second.texture.Get() != &texture) {
+            if (it->second.id != standIn) glDeleteTextures(1, &it->second.id);
+            pictures.erase(it);
+            it = pictures.end();
+        }
+        if (it == pictures.end()) it = pictures.emplace(&texture, Picture{Ref<Texture>(&texture), Load(texture)}).first;
+        glBindTexture(GL_TEXTURE_2D, it->second.id);
+    }
+    // The texture's PNG file (relative to the content folder, when the catalogue has one) as a texture, or
+    // the stand-in after a warning naming it. The file's size is the texture's from then on.
+    GLuint Load(Texture& texture) {
+        const std::string& file = texture.File();
+        if (file.empty()) {
+            Log::Warning("WorldDrawer: the texture '{}' names no picture file; it is drawn magenta.", texture.Name());
+            return standIn;
+        }
+        const Manifest& manifest = Catalogue::GetManifest();
+        const std::string path = manifest.ContentFolder().empty() ? file : manifest.PathOf(file);
+        PngImage image;
+        std::string error;
+        if (!PngFile::Read(path, image, error)) {
+            Log::Warning("WorldDrawer: the picture of the texture '{}' does not load ({}); it is drawn magenta.",
+                         texture.Name(), error);
+            return standIn;
+        }
+        if (texture.Width() != image.width || texture.Height() != image.height) {
+            if (texture.Width() > 0 || texture.Height() > 0) {
+                Log::Warning("WorldDrawer: the texture '{}' says {} x {} pixels, its file '{}' has {} x {}; the file's "
+                             "size holds.", texture.Name(), texture.Width(), texture.Height(), path, image.width,
+                             image.height);
+            }
+            texture.SetSize(image.width, image.height);
+        }
+        return Upload(image.width, image.height, image.rgba.data());
+    }
+
+    // A texture bound to the active unit, sampled smoothly and clamped at its edges.
+    static GLuint NewTexture() {
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return id;
+    }
+    // An RGBA picture, rows from the top, as a texture.
+    static GLuint Upload(int width, int height, const std::uint8_t* rgba) {
+        const GLuint id = NewTexture();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return id;
     }
 
     // Draws instances [first, first + count) of the uploaded buffer with the shape's mesh.
@@ -400,6 +473,8 @@ void WorldDrawer::DrawCanvases(const Window::Viewport& viewport) {
     }
     glUseProgram(gl->uiProgram);
     glUniform1i(glGetUniformLocation(gl->uiProgram, "uAtlas"), 0);
+    glUniform1i(glGetUniformLocation(gl->uiProgram, "uPicture"), 1);
+    const GLint pictured = glGetUniformLocation(gl->uiProgram, "uPictured");
     const GLint viewProjection = glGetUniformLocation(gl->uiProgram, "uViewProjection");
     glBindVertexArray(gl->uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, gl->uiBuffer);
@@ -418,6 +493,12 @@ void WorldDrawer::DrawCanvases(const Window::Viewport& viewport) {
     for (const UiBatch& b : uiList.batches) {
         glUniformMatrix4fv(viewProjection, 1, GL_FALSE, b.viewProjection.Data());
         UseStencil(b);
+        glUniform1i(pictured, b.texture ? 1 : 0);
+        if (b.texture) {
+            glActiveTexture(GL_TEXTURE1);
+            gl->BindPicture(*b.texture);
+            glActiveTexture(GL_TEXTURE0);
+        }
         glUniform1i(masking, b.stencil == UiStencil::Push || b.stencil == UiStencil::Pop ? 1 : 0);
         if (b.depthTest) glEnable(GL_DEPTH_TEST);
         else glDisable(GL_DEPTH_TEST);

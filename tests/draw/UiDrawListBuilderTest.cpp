@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/ui/TextGradients.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIFixture.h"
@@ -350,6 +351,69 @@ TEST_F(UiDrawListBuilderTest, AGradientRunFadesFromItsTopColourToItsBottomColour
     EXPECT_FLOAT_EQ(bottom.g, 1 - 16.0f / 25);
     EXPECT_FLOAT_EQ(top.r, 1);
     EXPECT_EQ(list.vertices[6].color, list.vertices[8].color) << "an unknown preset draws in the run's colour";
+}
+
+TEST_F(UiDrawListBuilderTest, ASpriteWithATextureDrawsItsRectangleOfThatTextureInTheImagesColour) {
+    Texture sheet(200, 100);
+    Sprite badge;
+    badge.SetTexture(&sheet);
+    badge.SetRect({100, 0, 100, 50});  // the bottom right quarter, rows 50..100 from the top
+    badge.SetBorder({10, 10, 10, 10});
+    MakeImage("Before", Root(), {0, 300}, {10, 10});
+    Image* image = MakeImage("Badge", Root(), {0, 0}, {400, 200});
+    image->SetSprite(&badge);
+    image->SetColor(Color(1, 1, 1, 0.5f));
+    MakeImage("After", Root(), {0, -300}, {10, 10});
+    Build();
+    // Plain quads sample nothing, so the one after the picture joins its batch.
+    ASSERT_EQ(list.batches.size(), 2u);
+    const UiBatch& pictured = list.batches[1];
+    EXPECT_EQ(list.batches[0].texture, nullptr);
+    EXPECT_EQ(pictured.texture, &sheet);
+    ASSERT_EQ(pictured.count, 12u);
+    EXPECT_LT(list.vertices[pictured.first + 6].uv.x, 0);
+    const UiVertex& low = list.vertices[pictured.first];       // bottom left
+    const UiVertex& high = list.vertices[pictured.first + 2];  // top right
+    EXPECT_EQ(low.color, Color(1, 1, 1, 0.5f)) << "the image's colour, not the sprite's";
+    EXPECT_FLOAT_EQ(low.uv.x, 0.5f);
+    EXPECT_FLOAT_EQ(low.uv.y, 1);
+    EXPECT_FLOAT_EQ(high.uv.x, 1);
+    EXPECT_FLOAT_EQ(high.uv.y, 0.5f);
+
+    // Sliced: the corners keep 10 canvas units and 10 of the sprite's pixels.
+    image->SetType(Image::Type::Sliced);
+    Build();
+    ASSERT_EQ(list.batches[1].count, 60u);
+    const UiVertex& corner = list.vertices[list.batches[1].first];
+    const UiVertex& inner = list.vertices[list.batches[1].first + 2];
+    EXPECT_NEAR(inner.position.x - corner.position.x, 10, 1e-3f);
+    EXPECT_NEAR((inner.uv.x - corner.uv.x) * 200, 10, 1e-3f);
+    EXPECT_NEAR((corner.uv.y - inner.uv.y) * 100, 10, 1e-3f);
+
+    // Inline in text, from the label's sheet, a square of the font size.
+    BoxGlyphs glyphs;
+    builder.SetGlyphSource(&glyphs);
+    image->GetGameObject().SetActive(false);
+    SpriteSheet icons;
+    icons.SetSprites({Ref<Sprite>(&badge)});
+    RectTransform* rect = MakeRect("Price", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 100});
+    auto* label = rect->GetGameObject().AddComponent<TextLabel>();
+    label->SetSpriteSheet(&icons);
+    label->SetFontSize(20);
+    label->SetText("a<sprite=0>b");
+    Build();
+    std::vector<const UiBatch*> inlined;
+    for (const UiBatch& b : list.batches) {
+        if (b.texture == &sheet) inlined.push_back(&b);
+    }
+    ASSERT_EQ(inlined.size(), 1u) << "the letters around it sample the atlas";
+    ASSERT_EQ(inlined[0]->count, 6u);
+    const UiVertex& from = list.vertices[inlined[0]->first];
+    const UiVertex& to = list.vertices[inlined[0]->first + 2];
+    EXPECT_NEAR(to.position.x - from.position.x, 20, 1e-3f);
+    EXPECT_NEAR(to.position.y - from.position.y, 20, 1e-3f);
+    EXPECT_FLOAT_EQ(from.uv.x, 0.5f);
+    EXPECT_EQ(from.color, Color(1, 1, 1, 1));
 }
 
 TEST_F(UiDrawListBuilderTest, AGeneratedPictureIsDrawnFromTheAtlasInTheSpritesColourSlicedByItsBorder) {

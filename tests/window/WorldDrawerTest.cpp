@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "EngineFixture.h"
 #include "draw/ShapeScene.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/TtfFont.h"
+#include "tests/engine/storage/TemporaryFolder.h"
 #include "engine/window/WorldDrawer.h"
 
 using namespace engine;
@@ -227,6 +230,71 @@ TEST_F(WorldDrawerTest, AStencilMaskShowsWhatLiesBeneathItInsideAndNotEqualGraph
     ExpectNear(At(shot, 45, 80), {255, 0, 0}, "the band beneath the mask, inside it");
     ExpectNear(At(shot, 10, 80), {0, 0, 255}, "the shade over the band beside the hole");
     ExpectNear(At(shot, 45, 130), {0, 0, 255}, "the shade above the hole");
+}
+
+TEST_F(WorldDrawerTest, ASpriteWithATextureShowsItsPictureFileAndAFileThatDoesNotLoadShowsMagenta) {
+    // A 4 x 4 picture of 2 x 2 blocks: red, green over blue, white.
+    TemporaryFolder folder;
+    PngImage picture;
+    picture.width = picture.height = 4;
+    const std::uint8_t blocks[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const std::uint8_t* c = blocks[(y / 2) * 2 + x / 2];
+            picture.rgba.insert(picture.rgba.end(), c, c + 4);
+        }
+    }
+    ASSERT_TRUE(PngFile::Write((folder / "blocks.png").string(), picture));
+    // Content names the file relative to its folder; the corner sprite is the bottom right block.
+    auto write = [&](const char* name, const char* text) { std::ofstream(folder / name) << text; };
+    write("blocks.json", R"({"file": "blocks.png"})");
+    write("missing.json", R"({"file": "none.png"})");
+    write("whole.json", R"({"texture": "blocks"})");
+    write("corner.json", R"({"texture": "blocks", "rect": [2, 0, 2, 2]})");
+    write("broken.json", R"({"texture": "missing"})");
+    write("manifest.json", R"({"assets": [
+        {"guid": "blocks", "document": "blocks.json", "type": "Texture"},
+        {"guid": "missing", "document": "missing.json", "type": "Texture"},
+        {"guid": "whole", "document": "whole.json", "type": "Sprite"},
+        {"guid": "corner", "document": "corner.json", "type": "Sprite"},
+        {"guid": "broken", "document": "broken.json", "type": "Sprite"}]})");
+    Catalogue::SetManifest(Manifest::Load(folder.Path().string()));
+    auto load = [](const char* guid) {
+        AssetHandle<Sprite> handle = Catalogue::LoadAssetAsync<Sprite>(guid);
+        handle.WaitForCompletion();
+        return handle.Result();
+    };
+    Sprite* whole = load("whole");
+    Sprite* corner = load("corner");
+    Sprite* broken = load("broken");
+    ASSERT_TRUE(whole && corner && broken);
+    // Pixels 22..67 x 40..120 show the whole picture; 0..15 x 0..30 the corner, tinted; 75..90 x 0..30 the broken.
+    Transform& root = CanvasRoot();
+    ImageOf("Whole", root, {0, 0}, {540, 960}, Color(1, 1, 1, 1))->SetSprite(whole);
+    ImageOf("Corner", root, {-450, -780}, {180, 360}, Color(0.5f, 1, 0.25f, 1))->SetSprite(corner);
+    ImageOf("Broken", root, {450, -780}, {180, 360}, Color(1, 1, 1, 1))->SetSprite(broken);
+    Frames(1);
+    DrawAll();  // the first frame learns the picture's size from its file
+    PngImage shot = DrawAll();
+    const struct {
+        int x, y;
+        Rgb expected;
+        const char* what;
+    } cases[] = {
+        {34, 100, {255, 0, 0}, "the picture's top left block"},
+        {56, 100, {0, 255, 0}, "its top right block"},
+        {34, 60, {0, 0, 255}, "its bottom left block"},
+        {56, 60, {255, 255, 255}, "its bottom right block"},
+        {7, 15, {128, 255, 64}, "the corner sprite: the white block in the image's colour"},
+        {82, 15, {255, 0, 255}, "a picture that does not load"},
+    };
+    for (const auto& c : cases) ExpectNear(At(shot, c.x, c.y), c.expected, c.what);
+    int warnings = 0;
+    for (const LogEntry& entry : log.Entries()) {
+        if (entry.level == LogLevel::Warning && entry.message.find("missing.json") != std::string::npos) ++warnings;
+    }
+    EXPECT_EQ(warnings, 1) << "one warning naming the texture, over two frames";
+    EXPECT_EQ(whole->GetTexture()->Width(), 4) << "the file's size is the texture's";
 }
 
 TEST_F(WorldDrawerTest, LabelsAreDrawnInTheFontTheyAreMeasuredIn) {

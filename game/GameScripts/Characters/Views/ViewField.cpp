@@ -2,11 +2,13 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/events/Log.h"
+#include "game/GameScripts/Characters/Core/Recruit.h"
 
 ENGINE_REGISTER_TYPE(ViewField, "ViewField", "SpriteRendererFader")
 
 void ViewField::Awake() {
     SpriteRendererFader::Awake();
+    recruit = GetComponentInParent<Recruit>(true);
     characterDetectionArea = GetComponent<CharacterDetectionArea>();
     CharacterDetectionArea* area = characterDetectionArea.Get();
     if (!area) {
@@ -23,6 +25,11 @@ void ViewField::Awake() {
     activityChanged = area->OnActivityChanged.Connect([self](bool active) {
         if (self && !active) self->Hide(self->DefaultDuration());
     });
+    if (Recruit* person = recruit.Get()) {
+        recruited = person->OnRecruited.Connect([self] {
+            if (self) self->Refresh();
+        });
+    }
 }
 
 void ViewField::Start() { Refresh(); }
@@ -35,7 +42,8 @@ void ViewField::Refresh() {
     CharacterDetectionArea* area = characterDetectionArea.Get();
     if (!area) return;
     engine::Collider* volume = area->GetCollider();
-    if (!volume || !volume->Enabled()) {
+    const bool isRecruited = recruit && recruit->IsRecruited();
+    if (isRecruited || !volume || !volume->Enabled()) {
         area->Deactivate();
         Hide(defaultDuration);
     } else if (!area->Detectables().empty()) {

@@ -7,6 +7,9 @@
 
 #include "SpyFixture.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/GameScripts/Characters/Modules/CharacterDetectionArea.h"
+#include "game/GameScripts/Characters/Views/ViewField.h"
 #include "game/GameScripts/AttractAttentionAnimations/AttractAnimationScale.h"
 #include "game/GameScripts/Characters/Views/ProgressPercent.h"
 #include "game/GameScripts/UI/ProgressBars/ProgressBar.h"
@@ -278,4 +281,34 @@ TEST_F(ArrestTest, TheHeartBeatsBelowFortyPercentAndTheArrestBarReadsWholePercen
     arrest->UpdateProgress(0.567f);
     EXPECT_FLOAT_EQ(arrestBar->NormalizedValue(), 0.567f);
     EXPECT_EQ(ProgressPercentText(0.567f), "57%");
+}
+
+TEST_F(ArrestTest, ARecruitedGuardsFieldOfViewGoesOffForGood) {
+    MakeSpy();
+    Guard* guard = MakeGuard("guard", {0, 0, 4});
+    engine::GameObject& fieldObject = guard->GetTransform().Find("ViewField")->GetGameObject();
+    auto* sprite = fieldObject.AddComponent<engine::SpriteRenderer>();
+    auto* field = fieldObject.AddComponent<ViewField>();
+    field->SetSpriteRenderer(sprite);
+    auto* area = fieldObject.GetComponent<CharacterDetectionArea>();
+    Frames(10);
+    ASSERT_TRUE(field->IsShown());
+    ASSERT_EQ(area->Detectables().size(), 1u) << "the guard sees the spy";
+
+    guard->StartRecruiting(100, nullptr);
+    Frames(20);
+    ASSERT_TRUE(guard->IsRecruited());
+    EXPECT_FALSE(field->IsShown());
+    EXPECT_FALSE(area->IsActive());
+    EXPECT_TRUE(area->Detectables().empty());
+
+    // Switched on again, the field goes off at its next update: the spy walking in.
+    area->Activate();
+    spy->Teleport({0, 0, 10});
+    Frames(3);
+    spy->Teleport({0, 0, 0});
+    Frames(10);
+    EXPECT_FALSE(area->IsActive());
+    EXPECT_FALSE(field->IsShown());
+    EXPECT_TRUE(area->Detectables().empty());
 }

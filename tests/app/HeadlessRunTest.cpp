@@ -246,7 +246,7 @@ TEST(HeadlessRun, TheDebugMenuOpensByKeysItsLevelCommandsPlayAndClearingSavesMak
     TemporaryFolder data;
     const std::filesystem::path summaryFile = data / "out.json";
     auto run = [&](const std::string& input) {
-        ProcessResult result = Spycity("--headless --frames 900 --seed 1 --data-dir " + data.Path().string() +
+        ProcessResult result = Spycity("--headless --frames 1400 --seed 1 --data-dir " + data.Path().string() +
                                        (input.empty() ? std::string() : " --input " SPYCITY_TEST_DATA_DIR "/input/" + input) +
                                        " --summary " + summaryFile.string());
         EXPECT_EQ(result.exitCode, 0) << result.output;
@@ -255,18 +255,34 @@ TEST(HeadlessRun, TheDebugMenuOpensByKeysItsLevelCommandsPlayAndClearingSavesMak
         return std::make_pair(result, summary);
     };
 
-    // Next level twice, Lose, Restart, Show FPS.
+    // The intro's button; Complete, the menu closed, the completed window's claim; the menu again: Next level
+    // twice, Lose, Restart, Show FPS.
     auto [played, first] = run("debug-menu.json");
     EXPECT_EQ(first["errors"], 0) << played.output;
+    EXPECT_EQ(StatesEntered(played.output),
+              (std::vector<std::string>{"BootstrapState", "InitializationState", "IntroState", "LevelLoopState",
+                                        "LevelCompletedState", "LevelLoadingState", "LevelLoopState",
+                                        "LevelLoopState", "LevelLoopState", "LevelFailedState", "LevelLoopState"}))
+        << "the claim loads the next level";
     EXPECT_EQ(first["gameState"], "LevelLoopState");
+    EXPECT_EQ(first["window"], "HUD");
     EXPECT_EQ(first["input"]["controlOn"], true) << "Restart gave control back after Lose";
     EXPECT_EQ(first["debugMenu"], (nlohmann::json{{"open", true}, {"fps", true}}));
-    EXPECT_EQ(first["levels"], (nlohmann::json{{"index", 2}, {"number", 1}, {"spawned", true}, {"level", "Level_03"},
-                                               {"levelObjects", 1}}));
-    EXPECT_EQ(first["fakeLeaderboard"], (nlohmann::json{{"rank", nullptr}}));
+    // Level_02 by the claim (number 2), Level_03, then the first level of the random run.
+    EXPECT_EQ(first["levels"]["number"], 2);
+    EXPECT_EQ(first["levels"]["levelObjects"], 1);
+    const int index = first["levels"]["index"];
+    EXPECT_TRUE((index == 4 && first["levels"]["level"] == "Level_R2") ||
+                (index == 5 && first["levels"]["level"] == "Level_R3"))
+        << first["levels"];
+    // The leaderboard played: a first rank of 150 to 300, climbed by 2 to 8.
+    ASSERT_TRUE(first["fakeLeaderboard"]["rank"].is_number_integer()) << first["fakeLeaderboard"];
+    EXPECT_GE(first["fakeLeaderboard"]["rank"], 142);
+    EXPECT_LE(first["fakeLeaderboard"]["rank"], 298);
 
     auto [resumed, second] = run("");
-    EXPECT_EQ(second["levels"]["index"], 2) << "the place in the runs was saved";
+    EXPECT_EQ(second["levels"]["index"], index) << "the place in the runs was saved";
+    EXPECT_EQ(second["levels"]["number"], 2);
     EXPECT_EQ(second["debugMenu"], (nlohmann::json{{"open", false}, {"fps", false}}));
 
     auto [cleared, third] = run("debug-clear-saves.json");

@@ -18,26 +18,35 @@ IDS = {"Spy": 1, "Diplomat": 2, "Student": 3, "Girl": 4, "Janitor": 5, "Boxer": 
        "SkaterBoy": 14, "Policeman": 15, "SharkMan": 16}
 BILLS, EXPERIENCE = 0, 3
 
-# Each role: its config class (none for quest givers), its values and its placeholder colour.
+# Each role: its config class (none for quest givers) and its values.
 ROLES = {
     "Citizen": {"class": "CitizenConfig", "kinds": ["Student", "Janitor", "Villager", "BeachWoman"],
-                "color": [0.35, 0.6, 0.9],
                 "values": {"MoveSpeed": 1.5, "DelayBetweenMovement": [2, 5], "Weight": 1, "RecruitingDuration": 1}},
     "Runner": {"class": "RunnerConfig", "kinds": ["Girl", "AlienDude", "SkaterBoy", "Swimmer"],
-               "color": [0.4, 0.8, 0.4],
                "values": {"MoveSpeed": 1.8, "DelayBetweenMovement": [1.5, 4], "Weight": 1, "RecruitingDuration": 1.5,
                           "RunAwaySpeed": 4, "RelaxDelay": 2}},
     "Fighter": {"class": "FighterConfig", "kinds": ["Boxer", "Cowboy", "SharkMan"],
-                "color": [0.95, 0.55, 0.2],
                 "values": {"MoveSpeed": 1.5, "DelayBetweenMovement": [2, 5], "Weight": 1.5, "RecruitingDuration": 2,
                            "ChaseSpeed": 3.5, "Damage": 10, "DamageInterval": 1}},
     "Guard": {"class": "GuardConfig", "kinds": ["SoldierDesert", "Policeman"],
-              "color": [0.3, 0.3, 0.65],
               "values": {"MoveSpeed": 1.2, "DelayBetweenMovement": [3, 6], "Weight": 1.5, "RecruitingDuration": 2.5,
                          "ArrestingDuration": 3}},
-    "QuestGiver": {"class": None, "kinds": ["Diplomat", "Manipulator"], "color": [0.95, 0.8, 0.3], "values": {}},
+    "QuestGiver": {"class": None, "kinds": ["Diplomat", "Manipulator"], "values": {}},
 }
 SPY_COLOR = [0.2, 0.2, 0.25]
+
+# Each kind's colour, in its role's family, so that a person's role reads at a glance and its kind up close:
+# citizens blue, runners green, fighters orange to red, guards purple, quest givers gold; the spy dark grey.
+KIND_COLORS = {
+    "Student": [0.35, 0.6, 0.9], "Janitor": [0.25, 0.45, 0.75], "Villager": [0.5, 0.75, 0.95],
+    "BeachWoman": [0.3, 0.75, 0.85],
+    "Girl": [0.4, 0.8, 0.4], "AlienDude": [0.6, 0.9, 0.3], "SkaterBoy": [0.25, 0.6, 0.3], "Swimmer": [0.2, 0.75, 0.45],
+    "Boxer": [0.95, 0.55, 0.2], "Cowboy": [0.75, 0.42, 0.18], "SharkMan": [0.95, 0.3, 0.2],
+    "SoldierDesert": [0.6, 0.3, 0.7], "Policeman": [0.42, 0.2, 0.62],
+    "Diplomat": [1, 0.88, 0.3], "Manipulator": [0.95, 0.88, 0.5],
+}
+# The disguises look like people of these kinds: a citizen, a runner and a fighter.
+DISGUISE_KINDS = ["Student", "Girl", "Boxer"]
 
 # The recruitable kinds in quest order; kind i pays Bills 10 + 5i and Experience 20 + 20i.
 QUEST_ORDER = ["Student", "Girl", "Janitor", "Boxer", "SoldierDesert", "AlienDude", "Cowboy", "Villager",
@@ -63,12 +72,13 @@ def role_of(kind):
 
 
 def kind_color(kind):
-    """The role's colour, lighter for each later kind of the role, so that the icons tell kinds apart."""
-    if kind == "Spy":
-        return SPY_COLOR + [1]
-    _, role = role_of(kind)
-    share = role["kinds"].index(kind) * 0.18
-    return [round(c + (1 - c) * share, 3) for c in role["color"]] + [1]
+    return (SPY_COLOR if kind == "Spy" else KIND_COLORS[kind]) + [1]
+
+
+def kind_materials(content, kind):
+    """The kind's own material and its recruited form, which glows in the same colour."""
+    color = kind_color(kind)
+    return material(content, kind, color, 0), material(content, kind + "Recruited", color, 1)
 
 
 def animator_machine():
@@ -209,6 +219,15 @@ def bar_view(name, view_type, group_id, view_id, height):
                            {"type": view_type, "id": view_id, "canvasGroup": group_id, "hideOnAwake": True}]}
 
 
+HOME_ARROW = "sprites/characters/HomeArrow.json"
+
+
+def home_arrow(content):
+    """The home indicator's arrow: a generated arrow (picture 4), white, so the image's colour shows."""
+    content.write(HOME_ARROW, {"rect": [0, 0, 128, 128], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "flat": True,
+                               "flatColor": [1, 1, 1, 1], "picture": 4}, "Sprite")
+
+
 def home_indicator():
     """The marker to the base: a blue arrow and distance label lying flat 1.5 ahead of the spy, with a pulse."""
     blue = [0.25, 0.55, 1, 1]
@@ -228,7 +247,8 @@ def home_indicator():
                               {"name": "Arrow",
                                "transform": {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
                                              "pivot": [0.5, 1], "sizeDelta": [120, 120]},
-                               "components": [{"type": "Image", "color": blue, "raycastTarget": False}]},
+                               "components": [{"type": "Image", "color": blue, "raycastTarget": False,
+                                               "sprite": guid(HOME_ARROW)}]},
                               {"name": "Distance",
                                "transform": {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
                                              "pivot": [0.5, 0], "sizeDelta": [160, 80]},
@@ -288,19 +308,17 @@ def view_field(ground_sprite):
 
 def main():
     content = Content()
-    role_materials = {}
-    for name, role in list(ROLES.items()) + [("Spy", {"color": SPY_COLOR})]:
-        color = role["color"] + [1]
-        role_materials[name] = (material(content, name, color, 0), material(content, name + "Recruited", color, 1))
+    materials = {kind: kind_materials(content, kind) for kind in ["Spy"] + list(KIND_COLORS)}
     ring = material(content, "RecruitRange", [1, 1, 1, 0.35], 0)
     ground = flat_sprite(content, "ViewFieldGround", [1, 1, 1, 1], 600)
+    home_arrow(content)
 
-    disguises = [role_materials[name][0] for name in ("Citizen", "Runner", "Fighter")]
+    disguises = [materials[kind][0] for kind in DISGUISE_KINDS]
 
     entries = {}
     spy_icon = flat_sprite(content, "SpyIcon", kind_color("Spy"), 128, initial="S")
     spy_template = content.write("templates/characters/Spy.json",
-                                 character_template("Spy", "Spy", role_materials["Spy"], 5,
+                                 character_template("Spy", "Spy", materials["Spy"], 5,
                                                     children=spy_children(ring, disguises), root_fields=SPY_FIELDS,
                                                     modules=SPY_MODULES, camouflage=True), "template")
     entries["Spy"] = content.write("configs/characters/Spy.json", {
@@ -323,7 +341,7 @@ def main():
             if role_name == "Fighter":
                 fields["minAttackDistance"] = 1
             template = content.write(f"templates/characters/{kind}.json",
-                                     character_template(kind, root_class, role_materials[role_name], 3, body=True,
+                                     character_template(kind, root_class, materials[kind], 3, body=True,
                                                         children=children, root_fields=fields),
                                      "template")
             if role["class"] is None:

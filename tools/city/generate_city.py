@@ -25,15 +25,16 @@ CAPTURE_ORDER = ["Arizona", "Utah", "California", "Nevada", "NewMexico", "Colora
 EXPERIENCE_STEPS = [200, 1500, 10000]
 AFTER_ADD_VALUE = 20000
 GATE_TEXT = "<sprite=3> {0}"
-ENEMY_COLOR = [0.9, 0.3, 0.25, 0.6]
-ALLY_COLOR = [0.25, 0.55, 1, 0.6]
+ENEMY_COLOR = [0.9, 0.3, 0.25, 0.35]
+ALLY_COLOR = [0.25, 0.55, 1, 0.35]
 
 # Owned by this tool: every manifest entry of these documents is rewritten.
 OWNED_PREFIXES = ("templates/city/", "materials/city/", "configs/missions/")
 # Shared documents of which it sets one field, leaving the rest and their manifest entries as they are.
 GAME_CONFIG = "configs/GameConfig.json"
 OWNED_DOCUMENTS = ("configs/ExperienceConfig.json", "configs/AreasConfig.json", "configs/MissionsConfig.json",
-                   "configs/AnalyticsEventsConfig.json", "sprites/city/Zone.json", "sprites/city/Clock.json")
+                   "configs/AnalyticsEventsConfig.json", "sprites/city/Zone.json", "sprites/city/Clock.json",
+                   "sprites/city/Shadow.json")
 
 # The city's layout: 60 x 60 cells on flat ground, (column, row) of each region; x grows east, z north.
 CELL = 60
@@ -62,16 +63,24 @@ QUADRANT_SIZES = [(10, 10, 8), (8, 10, 12), (10, 8, 6), (9, 9, 10), (8, 8, 7), (
 EXTRA_SLOTS = [(24, 11), (-24, -11), (11, -24), (-11, 24)]
 
 COLORS = {
-    "Ground": [0.55, 0.62, 0.5, 1], "Sand": [0.93, 0.84, 0.6, 1], "Locked": [0.55, 0.55, 0.57, 1],
-    "Wall": [0.42, 0.4, 0.38, 1], "Gate": [0.85, 0.35, 0.2, 1], "Barrier": [0.95, 0.85, 0.2, 1],
+    "Sand": [0.93, 0.84, 0.6, 1], "Locked": [0.55, 0.55, 0.57, 1],
+    "Wall": [0.42, 0.4, 0.38, 1], "Gate": [0.75, 0.1, 0.15, 1], "Barrier": [1, 0.85, 0.1, 1],
     "TownHall": [0.25, 0.45, 0.85, 1], "Water": [0.2, 0.45, 0.75, 1], "Flag": [0.95, 0.95, 0.95, 1],
 }
+# Each region's ground, pale and warm or green, so that the region reads at once and the grey of a locked one
+# stands apart from all of them.
+GROUND_COLORS = {"Arizona": [0.86, 0.74, 0.52, 1], "Utah": [0.82, 0.58, 0.45, 1], "California": [0.62, 0.78, 0.5, 1],
+                 "Nevada": [0.88, 0.82, 0.62, 1], "NewMexico": [0.84, 0.68, 0.42, 1], "Colorado": [0.5, 0.7, 0.48, 1],
+                 "Texas": [0.8, 0.64, 0.5, 1]}
 BUILDING_COLORS = {"Arizona": [0.85, 0.55, 0.35, 1], "Utah": [0.8, 0.45, 0.3, 1], "California": [0.95, 0.75, 0.45, 1],
                    "Colorado": [0.45, 0.6, 0.4, 1], "NewMexico": [0.8, 0.65, 0.45, 1], "Nevada": [0.75, 0.7, 0.55, 1],
                    "Texas": [0.7, 0.5, 0.4, 1]}
 
 # Renderer shapes and collider navigation roles.
 CUBE, CYLINDER, PLANE = 1, 4, 5
+# A plane's face lies at its y = 0 whatever the height of its box; a height of 0 would make its scale one that
+# cannot be inverted, and the face's normal with it.
+PLANE_HEIGHT = 1
 OBSTACLE, GATE = 2, 3
 # VirtualCameraId.
 MAP_CAMERA = 2
@@ -251,30 +260,44 @@ def spawn_point(name, k, place, ids):
                       "components": [component]}
 
 
+def locked_grey(renderer, materials, ids, props):
+    """The prop that greys the renderer while its region is locked."""
+    prop = ids()
+    props.append(prop)
+    return {"type": "AreaPropRecolorable", "id": prop, "meshRenderer": renderer, "lockedMaterial": materials["Locked"]}
+
+
+def region_ground(name, materials, ids, transform_id, props):
+    """The region's ground in its colour, grey while the region is locked."""
+    renderer = ids()
+    ground = {"name": "Ground", "transform": {"id": transform_id},
+              "components": [{"type": "Renderer", "id": renderer, "shape": PLANE, "size": [CELL, PLANE_HEIGHT, CELL],
+                              "navigationGround": True, "sharedMaterial": materials["Ground " + name]},
+                             locked_grey(renderer, materials, ids, props)]}
+    if name == "California":
+        # The beach by the water's edge: the south strip, sand-coloured, still ground to walk on.
+        beach = ids()
+        ground["children"] = [{"name": "Beach", "transform": {"localPosition": [0, 0.01, -CELL / 2 + BEACH_DEPTH / 2]},
+                               "components": [{"type": "Renderer", "id": beach, "shape": PLANE,
+                                               "size": [CELL, PLANE_HEIGHT, BEACH_DEPTH], "sharedMaterial": materials["Sand"]},
+                                              locked_grey(beach, materials, ids, props)]}]
+    return ground
+
+
 def area(content, name, materials, ids):
     cx, cz = cell_centre(name)
     area_id = ids()
     ground_transform = ids()
-    ground = {"name": "Ground", "transform": {"id": ground_transform},
-              "components": [{"type": "Renderer", "id": ids(), "shape": PLANE, "size": [CELL, 0, CELL],
-                              "navigationGround": True, "sharedMaterial": materials["Ground"]}]}
-    if name == "California":
-        # The beach by the water's edge: the south strip, sand-coloured, still ground to walk on.
-        ground["children"] = [{"name": "Beach", "transform": {"localPosition": [0, 0.01, -CELL / 2 + BEACH_DEPTH / 2]},
-                               "components": [{"type": "Renderer", "id": ids(), "shape": PLANE,
-                                               "size": [CELL, 0, BEACH_DEPTH], "sharedMaterial": materials["Sand"]}]}]
     props = []
+    ground = region_ground(name, materials, ids, ground_transform, props)
     buildings = []
     for i, (x, z, w, d, h) in enumerate(buildings_of(name)):
         renderer = ids()
-        prop = ids()
-        props.append(prop)
         buildings.append({"name": f"Building {i + 1}", "transform": {"localPosition": [x, h / 2, z]},
                           "components": [{"type": "Renderer", "id": renderer, "shape": CUBE, "size": [w, h, d],
                                           "sharedMaterial": materials["Building " + name]},
                                          {"type": "BoxCollider", "id": ids(), "size": [w, h, d], "navigation": OBSTACLE},
-                                         {"type": "AreaPropRecolorable", "id": prop, "meshRenderer": renderer,
-                                          "lockedMaterial": materials["Locked"]}]})
+                                         locked_grey(renderer, materials, ids, props)]})
     flag_prop = ids()
     props.append(flag_prop)
     flag = {"name": "Flag", "transform": {"localPosition": [-4, 0, 4] if name != "Arizona" else [-8, 0, 6]},
@@ -356,7 +379,17 @@ def walls(materials, ids):
     return {"name": "Walls", "children": nodes}
 
 
-def gates(materials, ids):
+# World units per canvas unit of the labels in the city: a gate's text reads from the player's camera, a
+# region's name, lying flat, from the map camera high above.
+GATE_TEXT_SCALE = 0.02
+REGION_NAME_SCALE = 0.1
+
+
+def world_label_rect(position, scale, size):
+    return {"type": "RectTransform", "localPosition": position, "localScale": [scale, scale, scale], "sizeDelta": size}
+
+
+def gates(content, materials, ids):
     nodes = []
     refs = []
     for opens_with, leads_to, segment_of in GATES:
@@ -378,14 +411,32 @@ def gates(materials, ids):
                 {"name": "View", "transform": {"id": view},
                  "components": [{"type": "Renderer", "id": ids(), "shape": CUBE, "size": [s * 0.9 for s in size],
                                  "sharedMaterial": materials["Gate"]}],
-                 "children": [{"name": "Barrier", "transform": {"id": barrier, "localPosition": [0, WALL_HEIGHT / 2, 0]},
+                 "children": [shadow(content, size[0] * 0.9, size[2] * 0.9, 0),
+                              {"name": "Barrier", "transform": {"id": barrier, "localPosition": [0, WALL_HEIGHT / 2, 0]},
                                "components": [{"type": "Renderer", "id": ids(), "shape": CUBE, "size": arm,
                                                "sharedMaterial": materials["Barrier"]}]}]},
-                {"name": "Text", "transform": {"type": "RectTransform", "localPosition": [0, WALL_HEIGHT + 1.5, 0]},
+                {"name": "Text", "transform": world_label_rect([0, WALL_HEIGHT + 1.5, 0], GATE_TEXT_SCALE, [400, 100]),
                  "components": [{"type": "Canvas", "id": ids(), "renderMode": 2},
                                 {"type": "TextLabel", "id": label, "text": "", "fontSize": 36, "alignment": 4}]},
             ]})
     return {"name": "Gates", "children": nodes}, refs
+
+
+# A gate's shadow reaches this far beyond its foot on every side, and lies just above the ground.
+SHADOW_MARGIN = 0.5
+SHADOW_LIFT = 0.03
+SHADOW_COLOR = [0, 0, 0, 0.45]
+SHADOW_SPRITE_SIZE = 128
+
+
+def shadow(content, width, depth, height):
+    """A dark translucent patch lying on the ground around a gate's foot of the given width (x) and depth (z),
+    from an object whose origin is the height above the ground; it scales and hides with its object."""
+    unit = SHADOW_SPRITE_SIZE / 100
+    return {"name": "Shadow", "transform": {"localPosition": [0, height + SHADOW_LIFT, 0], "localRotation": x_rotation(90),
+                                            "localScale": [round((width + 2 * SHADOW_MARGIN) / unit, 4),
+                                                           round((depth + 2 * SHADOW_MARGIN) / unit, 4), 1]},
+            "components": [{"type": "SpriteRenderer", "sprite": content.shadow_sprite, "color": SHADOW_COLOR}]}
 
 
 def town_hall(materials, ids):
@@ -403,7 +454,7 @@ def town_hall(materials, ids):
     return node, hall
 
 
-def city_gate(materials, ids):
+def city_gate(content, materials, ids):
     """The lane north of the base, between Arizona's two northern blocks, closed until the first escort is done;
     the alleys east and west of the blocks go round it."""
     cx, cz = cell_centre("Arizona")
@@ -414,7 +465,8 @@ def city_gate(materials, ids):
         return {"name": name, "transform": {"id": transform_id, "localPosition": [side * half, 0, 0]},
                 "children": [{"name": "Leaf", "transform": {"localPosition": [-side * half / 2, WALL_HEIGHT / 2, 0]},
                               "components": [{"type": "Renderer", "id": ids(), "shape": CUBE,
-                                              "size": [half, WALL_HEIGHT, 0.3], "sharedMaterial": materials["Gate"]}]}]}
+                                              "size": [half, WALL_HEIGHT, 0.3], "sharedMaterial": materials["Gate"]}],
+                              "children": [shadow(content, half, 0.3, -WALL_HEIGHT / 2)]}]}
     return {"name": "City Gate FirstEscort", "transform": {"localPosition": [cx, 0, cz + CITY_GATE_OFFSET]},
             "components": [{"type": "BoxCollider", "id": collider, "center": [0, WALL_HEIGHT / 2, 0],
                             "size": [CITY_GATE_WIDTH + 2, WALL_HEIGHT, 1], "navigation": GATE},
@@ -433,7 +485,7 @@ def city(content, materials):
         node, ref = area(content, name, materials, ids)
         regions.append(node)
         area_refs.append(ref)
-    gate_nodes, gate_refs = gates(materials, ids)
+    gate_nodes, gate_refs = gates(content, materials, ids)
     hall, hall_ref = town_hall(materials, ids)
     cx, cz = cell_centre("Arizona")
     initial, respawn, map_camera, water, fake = ids(), ids(), ids(), ids(), ids()
@@ -446,17 +498,19 @@ def city(content, materials):
                             "States": area_refs, "gates": gate_refs, "water": water},
                            {"type": "NavMeshSurface", "id": ids()}],
             "children": [{"name": "Regions", "children": regions}, walls(materials, ids), gate_nodes, hall,
-                         city_gate(materials, ids),
+                         city_gate(content, materials, ids),
                          {"name": "Area Open Handler", "components": [{"type": "AreaOpenHandler", "id": ids()}]},
                          {"name": "InitialSpawnPoint", "transform": {"id": initial, "localPosition": [cx, 0, cz - SPAWN_DISTANCE]}},
                          {"name": "RespawnPoint", "transform": {"id": respawn, "localPosition": [cx + 5, 0, cz - SPAWN_DISTANCE]}},
                          camera,
                          {"name": "Water", "transform": {"id": water, "localPosition": [width / 2, -0.2, width / 2]},
-                          "components": [{"type": "Renderer", "id": ids(), "shape": PLANE, "size": [400, 0, 400],
+                          "components": [{"type": "Renderer", "id": ids(), "shape": PLANE, "size": [400, PLANE_HEIGHT, 400],
                                           "sharedMaterial": materials["Water"]}]},
                          {"name": "FakeStatesInfo", "transform": {"id": fake},
-                          "children": [{"name": name, "transform": {"type": "RectTransform",
-                                                                     "localPosition": [*cell_centre(name)[:1], 12, cell_centre(name)[1]]},
+                          "children": [{"name": name,
+                                        "transform": dict(world_label_rect([cell_centre(name)[0], 12, cell_centre(name)[1]],
+                                                                           REGION_NAME_SCALE, [500, 100]),
+                                                          localRotation=x_rotation(90)),
                                         "components": [{"type": "Canvas", "id": ids(), "renderMode": 2},
                                                        {"type": "TextLabel", "id": ids(), "text": name, "fontSize": 48,
                                                         "alignment": 4}]}
@@ -556,6 +610,8 @@ def main():
     materials = {name: material(content, name, color) for name, color in COLORS.items()}
     for name, color in BUILDING_COLORS.items():
         materials["Building " + name] = material(content, "Building" + name, color)
+    for name, color in GROUND_COLORS.items():
+        materials["Ground " + name] = material(content, "Ground" + name, color)
     content.zone_sprite = content.write("sprites/city/Zone.json", {
         "rect": [0, 0, 128, 128], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "flat": True, "flatColor": [1, 1, 1, 1],
     }, "Sprite")
@@ -563,6 +619,10 @@ def main():
     content.clock_sprite = content.write("sprites/city/Clock.json", {
         "rect": [0, 0, 128, 128], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "flat": True, "flatColor": [1, 1, 1, 1],
         "picture": 5,
+    }, "Sprite")
+    content.shadow_sprite = content.write("sprites/city/Shadow.json", {
+        "rect": [0, 0, SHADOW_SPRITE_SIZE, SHADOW_SPRITE_SIZE], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "flat": True,
+        "flatColor": [1, 1, 1, 1], "picture": 2,
     }, "Sprite")
     city_guid = city(content, materials)
     content.set_field(GAME_CONFIG, "City", city_guid)

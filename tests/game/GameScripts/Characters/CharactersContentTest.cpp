@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameScripts/Characters/Configs/CharactersConfig.h"
 #include "game/GameScripts/Characters/Configs/FighterConfig.h"
@@ -162,6 +164,43 @@ TEST_F(CharactersContentTest, EachRecruitableKindHasItsRolesConfigAndATemplate) 
     EXPECT_EQ(config->GetLowestCharacterWeight(), 1);
     EXPECT_EQ(config->RecruitingDefaultRecoveryDuration, 1);
     EXPECT_EQ(config->ArrestingDefaultRecoveryDuration, 1);
+}
+
+TEST_F(CharactersContentTest, EachKindHasAColourOfItsOwnFarFromThoseOfOtherRoles) {
+    // The people whose colour the player tells apart: every recruitable kind, the quest givers and the spy.
+    struct Person {
+        std::string kind;
+        std::string role;
+        engine::Color colour;
+    };
+    std::vector<Person> people;
+    const char* roles[] = {"citizen", "runner", "fighter", "guard"};
+    for (const Kind& kind : Recruitable) people.push_back({ToString(kind.id), roles[static_cast<int>(kind.role)], {}});
+    people.push_back({"Diplomat", "quest giver", {}});
+    people.push_back({"Manipulator", "quest giver", {}});
+    people.push_back({"Spy", "spy", {}});
+    for (Person& person : people) {
+        engine::GameObject* root = TemplateOf(person.kind);
+        ASSERT_NE(root, nullptr) << person.kind;
+        engine::GameObject* model = Child(*root, "Model");
+        ASSERT_NE(model, nullptr) << person.kind;
+        const auto* body = model->GetComponent<engine::Renderer>();
+        ASSERT_TRUE(body && body->SharedMaterial()) << person.kind;
+        person.colour = body->SharedMaterial()->GetColor();
+    }
+    auto distance = [](const engine::Color& a, const engine::Color& b) {
+        return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+    };
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        for (std::size_t j = i + 1; j < people.size(); ++j) {
+            const Person &a = people[i], &b = people[j];
+            EXPECT_NE(a.colour, b.colour) << a.kind << " and " << b.kind;
+            if (a.role != b.role) {
+                EXPECT_GE(distance(a.colour, b.colour), 0.3f) << a.kind << " (" << a.role << ") and " << b.kind << " ("
+                                                              << b.role << ") look alike";
+            }
+        }
+    }
 }
 
 TEST_F(CharactersContentTest, TheSpyIsWiredAsItsModulesExpect) {

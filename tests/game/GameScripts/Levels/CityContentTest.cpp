@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
 #include "game/GameScripts/Buildings/StateGate.h"
 #include "game/GameScripts/Buildings/TownHall.h"
 #include "game/GameScripts/Cameras/VirtualCamera.h"
@@ -26,6 +28,7 @@
 #include "game/GameScripts/Choices/QuestGiverViewChoices.h"
 #include "game/GameScripts/Quests/QuestGiverViewQuest.h"
 #include "game/GameScripts/Levels/Area.h"
+#include "game/GameScripts/Levels/AreaProp.h"
 #include "game/GameScripts/Levels/AreasConfig.h"
 #include "game/GameScripts/Levels/Map.h"
 #include "GameScripts/Levels/RegionsFixture.h"
@@ -77,8 +80,8 @@ TEST_F(CityContent, EachRegionOnceInConfigOrderWithItsPlacesAndCamera) {
         ids.push_back(area->Id());
         EXPECT_NE(area->Ground(), nullptr);
         EXPECT_EQ(area->EnemyZones().size(), 1u);
-        EXPECT_GE(area->AreaProps().size(), 6u) << "5 to 7 buildings and a flag";
-        EXPECT_LE(area->AreaProps().size(), 8u);
+        EXPECT_GE(area->AreaProps().size(), 7u) << "the ground, 5 to 7 buildings and a flag";
+        EXPECT_LE(area->AreaProps().size(), 10u) << "and California's beach";
         ASSERT_NE(area->VirtualCamera(), nullptr);
         const auto places8 = SpawnPlaces(*area);
         EXPECT_EQ(places8.size(), 8u);
@@ -96,6 +99,32 @@ TEST_F(CityContent, EachRegionOnceInConfigOrderWithItsPlacesAndCamera) {
     EXPECT_EQ(map->Base()->GetGameObject().Tag(), "Base");
     ASSERT_NE(map->MapCamera(), nullptr);
     EXPECT_EQ(map->MapCamera()->GetGameObject().Name(), "Map Camera");
+}
+
+TEST_F(CityContent, EachRegionsGroundHasAColourOfItsOwnAndTurnsGreyWhileTheRegionIsLocked) {
+    auto grey = [](const engine::Color& c) {
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.05f;
+    };
+    std::vector<engine::Color> colours;
+    for (const auto& area : map->States()) {
+        SCOPED_TRACE(ToString(area->Id()));
+        ASSERT_NE(area->Ground(), nullptr);
+        const auto grounds = area->Ground()->GetGameObject().GetComponentsInChildren<engine::Renderer>();
+        ASSERT_FALSE(grounds.empty());
+        // What the region's states do to its props, without the services the rest of a state change needs.
+        area->Initialize();
+        for (const auto& prop : area->AreaProps()) prop->SetLocked();
+        for (const engine::Renderer* ground : grounds) {
+            EXPECT_TRUE(grey(ground->SharedMaterial()->GetColor())) << ground->Name() << " while locked";
+        }
+        for (const auto& prop : area->AreaProps()) prop->SetUnlocked();
+        for (const engine::Renderer* ground : grounds) {
+            EXPECT_FALSE(grey(ground->SharedMaterial()->GetColor())) << ground->Name() << " while unlocked";
+        }
+        const engine::Color own = grounds[0]->SharedMaterial()->GetColor();
+        for (const engine::Color& other : colours) EXPECT_NE(own, other) << "the ground's colour is another region's";
+        colours.push_back(own);
+    }
 }
 
 TEST_F(CityContent, EveryCaptureOpensTheWayToTheNextRegionAndNoGateOpensWithAnUnlistedRegion) {

@@ -68,8 +68,8 @@ TEST_F(AreasConfigTest, TheContentListsTheSevenRegionsInCaptureOrderWithTheirThr
         EXPECT_EQ(areas->GetNextAreaConfig(order[i]), i + 1 < 7 ? order[i + 1] : AreaId::None);
     }
     EXPECT_EQ(areas->MaxAreasCount, 7);
-    EXPECT_EQ(areas->EnemyColor, engine::Color(0.9f, 0.3f, 0.25f, 0.6f));
-    EXPECT_EQ(areas->AllyColor, engine::Color(0.25f, 0.55f, 1.0f, 0.6f));
+    EXPECT_EQ(areas->EnemyColor, engine::Color(0.9f, 0.3f, 0.25f, 0.35f));
+    EXPECT_EQ(areas->AllyColor, engine::Color(0.25f, 0.55f, 1.0f, 0.35f));
     EXPECT_EQ(experience->Description(), "<sprite=3> {0}");
 }
 

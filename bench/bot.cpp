@@ -29,6 +29,7 @@
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "tests/TemporaryDataDirectory.h"
+#include "tests/game/Infrastructure/IntroPlayed.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ bool BootWithPeople(int count) {
 
 static void BotPlanningPerFrame(benchmark::State& state) {
     TemporaryDataDirectory data;
+    SaveRecordWithIntroPlayed();
     ScratchFolder out;
     if (!BootWithPeople(100)) {
         state.SkipWithError("the game did not reach its play state with the spy");

@@ -37,6 +37,7 @@
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/UI/UI.h"
 #include "tests/TemporaryDataDirectory.h"
+#include "tests/game/Infrastructure/IntroPlayed.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ ServicesLocator* Boot() {
 
 static void FrameOfTheGuidance(benchmark::State& state) {
     TemporaryDataDirectory data;
+    SaveRecordWithIntroPlayed();
     ServicesLocator* locator = Boot();
     auto* indicators = locator ? locator->GetService<IIndicatorsProvider>() : nullptr;
     auto* tutorials = locator ? locator->GetService<ITutorialsManager>() : nullptr;
@@ -143,6 +145,7 @@ BENCHMARK(FrameOfTheGuidance)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 static void OpeningTheChoicesPopup(benchmark::State& state) {
     TemporaryDataDirectory data;
+    SaveRecordWithIntroPlayed();
     ServicesLocator* locator = Boot();
     auto* factory = locator ? locator->GetService<IUIFactory>() : nullptr;
     ChoicesPopup* popup = factory && factory->UI() ? factory->UI()->ChoicesPopup() : nullptr;

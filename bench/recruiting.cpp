@@ -36,6 +36,7 @@
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "tests/TemporaryDataDirectory.h"
+#include "tests/game/Infrastructure/IntroPlayed.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ public:
 
 static void FrameOfRecruitingInACrowd(benchmark::State& state) {
     TemporaryDataDirectory data;
+    SaveRecordWithIntroPlayed();
     Game game;
     if (!game.ready) {
         state.SkipWithError("the game did not reach its play state with the spy");
@@ -181,6 +183,7 @@ BENCHMARK(FrameOfRecruitingInACrowd)->UseManualTime()->Unit(benchmark::kMicrosec
 
 static void FrameOfTheGangsDropOff(benchmark::State& state) {
     TemporaryDataDirectory data;
+    SaveRecordWithIntroPlayed();
     Game game;
     TownHall* base = game.ready && game.factory->Map() ? game.factory->Map()->Base() : nullptr;
     if (!base) {

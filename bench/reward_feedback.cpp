@@ -30,6 +30,7 @@
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
 #include "tests/TemporaryDataDirectory.h"
+#include "tests/game/Infrastructure/IntroPlayed.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ double SecondsOf(int frames) {
 
 static void FrameOfTheRewardFeedback(benchmark::State& state) {
     TemporaryDataDirectory data;
+    SaveRecordWithIntroPlayed();
     engine::Clock::Set(std::make_shared<engine::ManualClock>());
     engine::World::Reset();
     engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));

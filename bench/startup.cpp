@@ -18,6 +18,7 @@
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
 #include "tests/TemporaryDataDirectory.h"
+#include "tests/game/Infrastructure/IntroPlayed.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ int PooledFlyingIcons() {
 
 // Target: at most 300 ms from the start to LevelLoopState, with the four pools of flying currency icons built.
 static void StartUpToThePlayState(benchmark::State& state) {
-    // The start-up reads the saved record: from an empty data directory, never the user's.
+    // The start-up reads the saved record: from a data directory of the test's, never the user's, holding a
+    // record whose intro was played (a first run waits on the player's tap of the intro overlay).
     TemporaryDataDirectory data;
+    SaveRecordWithIntroPlayed();
     int frames = 0;
     for (auto _ : state) {
         engine::Clock::Set(std::make_shared<engine::ManualClock>());

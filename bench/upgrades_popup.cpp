@@ -22,6 +22,7 @@
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
 #include "tests/TemporaryDataDirectory.h"
+#include "tests/game/Infrastructure/IntroPlayed.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ double SecondsPerChange(Currency& bills, int changes) {
 
 static void CurrencyChangeHeardByTheOpenUpgradesPopup(benchmark::State& state) {
     TemporaryDataDirectory data;
+    SaveRecordWithIntroPlayed();
     engine::Clock::Set(std::make_shared<engine::ManualClock>());
     engine::World::Reset();
     engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));

@@ -548,7 +548,8 @@ def quest_popup(ids):
 
 def choices_popup(ids):
     """A giver's event: the title, the answers' page (rows cloned from the two templates beside it), the outcome
-    page with the chosen answer, its outcome, the place of the reward lines and OK, and the close button."""
+    page with the chosen answer, its outcome, its reward lines (cloned from the line template beside them) and
+    OK, and the close button."""
     group, popup, panel, title, page = ids(), ids(), ids(), ids(), ids()
     outcome, chosen, description, rewards = ids(), ids(), ids(), ids()
 
@@ -567,8 +568,14 @@ def choices_popup(ids):
     item, item_node = row("ChoiceRow", [0.25, 0.45, 0.85, 1], False)
     item_rv, item_rv_node = row("ChoiceRowRV", [0.55, 0.35, 0.85, 1], True)
     ok, ok_node = button(ids, "OkButton", "OK", (0.5, 0), (360, 130), (0, 110))
+    line, line_text = ids(), ids()
+    line_node = {"name": "RewardLine", "active": False, "transform": rect(size=(400, 56)),
+                 "components": [{"type": "RewardItem", "id": line, "rewardText": line_text,
+                                 "positiveColor": [0.4, 0.9, 0.45, 1], "negativeColor": [0.95, 0.35, 0.3, 1]}],
+                 "children": [wrapped_text("Text", line_text, "", 44, (0.5, 0.5), (0, 0), (400, 56), rich=True)]}
     outcome_node = {"name": "Outcome", "active": False, "transform": rect(stretch=True),
-                    "components": [{"type": "ChoicesOutcomeGroup", "id": outcome, "rewardItemsContainer": rewards,
+                    "components": [{"type": "ChoicesOutcomeGroup", "id": outcome, "rewardItemTemplate": line,
+                                    "rewardItemsContainer": rewards,
                                     "chosenRewardText": chosen, "description": description, "okButton": ok}],
                     "children": [wrapped_text("Chosen", chosen, "", 48, (0.5, 1), (0, -230), (820, 110)),
                                  wrapped_text("Description", description, "", 40, (0.5, 1), (0, -380), (820, 180)),
@@ -580,7 +587,7 @@ def choices_popup(ids):
                                                   "childControlWidth": False, "childControlHeight": False,
                                                   "childForceExpandWidth": False,
                                                   "childForceExpandHeight": False}]},
-                                 ok_node]}
+                                 line_node, ok_node]}
     page_node = {"name": "Choices",
                  "transform": {"type": "RectTransform", "id": page, "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
                                "pivot": [0.5, 1], "sizeDelta": [820, 0], "anchoredPosition": [0, -230]},

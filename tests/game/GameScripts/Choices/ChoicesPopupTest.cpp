@@ -14,6 +14,7 @@
 #include "game/GameScripts/Choices/ChoicesPopupItem.h"
 #include "game/GameScripts/Currency/Currency.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Quests/RewardItem.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
@@ -71,6 +72,9 @@ TEST_F(ChoicesPopupInTheGame, AnAnswerLeadsToItsOutcomeAndOkMovesTheBalancesAndT
     EXPECT_TRUE(outcome->GetGameObject().ActiveInHierarchy());
     EXPECT_FALSE(popup->CloseButtonTransform()->GetGameObject().ActiveInHierarchy()) << "only OK leaves it now";
     EXPECT_EQ(outcome->Choice(), &senator.Choices[2]);
+    std::vector<std::string> lines;
+    for (const auto& line : outcome->RewardItems()) lines.push_back(line->RewardText()->Text());
+    EXPECT_EQ(lines, (std::vector<std::string>{"<sprite=2>+1", "<sprite=1>-1"})) << "a gem in, an intel out";
 
     outcome->OkButton()->OnClickUp.Raise();
     Frames(120);

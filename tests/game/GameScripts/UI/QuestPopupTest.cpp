@@ -5,6 +5,7 @@
 #include "BootedGame.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextGradients.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameScripts/Characters/Configs/CharactersConfig.h"
 #include "game/GameScripts/Currency/Currency.h"
@@ -30,6 +31,8 @@ class QuestPopupInTheGame : public BootedGame {
 protected:
     int BootFrames() const override { return 240; }
     void SetUp() override {
+        // The presets are the run's: a test before this one may have left some.
+        engine::TextGradients::Clear();
         BootedGame::SetUp();
         auto* factory = locator->GetService<IUIFactory>();
         if (!factory || !factory->UI()) throw std::runtime_error("no UI root");
@@ -200,4 +203,11 @@ TEST_F(QuestPopupInTheGame, AGiversOpenButtonShowsThePopupFilledBeforeItAcceptsT
     EXPECT_EQ(quests->GetQuest(QuestId::FirstRecruits)->Data().GetState(), Quest::State::Accepted);
     EXPECT_TRUE(Shows(popup->ShowTargetButton()));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(QuestPopupInTheGame, TheLockTextsGradientIsRegisteredWithTheUIRoot) {
+    const QuestConfig& women = ConfigOf(QuestId::WomenRecruits);
+    const std::string lock = women.GetLockReasonDescription(ConfigOf(QuestId::FirstRecruits));
+    EXPECT_EQ(lock, "Complete <gradient=\"Blue\">First Recruits</gradient> Quest");
+    EXPECT_NE(engine::TextGradients::Find("Blue"), nullptr);
 }

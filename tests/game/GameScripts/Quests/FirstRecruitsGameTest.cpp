@@ -1,0 +1,187 @@
+// The first quest played as a player plays it, with one finger through the input chain: the joystick steers the
+// spy, taps land on the givers' boxes in the world and on the scene.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "BootedGame.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/rig/RigCamera.h"
+#include "engine/time/Time.h"
+#include "game/GameScripts/Buildings/TownHall.h"
+#include "game/GameScripts/Cameras/VirtualCamera.h"
+#include "game/GameScripts/Characters/Core/Recruit.h"
+#include "game/GameScripts/Characters/Core/Spy.h"
+#include "game/GameScripts/Characters/Modules/Gang.h"
+#include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
+#include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Quests/IQuestGiver.h"
+#include "game/GameScripts/Quests/IQuestsManager.h"
+#include "game/GameScripts/Quests/Quest.h"
+#include "game/GameScripts/Quests/QuestGiverInfoBox.h"
+#include "game/GameScripts/Quests/QuestGiverViewQuest.h"
+#include "game/GameScripts/Services/CameraManager/ICameraManager.h"
+#include "game/GameScripts/Services/GameFactory/IGameFactory.h"
+#include "game/GameScripts/Services/PlayerController/IPlayerController.h"
+#include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
+#include "game/GameScripts/Services/UIFactory/IUIFactory.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/UI.h"
+#include "game/GameScripts/UI/Windows/QuestTargetWindow.h"
+
+class FirstRecruitsGame : public BootedGame {
+protected:
+    int BootFrames() const override { return 60; }
+
+    IGameFactory& Factory() const { return *locator->GetService<IGameFactory>(); }
+    Spy& TheSpy() const { return *Factory().Spy(); }
+    engine::Vector3 SpyAt() const { return TheSpy().GetTransform().Position(); }
+    Quest& QuestOf(QuestId id) const { return *locator->GetService<IQuestsManager>()->GetQuest(id); }
+    QuestGiverViewQuest& GiverOf(QuestId id) const { return *Factory().Map()->GetQuestGiverView(id); }
+    static engine::InputInjector& Finger() { return engine::InputSystem::Get().Injector(); }
+    static engine::Vector2 Screen(const engine::Vector3& world) {
+        const engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    static float Flat(const engine::Vector3& a, const engine::Vector3& b) {
+        return std::hypot(a.x - b.x, a.z - b.z);
+    }
+
+    // The joystick held toward the point until done() or the frames run out; the finger goes down in the
+    // lower half of the screen and presses again when the way turns, as the joystick's centre follows a drag.
+    bool SteerUntil(const std::function<engine::Vector3()>& toward, const std::function<bool()>& done,
+                    int maxFrames = 1200) {
+        const engine::Vector2 press{Finger().ScreenWidth() * 0.5f, Finger().ScreenHeight() * 0.7f};
+        engine::Vector2 held{0, 0};
+        bool down = false;
+        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+            const engine::Vector2 way = Screen(toward()) - Screen(SpyAt());
+            if (way.Magnitude() < 1e-3f) break;
+            const engine::Vector2 direction = way.Normalized();
+            if (down && engine::Vector2::Dot(direction, held) < std::cos(20.0f * 3.14159265f / 180.0f)) {
+                Finger().EndTouch(0);
+                Frames(1);
+                down = false;
+            }
+            if (!down) {
+                Finger().BeginTouch(0, press);
+                Frames(1);
+                down = true;
+            }
+            held = direction;
+            Finger().MoveTouch(0, press + direction * 300.0f);
+            Frames(1);
+        }
+        if (down) Finger().EndTouch(0);
+        Frames(2);
+        return done();
+    }
+    bool WalkTo(const engine::Vector3& point, float within) {
+        return SteerUntil([point] { return point; }, [this, point, within] { return Flat(SpyAt(), point) < within; });
+    }
+    // A tap at a point of the world (a button on a world canvas) or of the screen.
+    void TapAt(engine::Vector2 at) {
+        Finger().BeginTouch(1, at);
+        Frames(2);
+        Finger().EndTouch(1, at);
+        Frames(2);
+    }
+    void Tap(HyperCasualButton& button) { TapAt(Screen(button.GetTransform().Position())); }
+    // The spy walks up to the giver until its box shows.
+    bool WalkUpTo(QuestGiverViewQuest& giver) {
+        const engine::Vector3 at = giver.GetTransform().Parent()->Position();
+        return SteerUntil([at] { return at; }, [&giver] {
+            return giver.CurrentViewType() == QuestGiverView::ViewType::Canvas && giver.InfoBox()->IsShown();
+        });
+    }
+    // The closest person of the kind that is not in the gang.
+    Recruit* ClosestFree(CharacterId kind) const {
+        Recruit* best = nullptr;
+        for (Recruit* person : engine::GameObject::FindObjectsOfType<Recruit>()) {
+            if (person->Id() != kind || person->IsRecruited()) continue;
+            if (!best || Flat(person->GetTransform().Position(), SpyAt()) < Flat(best->GetTransform().Position(), SpyAt())) {
+                best = person;
+            }
+        }
+        return best;
+    }
+    int GangOf(CharacterId kind) const {
+        int count = 0;
+        for (const auto& member : TheSpy().Gang()->Members()) {
+            auto* person = dynamic_cast<Recruit*>(member.member.Get());
+            count += person && person->Id() == kind ? 1 : 0;
+        }
+        return count;
+    }
+    Quest::State SavedState(QuestId id) const {
+        const auto& quests = locator->GetService<IPlayerProgressManager>()->PlayerProgress().Quests;
+        auto entry = quests ? quests->GetQuestData(id) : nullptr;
+        return entry ? entry->State : Quest::State::Locked;
+    }
+};
+
+TEST_F(FirstRecruitsGame, TheFirstQuestIsAcceptedAtItsGiverRecruitedDeliveredAndKeptAcrossARestart) {
+    ASSERT_EQ(QuestOf(QuestId::FirstRecruits).Data().GetState(), Quest::State::Available);
+    auto* control = locator->GetService<IPlayerController>();
+    auto* cameras = locator->GetService<ICameraManager>();
+    UI* ui = locator->GetService<IUIFactory>()->UI();
+
+    // The locked second quest's box points at the giver of the first: the quest camera, the window, a scene tap.
+    QuestGiverViewQuest& women = GiverOf(QuestId::WomenRecruits);
+    ASSERT_TRUE(WalkUpTo(women));
+    EXPECT_EQ(women.CurrentCanvasType(), QuestGiverView::CanvasType::Locked);
+    Tap(*women.InfoBox()->LockReasonButton());
+    engine::RigCamera* questCamera = cameras->GetVirtualCamera(VirtualCameraId::Quest)->CameraRig();
+    EXPECT_EQ(questCamera->Follow(), &GiverOf(QuestId::FirstRecruits).QuestGiver()->Model()->GetTransform());
+    EXPECT_EQ(questCamera->Priority(), ICameraManager::SelectedPriority);
+    EXPECT_FALSE(control->IsEnabled());
+    EXPECT_TRUE(ui->QuestTargetWindow()->GetGameObject().ActiveInHierarchy());
+    Frames(60);
+    TapAt({Finger().ScreenWidth() * 0.5f, Finger().ScreenHeight() * 0.8f});
+    EXPECT_TRUE(control->IsEnabled()) << "a tap on the scene gives the spy back";
+    EXPECT_NE(questCamera->Priority(), ICameraManager::SelectedPriority);
+    Frames(60);
+
+    // At the first giver's box, the open button accepts the quest.
+    QuestGiverViewQuest& first = GiverOf(QuestId::FirstRecruits);
+    ASSERT_TRUE(WalkUpTo(first));
+    EXPECT_EQ(first.CurrentCanvasType(), QuestGiverView::CanvasType::Button);
+    Tap(*first.InfoBox()->OpenPopupButton());
+    Quest& quest = QuestOf(QuestId::FirstRecruits);
+    ASSERT_EQ(quest.Data().GetState(), Quest::State::Accepted);
+    EXPECT_EQ(first.CurrentMarkType(), QuestGiverView::MarkType::Question);
+
+    // Three students: the spy goes after the closest free one until three follow it.
+    for (int attempt = 0; attempt < 12 && GangOf(CharacterId::Student) < 3; ++attempt) {
+        const int before = GangOf(CharacterId::Student);
+        SteerUntil(
+            [this] {
+                Recruit* person = ClosestFree(CharacterId::Student);
+                return person ? person->GetTransform().Position() : SpyAt();
+            },
+            [this, before] { return GangOf(CharacterId::Student) > before; }, 900);
+    }
+    ASSERT_EQ(GangOf(CharacterId::Student), 3);
+    EXPECT_EQ(quest.Data().GetStageCompletedSteps(1), 3.0f);
+    EXPECT_EQ(quest.Data().CurrentStageNumber(), 2);
+
+    // Into the base: the three are delivered and the quest is completed.
+    const engine::Vector3 base = Factory().Map()->Base()->GetGameObject().GetTransform().Position();
+    ASSERT_TRUE(SteerUntil([base] { return base; }, [&quest] { return quest.Data().GetState() == Quest::State::Completed; }));
+    EXPECT_EQ(quest.Data().GetStageCompletedSteps(2), 3.0f);
+    EXPECT_EQ(first.CurrentMarkVisibility(), QuestGiverView::MarkVisibility::Active);
+    EXPECT_EQ(SavedState(QuestId::FirstRecruits), Quest::State::Completed);
+    engine::World::Get().RaiseApplicationFocus(false);  // as the window's closing does: the game saves
+
+    engine::World::Reset();
+    log.Clear();
+    engine::SceneManager::LoadSceneAsync("Boot");
+    Frames(60);
+    locator = ServicesLocator::Instance();
+    ASSERT_NE(locator, nullptr);
+    EXPECT_EQ(QuestOf(QuestId::FirstRecruits).Data().GetState(), Quest::State::Completed) << "the next run keeps it";
+    EXPECT_EQ(QuestOf(QuestId::FirstRecruits).Data().GetStageCompletedSteps(2), 3.0f);
+    EXPECT_EQ(GiverOf(QuestId::FirstRecruits).CurrentMarkType(), QuestGiverView::MarkType::Question);
+}

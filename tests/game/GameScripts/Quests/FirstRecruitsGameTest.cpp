@@ -1,5 +1,5 @@
 // The first quest played as a player plays it, with one finger through the input chain: the joystick steers the
-// spy, taps land on the givers' boxes in the world and on the scene.
+// spy, taps land on the givers' boxes in the world, on the quest popup and on the scene.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,10 @@
 #include "game/GameScripts/Buildings/TownHall.h"
 #include "game/GameScripts/Cameras/VirtualCamera.h"
 #include "game/GameScripts/Characters/Core/Recruit.h"
+#include "game/GameScripts/Choices/ChoiceConfig.h"
+#include "game/GameScripts/Choices/ChoiceGiverSpawner.h"
+#include "game/GameScripts/Choices/ChoicesPopup.h"
+#include "game/GameScripts/Choices/QuestGiverViewChoices.h"
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Characters/Modules/Gang.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
@@ -22,12 +26,15 @@
 #include "game/GameScripts/Quests/Quest.h"
 #include "game/GameScripts/Quests/QuestGiverInfoBox.h"
 #include "game/GameScripts/Quests/QuestGiverViewQuest.h"
+#include "game/GameScripts/Quests/QuestMark.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
+#include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/Popups/QuestPopup.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/UI/Windows/QuestTargetWindow.h"
 
@@ -89,8 +96,14 @@ protected:
         Frames(2);
     }
     void Tap(HyperCasualButton& button) { TapAt(Screen(button.GetTransform().Position())); }
+    // A tap on a part of the UI root, seen by its camera.
+    void TapOnUI(const engine::Transform& part) {
+        UI* ui = locator->GetService<IUIFactory>()->UI();
+        const engine::Vector3 at = ui->UICamera()->WorldToScreenPoint(part.Position());
+        TapAt({at.x, at.y});
+    }
     // The spy walks up to the giver until its box shows.
-    bool WalkUpTo(QuestGiverViewQuest& giver) {
+    bool WalkUpTo(QuestGiverView& giver) {
         const engine::Vector3 at = giver.GetTransform().Parent()->Position();
         return SteerUntil([at] { return at; }, [&giver] {
             return giver.CurrentViewType() == QuestGiverView::ViewType::Canvas && giver.InfoBox()->IsShown();
@@ -122,36 +135,48 @@ protected:
     }
 };
 
-TEST_F(FirstRecruitsGame, TheFirstQuestIsAcceptedAtItsGiverRecruitedDeliveredAndKeptAcrossARestart) {
+TEST_F(FirstRecruitsGame, TheFirstQuestIsAcceptedAtItsGiverRecruitedDeliveredClaimedAndKeptAcrossARestart) {
     ASSERT_EQ(QuestOf(QuestId::FirstRecruits).Data().GetState(), Quest::State::Available);
     auto* control = locator->GetService<IPlayerController>();
     auto* cameras = locator->GetService<ICameraManager>();
     UI* ui = locator->GetService<IUIFactory>()->UI();
+    engine::RigCamera* questCamera = cameras->GetVirtualCamera(VirtualCameraId::Quest)->CameraRig();
+    // A tap on the scene ends a shown target: the quest camera lets go and the spy moves again.
+    auto tapBackFromTheTarget = [&] {
+        EXPECT_EQ(questCamera->Priority(), ICameraManager::SelectedPriority);
+        EXPECT_FALSE(control->IsEnabled());
+        EXPECT_TRUE(ui->QuestTargetWindow()->GetGameObject().ActiveInHierarchy());
+        Frames(60);
+        TapAt({Finger().ScreenWidth() * 0.5f, Finger().ScreenHeight() * 0.8f});
+        EXPECT_TRUE(control->IsEnabled());
+        EXPECT_NE(questCamera->Priority(), ICameraManager::SelectedPriority);
+        Frames(60);
+    };
 
-    // The locked second quest's box points at the giver of the first: the quest camera, the window, a scene tap.
+    // The locked second quest's box points at the giver of the first.
     QuestGiverViewQuest& women = GiverOf(QuestId::WomenRecruits);
+    QuestGiverViewQuest& first = GiverOf(QuestId::FirstRecruits);
     ASSERT_TRUE(WalkUpTo(women));
     EXPECT_EQ(women.CurrentCanvasType(), QuestGiverView::CanvasType::Locked);
     Tap(*women.InfoBox()->LockReasonButton());
-    engine::RigCamera* questCamera = cameras->GetVirtualCamera(VirtualCameraId::Quest)->CameraRig();
-    EXPECT_EQ(questCamera->Follow(), &GiverOf(QuestId::FirstRecruits).QuestGiver()->Model()->GetTransform());
-    EXPECT_EQ(questCamera->Priority(), ICameraManager::SelectedPriority);
-    EXPECT_FALSE(control->IsEnabled());
-    EXPECT_TRUE(ui->QuestTargetWindow()->GetGameObject().ActiveInHierarchy());
-    Frames(60);
-    TapAt({Finger().ScreenWidth() * 0.5f, Finger().ScreenHeight() * 0.8f});
-    EXPECT_TRUE(control->IsEnabled()) << "a tap on the scene gives the spy back";
-    EXPECT_NE(questCamera->Priority(), ICameraManager::SelectedPriority);
-    Frames(60);
+    EXPECT_EQ(questCamera->Follow(), &first.QuestGiver()->Model()->GetTransform());
+    tapBackFromTheTarget();
 
-    // At the first giver's box, the open button accepts the quest.
-    QuestGiverViewQuest& first = GiverOf(QuestId::FirstRecruits);
+    // At the first giver's box, the open button shows the quest and accepts it; the popup's first close shows
+    // the quest's target.
     ASSERT_TRUE(WalkUpTo(first));
     EXPECT_EQ(first.CurrentCanvasType(), QuestGiverView::CanvasType::Button);
     Tap(*first.InfoBox()->OpenPopupButton());
     Quest& quest = QuestOf(QuestId::FirstRecruits);
     ASSERT_EQ(quest.Data().GetState(), Quest::State::Accepted);
     EXPECT_EQ(first.CurrentMarkType(), QuestGiverView::MarkType::Question);
+    QuestPopup* popup = ui->QuestPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    Frames(60);
+    TapOnUI(*popup->CloseButtonTransform());
+    EXPECT_FALSE(popup->IsOpen());
+    tapBackFromTheTarget();
 
     // Three students: the spy goes after the closest free one until three follow it.
     for (int attempt = 0; attempt < 12 && GangOf(CharacterId::Student) < 3; ++attempt) {
@@ -172,7 +197,24 @@ TEST_F(FirstRecruitsGame, TheFirstQuestIsAcceptedAtItsGiverRecruitedDeliveredAnd
     ASSERT_TRUE(SteerUntil([base] { return base; }, [&quest] { return quest.Data().GetState() == Quest::State::Completed; }));
     EXPECT_EQ(quest.Data().GetStageCompletedSteps(2), 3.0f);
     EXPECT_EQ(first.CurrentMarkVisibility(), QuestGiverView::MarkVisibility::Active);
-    EXPECT_EQ(SavedState(QuestId::FirstRecruits), Quest::State::Completed);
+    Frames(120);
+
+    // Back at the giver, the popup's claim pays the reward, and the giver goes.
+    auto* currencies = locator->GetService<ICurrencyManager>();
+    ASSERT_TRUE(WalkUpTo(first));
+    Tap(*first.InfoBox()->OpenPopupButton());
+    ASSERT_TRUE(popup->IsOpen());
+    Frames(60);
+    const std::uint64_t bills = currencies->GetCurrency(CurrencyId::Bills).Amount();
+    const std::uint64_t experience = currencies->GetCurrency(CurrencyId::Experience).Amount();
+    TapOnUI(popup->ClaimButton()->GetTransform());
+    EXPECT_EQ(currencies->GetCurrency(CurrencyId::Bills).Amount(), bills + 100);
+    EXPECT_EQ(currencies->GetCurrency(CurrencyId::Experience).Amount(), experience + 100);
+    EXPECT_EQ(quest.Data().GetState(), Quest::State::Finished);
+    EXPECT_FALSE(first.QuestGiver()->Model()->GetGameObject().ActiveInHierarchy()) << "the giver is gone";
+    Frames(10);
+    EXPECT_EQ(QuestOf(QuestId::WomenRecruits).Data().GetState(), Quest::State::Available);
+    EXPECT_EQ(SavedState(QuestId::FirstRecruits), Quest::State::Finished);
     engine::World::Get().RaiseApplicationFocus(false);  // as the window's closing does: the game saves
 
     engine::World::Reset();
@@ -181,7 +223,27 @@ TEST_F(FirstRecruitsGame, TheFirstQuestIsAcceptedAtItsGiverRecruitedDeliveredAnd
     Frames(60);
     locator = ServicesLocator::Instance();
     ASSERT_NE(locator, nullptr);
-    EXPECT_EQ(QuestOf(QuestId::FirstRecruits).Data().GetState(), Quest::State::Completed) << "the next run keeps it";
-    EXPECT_EQ(QuestOf(QuestId::FirstRecruits).Data().GetStageCompletedSteps(2), 3.0f);
-    EXPECT_EQ(GiverOf(QuestId::FirstRecruits).CurrentMarkType(), QuestGiverView::MarkType::Question);
+    EXPECT_EQ(QuestOf(QuestId::FirstRecruits).Data().GetState(), Quest::State::Finished) << "the next run keeps it";
+    EXPECT_EQ(QuestOf(QuestId::WomenRecruits).Data().GetState(), Quest::State::Available);
+    EXPECT_FALSE(GiverOf(QuestId::FirstRecruits).QuestGiver()->Model()->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(GiverOf(QuestId::WomenRecruits).QuestGiver()->Model()->GetGameObject().ActiveInHierarchy());
+}
+
+TEST_F(FirstRecruitsGame, TheFirstChoiceGiversBoxOpensTheChoicesPopupOnItsEvent) {
+    ChoiceGiverSpawner* giver = Factory().Map()->GetChoiceGiverSpawner(1);
+    ASSERT_NE(giver, nullptr);
+    QuestGiverViewChoices& view = *giver->GetQuestGiverViewChoices();
+    EXPECT_EQ(view.CurrentMarkType(), QuestGiverView::MarkType::Exclamation);
+    EXPECT_TRUE(view.ExclamationMark()->IsShown());
+    // Along the east street, between the base and the blocks beside it.
+    const engine::Vector3 base = Factory().Map()->Base()->GetGameObject().GetTransform().Position();
+    ASSERT_TRUE(WalkTo(base + engine::Vector3{8, 0, -4}, 1.5f));
+    ASSERT_TRUE(WalkUpTo(view));
+    Tap(*view.InfoBox()->OpenPopupButton());
+    ChoicesPopup* popup = locator->GetService<IUIFactory>()->UI()->ChoicesPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    ASSERT_NE(view.Config(), nullptr);
+    EXPECT_EQ(view.Config()->Id, ChoiceId::BribeSenator);
+    EXPECT_EQ(popup->Items().size(), 3u) << "its three answers";
 }

@@ -6,8 +6,21 @@
 
 using engine::Vector2;
 
-Vector2 BotFinger::PressPoint(int screenWidth, int screenHeight) {
-    return {screenWidth * 0.5f, screenHeight * 0.3f};
+std::vector<Vector2> BotFinger::PressPoints(int screenWidth, int screenHeight) {
+    std::vector<Vector2> points;
+    for (Vector2 share : {Vector2(0.5f, 0.3f), Vector2(0.5f, 0.15f), Vector2(0.3f, 0.25f), Vector2(0.7f, 0.25f),
+                          Vector2(0.5f, 0.45f), Vector2(0.3f, 0.4f), Vector2(0.7f, 0.4f)}) {
+        points.push_back({screenWidth * share.x, screenHeight * share.y});
+    }
+    return points;
+}
+
+bool BotFinger::WouldPress(Vector2 direction) const {
+    const float length = direction.Magnitude();
+    if (length <= 0.0001f) return false;
+    if (!held || !IsDown()) return true;
+    direction = direction / length;
+    return held->x * direction.x + held->y * direction.y < std::cos(MaxTurnDegrees * 3.14159265f / 180.0f);
 }
 
 void BotFinger::Rebind(engine::InputInjector& value) {
@@ -29,14 +42,11 @@ void BotFinger::Drag(int frame, Vector2 direction) {
         Lift(frame);
         return;
     }
+    if (!WouldPress(direction)) return;
     direction = direction / length;
-    const Vector2 press = PressPoint(injector->ScreenWidth(), injector->ScreenHeight());
-    if (held && IsDown()) {
-        const float cosTurn = held->x * direction.x + held->y * direction.y;
-        if (cosTurn >= std::cos(MaxTurnDegrees * 3.14159265f / 180.0f)) return;
-        // The joystick's centre was pulled along the old direction: a fresh press starts it at the finger.
-        Lift(frame);
-    }
+    const Vector2 press = pressPoint ? *pressPoint : PressPoints(injector->ScreenWidth(), injector->ScreenHeight()).front();
+    // The joystick's centre was pulled along the old direction: a fresh press starts it at the finger.
+    if (held && IsDown()) Lift(frame);
     // A press given in the frame of a lift is sampled one frame after it.
     moveFrame = frame + (lifted == frame ? 2 : 1);
     injector->BeginTouch(0, press);

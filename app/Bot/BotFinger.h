@@ -3,6 +3,7 @@
 // given to the input injector and written down as an input script, so that a run replays without the bot.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,8 +15,8 @@ class InputInjector;
 
 class BotFinger {
 public:
-    // Where a drag goes down: the lower half of the screen, clear of the HUD's corner buttons.
-    static engine::Vector2 PressPoint(int screenWidth, int screenHeight);
+    // Where a drag may go down, in order: the lower half of the screen, clear of the HUD's corner buttons.
+    static std::vector<engine::Vector2> PressPoints(int screenWidth, int screenHeight);
     // How far from the press point the finger is held: past the joystick's radius, a full push.
     static constexpr float DragLength = 360.0f;
 
@@ -26,6 +27,11 @@ public:
     // Holds the finger pushed along the screen direction (normalised here). A drag that turns by more than
     // MaxTurnDegrees lifts and presses again, since the joystick's centre follows a long drag.
     void Drag(int frame, engine::Vector2 direction);
+    // Whether a Drag along the direction presses anew (rather than keeps the finger where it is).
+    bool WouldPress(engine::Vector2 direction) const;
+    // Where the next drag goes down (the first of PressPoints until set).
+    void SetPressPoint(engine::Vector2 at) { pressPoint = at; }
+    std::optional<engine::Vector2> PressPoint() const { return pressPoint; }
     // Lifts a held finger.
     void Lift(int frame);
     // Presses at the point now; the next Step lifts it.
@@ -53,6 +59,7 @@ private:
     std::optional<engine::Vector2> held;
     std::optional<engine::Vector2> pendingMove;
     bool tapping = false;
+    std::optional<engine::Vector2> pressPoint;
     struct SwipeMove {
         engine::Vector2 from, to;
         int step = 0;

@@ -936,12 +936,40 @@ void GameBot::WalkTo(const Sight& s, Vector3 target, Goal newGoal, int targetId)
 
     const Vector2 direction = gameTime < sidestepUntil ? sidestep : s.Screen(waypoint) - s.Screen(s.spyPosition);
     const bool wasHeld = finger.Held().has_value();
+    PressChoice press;
+    if (finger.WouldPress(direction)) press = ChoosePressPoint(direction);
     finger.Drag(frame, direction);
     if (newTarget || !wasHeld) {
-        const Vector2 press = BotFinger::PressPoint(injector->ScreenWidth(), injector->ScreenHeight());
-        Decide(newGoal, targetId, "drag",
-               {{"from", {press.x, press.y}}, {"toward", {waypoint.x, waypoint.z}}, {"distance", distance}});
+        const Vector2 at = *finger.PressPoint();
+        nlohmann::json details = {{"from", {at.x, at.y}}, {"toward", {waypoint.x, waypoint.z}}, {"distance", distance},
+                                  {"hit", press.onScene ? "nothing" : press.avoided}};
+        if (press.onScene && !press.avoided.empty()) details["avoided"] = press.avoided;
+        Decide(newGoal, targetId, "drag", details);
     }
+}
+
+GameBot::PressChoice GameBot::ChoosePressPoint(Vector2 direction) {
+    const float length = direction.Magnitude();
+    const std::vector<Vector2> points = BotFinger::PressPoints(injector->ScreenWidth(), injector->ScreenHeight());
+    engine::EventSystem* events = engine::EventSystem::Current();
+    PressChoice choice;
+    std::vector<engine::RaycastResult> hits;
+    auto onUI = [&](Vector2 at) {
+        hits.clear();
+        if (events) events->RaycastAll(at, hits);
+        if (!hits.empty() && choice.avoided.empty() && hits.front().Target) choice.avoided = hits.front().Target->Name();
+        return !hits.empty();
+    };
+    // The joystick takes only a press on the scene, and a finger held over a UI element is not on the scene.
+    for (const Vector2& press : points) {
+        if (!onUI(press) && !onUI(press + direction / length * BotFinger::DragLength)) {
+            finger.SetPressPoint(press);
+            choice.onScene = true;
+            return choice;
+        }
+    }
+    finger.SetPressPoint(points.front());
+    return choice;
 }
 
 void GameBot::Decide(Goal g, int targetId, const std::string& action, nlohmann::json details) {

@@ -104,6 +104,13 @@ private:
                    const std::vector<std::uint64_t>& balances = {});
     // Swipes the list the button sits in to bring it into the list's view; false when it is in view already.
     bool ScrollTo(HyperCasualButton& button, const char* name);
+    // Sets the finger's press point for a drag along the direction: the first whose press and hold land on the
+    // scene (else the first). Says whether one does, and what the ray cast hit at the points passed over.
+    struct PressChoice {
+        bool onScene = true;
+        std::string avoided;
+    };
+    PressChoice ChoosePressPoint(engine::Vector2 direction);
     void WalkTo(const Sight& sight, engine::Vector3 target, Goal goal, int targetId);
     void Stand(Goal goal, int targetId);
     void Fail(const std::string& reason);

@@ -225,6 +225,30 @@ TEST(BotRun, WithMoneyToSpendTheBotSwipesTheUpgradesListToBuyRowsBelowItsFold) {
     for (const auto& [upgrade, times] : bought) EXPECT_EQ(summary["upgrades"][upgrade], 1 + times) << upgrade;
 }
 
+TEST(BotRun, TheBotPressesTheJoystickWhereTheRayCastFindsTheScene) {
+    // Late in the game the HUD holds more buttons, and the spy's walks from the base pass under them: the
+    // joystick takes no press, nor a held finger, that lands on a UI element.
+    TemporaryFolder folder;
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "save.json") << R"({"progress": {"IsIntroPlayed": true, "PlayerPosition": [43.6, 0.0, 35.0],
+        "Areas": {"IsFirstAreaStarted": true, "AreasDataList": [{"Id": 1, "State": 2}, {"Id": 2, "State": 2},
+            {"Id": 3, "State": 2}, {"Id": 4, "State": 2}, {"Id": 5, "State": 2}, {"Id": 6, "State": 1}]}}})";
+    ProcessResult run = Spycity("--headless --bot --frames 2400 --seed 4 --data-dir " + data.string() + " --summary " +
+                                (data / "s.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ReadJson(data / "s.json")["bot"]["outcome"], "played");
+    std::ifstream decisions(data / "bot-decisions.jsonl");
+    int avoided = 0;
+    for (std::string line; std::getline(decisions, line);) {
+        const nlohmann::json decision = nlohmann::json::parse(line);
+        if (decision["action"] != "drag") continue;
+        EXPECT_EQ(decision["hit"], "nothing") << line;
+        avoided += decision.contains("avoided");
+    }
+    EXPECT_GE(avoided, 1) << "a press moved clear of a button";
+}
+
 TEST(BotRun, WithNothingToDoTheWatchdogEndsTheRunWithAReport) {
     // In a city without people exploring earns nothing, and the watchdog fails the run.
     TemporaryFolder folder;

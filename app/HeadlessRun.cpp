@@ -17,6 +17,7 @@
 #include "engine/events/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/ui/FontFileMetrics.h"
 #include "engine/ui/UISystem.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SaveStore.h"
@@ -30,6 +31,18 @@
 namespace {
 
 GameBot* ReportingBot = nullptr;
+
+// Text is laid out in the font the window draws, headless too, so both lay it out alike; opened once a
+// process. Without the font, the fixed metrics stand in after one warning.
+std::shared_ptr<const engine::IFontMetrics> RealFontMetrics() {
+    static std::shared_ptr<const engine::IFontMetrics> metrics = [] {
+        std::string reason;
+        std::shared_ptr<const engine::IFontMetrics> opened = engine::FontFileMetrics::OpenDejaVu(reason);
+        if (!opened) engine::Log::Warning("Text is measured with fixed metrics: {}.", reason);
+        return opened;
+    }();
+    return metrics;
+}
 
 std::string ContentFolder(const CommandLine& options) {
     if (!options.contentDir.empty()) return options.contentDir;
@@ -104,6 +117,7 @@ bool StartRun(const CommandLine& options, std::shared_ptr<engine::IClock> clock,
         return false;
     }
     UISystem::Get().LoadDefaultSpriteSheet();
+    UISystem::Get().SetFontMetrics(RealFontMetrics());
     const auto& scenes = SceneManager::BuildScenes();
     if (scenes.empty()) {
         Log::Error("The content manifest lists no scene to start with.");

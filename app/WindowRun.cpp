@@ -85,11 +85,10 @@ int RunWindow(const CommandLine& options, engine::Window& window, engine::InputS
     // The drawing step's visibility comes first; the world is drawn after it.
     RenderSystem::Get();
     WorldDrawer drawer;
-    // Labels measure in the font they are drawn in.
+    // Labels are measured in the same files (StartRun) and drawn at those advances.
     std::string fontProblem;
-    std::shared_ptr<TtfFont> font = TtfFont::OpenDejaVu(drawer.Atlas(), fontProblem);
+    std::unique_ptr<TtfFont> font = TtfFont::OpenDejaVu(drawer.Atlas(), fontProblem);
     if (font) {
-        UISystem::Get().SetFontMetrics(font);
         drawer.SetFont(font.get());
     } else {
         Log::Warning("No text in the window: {}.", fontProblem);

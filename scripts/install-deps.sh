@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   nlohmann-json3-dev libfmt-dev librecast-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libepoxy-dev libpng-dev libgl1-mesa-dri
+  libfreetype-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libepoxy-dev libpng-dev libgl1-mesa-dri
   libcurl4-openssl-dev libicu-dev
 )
 if [ "${1:-}" != play ]; then

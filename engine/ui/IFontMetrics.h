@@ -1,6 +1,6 @@
 #pragma once
 // How large text is drawn: advances of characters and the height of a line, at a font size. Text labels
-// measure through it; tests and headless runs use FixedFontMetrics, the window a real font.
+// measure through it; the game's runs use the real font's (FontFileMetrics), tests FixedFontMetrics.
 namespace engine {
 
 class IFontMetrics {

@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* DejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
-
 std::uint64_t Key(char32_t c, bool bold) { return (static_cast<std::uint64_t>(c) << 1) | (bold ? 1 : 0); }
 
 }  // namespace
@@ -35,34 +33,17 @@ std::unique_ptr<TtfFont> TtfFont::Open(const std::string& regularFile, const std
         return nullptr;
     }
     f->ascent = static_cast<float>(TTF_FontAscent(f->regular));
-    f->lineSkip = static_cast<float>(TTF_FontLineSkip(f->regular));
     return f;
 }
 
 std::unique_ptr<TtfFont> TtfFont::OpenDejaVu(CoverageAtlas& atlas, std::string& reason) {
-    return Open(std::string(DejaVuFolder) + "DejaVuSans.ttf", std::string(DejaVuFolder) + "DejaVuSans-Bold.ttf",
-                atlas, reason);
+    return Open(FontFileMetrics::DejaVuRegular(), FontFileMetrics::DejaVuBold(), atlas, reason);
 }
 
 TtfFont::~TtfFont() {
     if (regular) TTF_CloseFont(regular);
     if (bold_) TTF_CloseFont(bold_);
 }
-
-float TtfFont::Advance(char32_t character, float fontSize, bool bold) const {
-    const std::uint64_t key = Key(character, bold);
-    auto it = advances.find(key);
-    if (it == advances.end()) {
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (TTF_GlyphMetrics32(FontFor(bold), static_cast<Uint32>(character), &minx, &maxx, &miny, &maxy, &advance) != 0) {
-            advance = 0;
-        }
-        it = advances.emplace(key, static_cast<float>(advance)).first;
-    }
-    return it->second * fontSize / DrawnPixelSize;
-}
-
-float TtfFont::LineHeight(float fontSize) const { return lineSkip * fontSize / DrawnPixelSize; }
 
 bool TtfFont::Find(char32_t character, bool bold, Glyph& out) {
     const std::uint64_t key = Key(character, bold);

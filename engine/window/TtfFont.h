@@ -1,8 +1,8 @@
 #pragma once
-// The window's font: DejaVu Sans and DejaVu Sans Bold through SDL2_ttf, opened at one pixel size. It measures
-// (IFontMetrics: advances and line height at that size, scaled to each font size) and gives the glyphs'
-// pictures (IGlyphSource), drawn into the UI's coverage atlas as characters are first met; the drawer uploads
-// the atlas when it has changed. SDL2_ttf needs no video, so it measures without a display too.
+// The window's font: DejaVu Sans and DejaVu Sans Bold through SDL2_ttf, opened at one pixel size. It gives the
+// glyphs' pictures (IGlyphSource), drawn into the UI's coverage atlas as characters are first met; the drawer
+// uploads the atlas when it has changed. Text is measured apart from it, in the same files, by
+// FontFileMetrics, in the window and headless alike; the glyphs are placed at those advances.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,15 +11,15 @@
 
 #include "engine/draw/CoverageAtlas.h"
 #include "engine/draw/IGlyphSource.h"
-#include "engine/ui/IFontMetrics.h"
+#include "engine/ui/FontFileMetrics.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-class TtfFont final : public IFontMetrics, public IGlyphSource {
+class TtfFont final : public IGlyphSource {
 public:
-    static constexpr int DrawnPixelSize = 48;
+    static constexpr int DrawnPixelSize = FontFileMetrics::MeasuredPixelSize;
 
     // None when a font file does not open; reason then names it. The atlas must outlive the font.
     static std::unique_ptr<TtfFont> Open(const std::string& regularFile, const std::string& boldFile,
@@ -27,10 +27,6 @@ public:
     // The system's DejaVu Sans files.
     static std::unique_ptr<TtfFont> OpenDejaVu(CoverageAtlas& atlas, std::string& reason);
     ~TtfFont() override;
-
-    float Advance(char32_t character, float fontSize, bool bold) const override;
-    float SpriteAdvance(float fontSize) const override { return fontSize; }
-    float LineHeight(float fontSize) const override;
 
     float PixelSize() const override { return static_cast<float>(DrawnPixelSize); }
     float Ascent() const override { return ascent; }
@@ -43,14 +39,12 @@ private:
     TTF_Font* regular = nullptr;
     TTF_Font* bold_ = nullptr;
     float ascent = 0;
-    float lineSkip = 0;
     CoverageAtlas& atlas;
     struct Entry {
         bool drawn = false;
         Glyph glyph;
     };
     std::unordered_map<std::uint64_t, Entry> glyphs;  // by character and weight
-    mutable std::unordered_map<std::uint64_t, float> advances;
 };
 
 }  // namespace engine

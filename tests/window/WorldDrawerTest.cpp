@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/FontFileMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -299,15 +300,11 @@ TEST_F(WorldDrawerTest, ASpriteWithATextureShowsItsPictureFileAndAFileThatDoesNo
 
 TEST_F(WorldDrawerTest, LabelsAreDrawnInTheFontTheyAreMeasuredIn) {
     std::string reason;
-    std::shared_ptr<TtfFont> font = TtfFont::OpenDejaVu(drawer->Atlas(), reason);
-    if (!font) GTEST_SKIP() << "no DejaVu Sans: " << reason;
-    UISystem::Get().SetFontMetrics(font);
+    std::unique_ptr<TtfFont> font = TtfFont::OpenDejaVu(drawer->Atlas(), reason);
+    std::shared_ptr<FontFileMetrics> metrics = FontFileMetrics::OpenDejaVu(reason);
+    if (!font || !metrics) GTEST_SKIP() << "no DejaVu Sans: " << reason;
+    UISystem::Get().SetFontMetrics(metrics);
     drawer->SetFont(font.get());
-    // The real font: a wide letter is wider than a narrow one, bold wider than regular, lines taller than the size.
-    EXPECT_GT(font->Advance(U'W', 100, false), font->Advance(U'i', 100, false));
-    EXPECT_GT(font->Advance(U'W', 100, true), font->Advance(U'W', 100, false));
-    EXPECT_GT(font->LineHeight(100), 100);
-    EXPECT_FLOAT_EQ(font->Advance(U'W', 96, false), 2 * font->Advance(U'W', 48, false));
 
     auto* rect = GameObject::Create("Title", &CanvasRoot())->AddComponent<RectTransform>();
     rect->SetAnchorMin({0, 0});

@@ -17,6 +17,8 @@
 #include "game/GameScripts/Services/UIFactory/UIFactory.h"
 #include "game/GameScripts/Services/VibrationController/IVibrationController.h"
 #include "game/GameScripts/UI/Popups/QuestPopup.h"
+#include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/UI/IntroScene/IntroSceneUI.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/Choices/ChoicesPopup.h"
 #include "game/GameScripts/UI/UI.h"
@@ -141,4 +143,27 @@ TEST_F(UIFactoryTest, DestroyingReleasesTheTemplateAndAnAbsentOverlayIsLeftAlone
     factory->SpawnCamoTutorialPopup(nullptr);
     Settle();
     EXPECT_NE(factory->CamoTutorialPopup(), nullptr) << "a destroyed overlay can be spawned again";
+}
+
+TEST_F(UIFactoryTest, AnIntroOverlayWithoutItsFadeLetsTheIntroGoOnAtThePressAndIsReleased) {
+    factory->Initialize(nullptr);
+    Settle();
+    int spawned = 0;
+    factory->SpawnIntroSceneUI([&] { ++spawned; });
+    Settle();
+    ASSERT_EQ(spawned, 1);
+    IntroSceneUI* overlay = factory->IntroSceneUI();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->GetTransform().Parent(), &factory->UI()->Canvas()->GetTransform());
+    EXPECT_EQ(engine::Catalogue::ReferenceCount("intro"), 1);
+    int fadedOut = 0;
+    engine::ScopedConnection heard = overlay->OnFadedOut.Connect([&] { ++fadedOut; });
+
+    overlay->Button()->InvokeUpEvent();
+    EXPECT_EQ(fadedOut, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no animator to fade out with: it goes at once"));
+    EXPECT_EQ(factory->IntroSceneUI(), nullptr);
+    EXPECT_EQ(engine::Catalogue::ReferenceCount("intro"), 0);
+    Frames(1);
+    EXPECT_TRUE(engine::GameObject::FindObjectsOfType<IntroSceneUI>(true).empty());
 }

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,14 +42,18 @@ std::string WindowPrefix(const std::string& display) {
         GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver gave an OpenGL 3.3 window:\n" << result.output; \
     }
 
+// A record whose intro was played: the run goes from the curtain straight into play, the spy at the centre.
+void SaveRecordWithIntroPlayed(const std::filesystem::path& data) {
+    PlayerProgress played(1);
+    played.IsIntroPlayed = true;
+    engine::SaveStore(data / "save.json").Save(PlayerProgressManager::ProgressKey, played);
+}
+
 }  // namespace
 
 TEST(WindowRun, TheWindowRunsToThePlayStateWritesTheScreenshotsAndClosesAfterItsFrames) {
     TemporaryFolder data;
-    // A record whose intro was played: the run goes from the curtain straight into play.
-    PlayerProgress played(1);
-    played.IsIntroPlayed = true;
-    engine::SaveStore(data / "save.json").Save(PlayerProgressManager::ProgressKey, played);
+    SaveRecordWithIntroPlayed(data.Path());
     const std::string shots = " --screenshot 30=" + (data / "a.png").string() + " --screenshot 30=" +
                               (data / "b.png").string() + " --screenshot 200=" + (data / "late.png").string();
     RUN_WINDOW(run, "--frames 60 --data-dir " + data.Path().string() + shots);
@@ -81,12 +87,54 @@ Pixel At(const engine::PngImage& image, int x, int y) {
 
 int Brightness(Pixel p) { return p.r + p.g + p.b; }
 
+bool Near(Pixel a, Pixel b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; }
+
+bool White(Pixel a) { return a.r >= 250 && a.g >= 250 && a.b >= 250; }
+
+// A sprite's flat colour from content/sprites.
+Pixel SpriteColour(const std::string& document) {
+    const nlohmann::json sprite = nlohmann::json::parse(std::ifstream(SPYCITY_CONTENT_DIR "/sprites/" + document));
+    auto byte = [&](int i) { return static_cast<int>(sprite["flatColor"][i].get<double>() * 255 + 0.5); };
+    return {byte(0), byte(1), byte(2)};
+}
+
+// The pixels of a colour in an area of the picture: how many, the box they span and the white ones in it.
+struct Patch {
+    int count = 0, whites = 0;
+    int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+Patch Find(const engine::PngImage& image, int x0, int y0, int x1, int y1, Pixel colour) {
+    Patch patch{0, 0, x1, y1, x0, y0};
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (!Near(At(image, x, y), colour)) continue;
+            ++patch.count;
+            patch.left = std::min(patch.left, x), patch.top = std::min(patch.top, y);
+            patch.right = std::max(patch.right, x), patch.bottom = std::max(patch.bottom, y);
+        }
+    }
+    for (int y = patch.top; y <= patch.bottom; ++y) {
+        for (int x = patch.left; x <= patch.right; ++x) patch.whites += White(At(image, x, y));
+    }
+    return patch;
+}
+
+// A failing run keeps its pictures, where the message says.
+void KeepOnFailure(const std::vector<std::string>& pictures) {
+    if (!testing::Test::HasFailure()) return;
+    const std::filesystem::path kept = std::filesystem::temp_directory_path() / "spycity-window-test";
+    std::filesystem::create_directories(kept);
+    for (const std::string& picture : pictures) {
+        std::filesystem::copy_file(picture, kept / std::filesystem::path(picture).filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    ADD_FAILURE() << "the screenshots are kept in " << kept;
+}
+
 TEST(WindowRun, TheCityShowsTheSpyOnItsShadowUnderTheHudADragMovesItAndUpgradesOpensItsPopup) {
     TemporaryFolder data;
-    // A record whose intro was played, so the run goes straight into play with the spy at the centre.
-    PlayerProgress played(1);
-    played.IsIntroPlayed = true;
-    engine::SaveStore(data / "save.json").Save(PlayerProgressManager::ProgressKey, played);
+    SaveRecordWithIntroPlayed(data.Path());
     // A drag from the lower half's middle towards the top of the screen, held for two seconds; then a click on
     // the Upgrades button.
     const std::string script = (data / "drag.json").string();
@@ -148,32 +196,27 @@ TEST(WindowRun, TheCityShowsTheSpyOnItsShadowUnderTheHudADragMovesItAndUpgradesO
     engine::PngImage held;
     ASSERT_TRUE(engine::PngFile::Read(during, held, error)) << error;
     const Pixel accent{242, 191, 51};  // tools/ui/generate_windows.py's ACCENT, 0.95 0.75 0.2
-    const nlohmann::json gems = nlohmann::json::parse(std::ifstream(SPYCITY_CONTENT_DIR "/sprites/currencies/Gems.json"));
-    auto byte = [](double v) { return static_cast<int>(v * 255 + 0.5); };
-    const Pixel gem{byte(gems["flatColor"][0]), byte(gems["flatColor"][1]), byte(gems["flatColor"][2])};
-    auto near = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; };
-    auto white = [](Pixel a) { return a.r >= 250 && a.g >= 250 && a.b >= 250; };
-    // Counts the pixels of the colour in the area, and the white ones within the box they span.
-    auto patch = [&](const engine::PngImage& image, int x0, int y0, int x1, int y1, Pixel colour, int& whites) {
-        int count = 0, lx = x1, ly = y1, hx = x0, hy = y0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                if (!near(At(image, x, y), colour)) continue;
-                ++count;
-                lx = std::min(lx, x), ly = std::min(ly, y), hx = std::max(hx, x), hy = std::max(hy, y);
-            }
+    const Pixel gem = SpriteColour("currencies/Gems.json");
+    const Patch upgrades = Find(first, 0, first.height / 2, first.width / 3, first.height, accent);
+    EXPECT_GT(upgrades.count, 1000) << "no Upgrades button";
+    EXPECT_GT(upgrades.whites, 30) << "no text on the Upgrades button";
+    const Patch chip = Find(first, 0, 0, first.width / 2, first.height / 6, gem);
+    EXPECT_GT(chip.count, 200) << "no gem chip";
+    EXPECT_GT(chip.whites, 20) << "no diamond on the gem chip";
+    // The experience bar: its icon, a disc of the experience's colour with a white star, and right of it the dark
+    // bar with its white count.
+    const Patch star = Find(first, 0, 0, first.width / 2, first.height / 6, SpriteColour("currencies/Experience.json"));
+    EXPECT_GT(star.count, 200) << "no experience icon";
+    EXPECT_GT(star.whites, 20) << "no star on the experience icon";
+    int dark = 0, count = 0;
+    for (int y = star.top; y <= star.bottom; ++y) {
+        for (int x = star.right + 10; x < std::min(star.right + 310, first.width); ++x) {
+            dark += Brightness(At(first, x, y)) < 200;
+            count += White(At(first, x, y));
         }
-        whites = 0;
-        for (int y = ly; y <= hy; ++y) {
-            for (int x = lx; x <= hx; ++x) whites += white(At(image, x, y));
-        }
-        return count;
-    };
-    int whites = 0;
-    EXPECT_GT(patch(first, 0, first.height / 2, first.width / 3, first.height, accent, whites), 1000) << "no Upgrades button";
-    EXPECT_GT(whites, 30) << "no text on the Upgrades button";
-    EXPECT_GT(patch(first, 0, 0, first.width / 2, first.height / 6, gem, whites), 200) << "no gem chip";
-    EXPECT_GT(whites, 20) << "no diamond on the gem chip";
+    }
+    EXPECT_GT(dark, 3000) << "no experience bar right of its icon";
+    EXPECT_GT(count, 30) << "no count on the experience bar";
     int lighter = 0;
     for (int y = first.height / 2; y < first.height * 15 / 16; ++y) {
         for (int x = first.width / 4; x < first.width * 3 / 4; ++x) {
@@ -186,22 +229,49 @@ TEST(WindowRun, TheCityShowsTheSpyOnItsShadowUnderTheHudADragMovesItAndUpgradesO
     // white initial.
     engine::PngImage shop;
     ASSERT_TRUE(engine::PngFile::Read(popup, shop, error)) << error;
-    const nlohmann::json speed =
-        nlohmann::json::parse(std::ifstream(SPYCITY_CONTENT_DIR "/sprites/upgrades/RecruitingSpeedIcon.json"));
-    const Pixel speedColour{byte(speed["flatColor"][0]), byte(speed["flatColor"][1]), byte(speed["flatColor"][2])};
-    EXPECT_GT(patch(shop, 0, 0, shop.width / 2, shop.height, speedColour, whites), 1000) << "no recruiting speed row";
-    EXPECT_GT(whites, 100) << "no initial on the recruiting speed icon";
+    const Patch speed = Find(shop, 0, 0, shop.width / 2, shop.height, SpriteColour("upgrades/RecruitingSpeedIcon.json"));
+    EXPECT_GT(speed.count, 1000) << "no recruiting speed row";
+    EXPECT_GT(speed.whites, 100) << "no initial on the recruiting speed icon";
 
-    // A failing run keeps its pictures, where the messages say.
-    if (testing::Test::HasFailure()) {
-        const std::filesystem::path kept = std::filesystem::temp_directory_path() / "spycity-window-test";
-        std::filesystem::create_directories(kept);
-        std::filesystem::copy_file(before, kept / "before.png", std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(after, kept / "after.png", std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(during, kept / "during.png", std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(popup, kept / "popup.png", std::filesystem::copy_options::overwrite_existing);
-        ADD_FAILURE() << "the screenshots are kept in " << kept;
+    KeepOnFailure({before, after, during, popup});
+}
+
+TEST(WindowRun, APersonBeingRecruitedShowsItsBarAndShareOverItsHead) {
+    TemporaryFolder data;
+    SaveRecordWithIntroPlayed(data.Path());
+    // A walk south from the start, among the people by the base, then a stop so the spy recruits one.
+    const std::string script = (data / "walk.json").string();
+    std::ofstream(script) << R"({"screen": [540, 960], "events": [
+        {"frame": 250, "touch": "begin", "at": [270, 300]},
+        {"frame": 252, "touch": "move", "at": [270, 180]},
+        {"frame": 320, "touch": "end"}]})";
+    std::vector<std::string> shots;
+    std::string arguments = "--seed 1 --frames 381 --mute --data-dir " + data.Path().string() + " --input " + script;
+    for (int frame = 300; frame <= 380; frame += 20) {
+        shots.push_back((data / ("walk" + std::to_string(frame) + ".png")).string());
+        arguments += " --screenshot " + std::to_string(frame) + "=" + shots.back();
     }
+    RUN_WINDOW(run, arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The bar lies in the world between the HUD's top rows and its buttons: its fill in the accent colour
+    // (tools/characters/generate_characters.py's recruiting bar), its share in white over it.
+    const Pixel fill{242, 191, 51};
+    bool seen = false;
+    for (const std::string& shot : shots) {
+        engine::PngImage image;
+        std::string error;
+        ASSERT_TRUE(engine::PngFile::Read(shot, image, error)) << error;
+        const Patch bar = Find(image, 0, image.height / 4, image.width, image.height * 5 / 8, fill);
+        if (bar.count < 100 || bar.right - bar.left > image.width / 4) continue;
+        // The share is written across the whole bar, of which the fill is the part still to go.
+        int share = 0;
+        for (int y = bar.top; y <= bar.bottom; ++y) {
+            for (int x = bar.left; x < std::min(bar.left + image.width / 4, image.width); ++x) share += White(At(image, x, y));
+        }
+        seen = seen || share > 20;
+    }
+    EXPECT_TRUE(seen) << "no recruiting bar over a person between frames 300 and 380";
+    KeepOnFailure(shots);
 }
 
 TEST(WindowRun, TheWindowTakesTheSizeItIsGivenAndMuteSilencesIt) {

@@ -212,11 +212,44 @@ SPY_MODULES = [
 SPY_FIELDS = {"Recruiter": 50, "Backpack": 51, "Gang": 52, "ArrestMaker": 53, "Camouflage": 56, "health": 54}
 
 
-def bar_view(name, view_type, group_id, view_id, height):
+# The views above a character lie on one world-space canvas that turns as the camera does, so they read from
+# wherever the character faces; a canvas unit is a centimetre.
+VIEWS_SCALE = 0.01
+BAR_BACK = [0.1, 0.1, 0.15, 0.85]
+
+
+def views_canvas(height, children):
+    return {"name": "Views", "transform": {"type": "RectTransform", "localPosition": [0, height, 0],
+                                           "localScale": [VIEWS_SCALE] * 3, "sizeDelta": [240, 120]},
+            "components": [{"type": "Canvas", "renderMode": 2}, {"type": "LookAsCamera"}], "children": children}
+
+
+def view_rect(y, size):
+    return {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": size,
+            "anchoredPosition": [0, y]}
+
+
+def progress_bar(bar_id, fill_id, text_id, color, size):
+    """A bar of the given fill colour on a dark back, with its text over it."""
+    stretch = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    return {"name": "Bar", "transform": view_rect(0, size),
+            "components": [{"type": "Image", "color": BAR_BACK, "raycastTarget": False},
+                           {"type": "ProgressBar", "id": bar_id, "fill": fill_id, "text": text_id}],
+            "children": [{"name": "Fill", "transform": dict(stretch),
+                          "components": [{"type": "Image", "id": fill_id, "color": color, "raycastTarget": False}]},
+                         {"name": "Text", "transform": dict(stretch),
+                          "components": [{"type": "TextLabel", "id": text_id, "text": "", "fontSize": size[1] * 0.8,
+                                          "alignment": 4, "color": [1, 1, 1, 1], "raycastTarget": False}]}]}
+
+
+def bar_view(name, view_type, group_id, view_id, y, bar_ids, color):
     """A bar above the character, hidden until its module shows it."""
-    return {"name": name, "transform": {"type": "RectTransform", "localPosition": [0, height, 0]},
+    size = [160, 28]
+    return {"name": name, "transform": view_rect(y, size),
             "components": [{"type": "CanvasGroup", "id": group_id, "alpha": 0, "blocksRaycasts": False},
-                           {"type": view_type, "id": view_id, "canvasGroup": group_id, "hideOnAwake": True}]}
+                           {"type": view_type, "id": view_id, "canvasGroup": group_id, "hideOnAwake": True,
+                            "progressBar": bar_ids[0]}],
+            "children": [progress_bar(*bar_ids, color, size)]}
 
 
 HOME_ARROW = "sprites/characters/HomeArrow.json"
@@ -267,9 +300,11 @@ def spy_children(ring_material, disguise_materials):
                             "sharedMaterial": disguise_materials[i]},
                            {"type": "CharacterCamouflageModel", "id": 81 + i, "renderer": 90 + i,
                             "container": 85 + i}]})
-    return [recruit_area(ring_material), home_indicator(), bar_view("ArrestView", "ArrestView", 70, 71, 2.6),
-            bar_view("HealthView", "HealthView", 73, 74, 2.3),
-            bar_view("CamouflageView", "CamouflageView", 76, 77, 2.9)] + disguises
+    bars = views_canvas(2.5, [
+        bar_view("CamouflageView", "CamouflageView", 76, 77, 40, (110, 111, 112), [0.55, 0.35, 0.85, 1]),
+        bar_view("ArrestView", "ArrestView", 70, 71, 0, (113, 114, 115), [0.9, 0.2, 0.2, 1]),
+        bar_view("HealthView", "HealthView", 73, 74, -40, (116, 117, 118), [0.3, 0.85, 0.35, 1])])
+    return [recruit_area(ring_material), home_indicator(), bars] + disguises
 
 # Above a recruitable person: the recruiting bar (RecruitingView, 61) and the difficulty label.
 DIFFICULTY_COLORS = {"easyColor": [0.3, 0.85, 0.3, 1], "normalColor": [1, 0.9, 0.2, 1],
@@ -277,16 +312,17 @@ DIFFICULTY_COLORS = {"easyColor": [0.3, 0.85, 0.3, 1], "normalColor": [1, 0.9, 0
 
 
 def person_views():
-    return [
-        {"name": "RecruitingView", "transform": {"type": "RectTransform", "localPosition": [0, 2.4, 0]},
+    return [views_canvas(2.3, [
+        {"name": "RecruitingView", "transform": view_rect(30, [160, 28]),
          "components": [{"type": "CanvasGroup", "id": 60, "alpha": 0, "blocksRaycasts": False},
-                        {"type": "RecruitingView", "id": 61, "canvasGroup": 60}]},
-        {"name": "DifficultyView", "transform": {"type": "RectTransform", "localPosition": [0, 2.1, 0]},
+                        {"type": "RecruitingView", "id": 61, "canvasGroup": 60, "progressBar": 65}],
+         "children": [progress_bar(65, 66, 67, [0.95, 0.75, 0.2, 1], [160, 28])]},
+        {"name": "DifficultyView", "transform": view_rect(-10, [240, 44]),
          "components": [dict({"type": "CanvasGroup", "id": 62, "alpha": 0, "blocksRaycasts": False}),
-                        {"type": "TextLabel", "id": 63, "text": "", "fontSize": 24, "alignment": 4},
+                        {"type": "TextLabel", "id": 63, "text": "", "fontSize": 36, "alignment": 4},
                         dict({"type": "DifficultyView", "id": 64, "canvasGroup": 62, "text": 63, "hideOnAwake": True},
                              **DIFFICULTY_COLORS)]},
-    ]
+    ])]
 
 
 def view_field(ground_sprite):

@@ -32,6 +32,8 @@
 #include "game/GameScripts/Characters/Views/CharacterView.h"
 #include "game/GameScripts/Characters/Views/ViewField.h"
 #include "game/GameScripts/Currency/CurrencyId.h"
+#include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 
 namespace {
 
@@ -266,6 +268,10 @@ TEST_F(CharactersContentTest, TheSpyIsWiredAsItsModulesExpect) {
 
 // Clones walk and detect each other as the templates wire them.
 TEST_F(CharactersContentTest, ACloneOfAGuardSeesACloneOfTheSpy) {
+    // Without a camera the views above them stay as they are.
+    auto* locator = engine::GameObject::Create("locator")->AddComponent<ServicesLocator>();
+    locator->BecomeInstance();
+    locator->RegisterService<ICameraManager>(static_cast<ICameraManager*>(nullptr));
     auto* ground = engine::GameObject::Create("ground");
     ground->GetTransform().SetPosition({0, -0.5f, 0});
     auto* box = ground->AddComponent<engine::BoxCollider>();

@@ -5,6 +5,7 @@
 #include "game/GameScripts/Characters/Core/CharactersSpawnPoint.h"
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 
 class SpawnPointTest : public SpyTest {
@@ -13,6 +14,8 @@ protected:
         SpyTest::SetUp();
         // The people's difficulty labels ask for the spy, which these tests do not need.
         locator->RegisterService<IGameFactory>(static_cast<IGameFactory*>(nullptr));
+        // Nor is there a camera for the views above the people to turn to.
+        locator->RegisterService<ICameraManager>(static_cast<ICameraManager*>(nullptr));
     }
     CharactersSpawnPoint* Point(std::vector<CharacterId> kinds, Vector3 at = {0, 0, 0}, bool inject = true) {
         auto* object = engine::GameObject::Create("point");

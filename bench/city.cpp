@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/support/SavedGameBoot.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -19,8 +20,6 @@
 #include "engine/time/Clock.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
-#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
-#include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/Missions/Core/MissionConfig.h"
 #include "game/GameScripts/Missions/Core/MissionId.h"
 #include "game/GameScripts/Services/AnalyticsManager/IAnalyticsManager.h"
@@ -32,14 +31,6 @@
 
 namespace {
 
-constexpr int FrameLimit = 600;
-
-bool InThePlayState() {
-    ServicesLocator* locator = ServicesLocator::Instance();
-    auto* machine = locator ? locator->GetService<GameStateMachine>() : nullptr;
-    return machine && dynamic_cast<LevelLoopState*>(machine->CurrentState());
-}
-
 void SaveAPlayedGame() {
     PlayerProgress saved(1);
     saved.IsIntroPlayed = true;
@@ -47,19 +38,6 @@ void SaveAPlayedGame() {
     saved.PlayerPosition = {34.0f, 0.0f, 14.0f};
     saved.PlayerRotation = engine::Quaternion::Identity;
     engine::SaveStore::Default().Save(PlayerProgressManager::ProgressKey, saved);
-}
-
-// Boots on the saved game into play; false when it never gets there.
-bool Boot() {
-    engine::Clock::Set(std::make_shared<engine::ManualClock>());
-    engine::World::Reset();
-    engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-    engine::SceneManager::LoadSceneAsync("Boot");
-    for (int frames = 0; frames < FrameLimit; ++frames) {
-        engine::World::Get().Frame(1.0f / 60);
-        if (InThePlayState()) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -92,13 +70,7 @@ BENCHMARK(CloneTheCityAndBuildItsMesh)->Unit(benchmark::kMillisecond);
 static void StartUpOnASavedGame(benchmark::State& state) {
     TemporaryDataDirectory data;
     SaveAPlayedGame();
-    for (auto _ : state) {
-        if (!Boot()) {
-            state.SkipWithError("the start-up did not reach LevelLoopState within 600 frames");
-            break;
-        }
-    }
-    engine::World::Reset();
+    MeasureStartUps(state);
 }
 BENCHMARK(StartUpOnASavedGame)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +80,7 @@ public:
     void SetUp(benchmark::State& state) override {
         data = std::make_unique<TemporaryDataDirectory>();
         SaveAPlayedGame();
-        if (!Boot()) state.SkipWithError("the start-up did not reach LevelLoopState");
+        if (!BootIntoPlay()) state.SkipWithError("the start-up did not reach LevelLoopState");
         locator = ServicesLocator::Instance();
     }
     void TearDown(benchmark::State&) override {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the game's windows into the UI root (content/templates/UI.json): the HUD with its currency views,
-experience bar, backpack bar, buttons and the places of the missions view and quests dropdown; the arrest,
+experience bar, backpack bar, buttons, the missions view and the quests dropdown; the arrest,
 region, quest-target, settings, completed, game-over and loading windows; the quest, upgrades and choices popups
 over them. They sit under the root's "Content" area, after what other tools placed there; the root's window and
 popup fields point at them.
@@ -21,6 +21,7 @@ AREA_IDS = {name: i + 1 for i, name in enumerate(AREAS)}
 WHITE, DARK, ACCENT = [1, 1, 1, 1], [0.1, 0.1, 0.15, 0.85], [0.95, 0.75, 0.2, 1]
 LOCK = [0.92, 0.92, 0.95, 1]
 BILLS, INTEL, GEMS = 0, 1, 2
+QUESTS_BLUE = [0.25, 0.45, 0.85, 1]
 
 
 def sprite(document):
@@ -166,7 +167,7 @@ def hud(ids):
          "children": [v for _, v in panel_views]},
         exp_node, backpack_node,
         missions_view(ids, missions),
-        {"name": "QuestsDropdown", "transform": rect((0, 1), (320, 400), (180, -600), rid=quests)},
+        quests_dropdown(ids, quests),
         upgrades_node, shop_node, camo_holder, settings_open_node,
     ])
     return hid, node
@@ -195,6 +196,57 @@ def camouflage_button(ids):
                        "components": [{"type": "Image", "color": LOCK,
                                        "sprite": sprite("sprites/ui/RoundedRect.json"), "raycastTarget": False}]}]}]
     return camo, node
+
+
+def quests_dropdown(ids, dropdown):
+    """The quest list in its HUD place: the open button with its arrow, the list that folds under it and the item
+    template beside the list (a title, the stage's text and steps, a search button and the completed cover)."""
+    open_button, open_node = button(ids, "OpenButton", "Quests", (0.5, 1), (320, 90), (0, -45))
+    # Blue, apart from the accent of the bars and the play buttons.
+    open_node["components"][0]["color"] = QUESTS_BLUE
+    arrow = ids()
+    open_node["children"].append({"name": "Arrow", "transform": rect((1, 0.5), (40, 40), (-35, 0), rid=arrow),
+                                  "components": [{"type": "Image", "color": WHITE, "raycastTarget": False}]})
+    preview, items, item = ids(), ids(), ids()
+    title, description, cover, search_rect = ids(), ids(), ids(), ids()
+
+    def dark_text(name, tid, size, position, box):
+        return {"name": name, "transform": rect((0, 1), box, position),
+                "components": [{"type": "TextLabel", "id": tid, "text": "", "color": [0, 0, 0, 1], "fontSize": size,
+                                "alignment": 3, "raycastTarget": False, "richText": True}]}
+
+    search, search_node = button(ids, "SearchButton", "?", (1, 0.5), (80, 80), (-50, 0))
+    search_node["transform"]["id"] = search_rect
+    search_node["components"][0]["color"] = QUESTS_BLUE
+    _, done = label(ids, "Done!", 40)
+    item_node = {"name": "QuestItem", "active": False, "transform": rect(size=(340, 120)),
+                 "components": [{"type": "Image", "color": [0.92, 0.92, 0.95, 1], "raycastTarget": False},
+                                {"type": "QuestsPreviewItem", "id": item, "button": search,
+                                 "successCover": {"cover": cover, "duration": 0.5}, "titleTextField": title,
+                                 "descriptionTextField": description, "searchButtonRect": search_rect,
+                                 "successHighlight": [0.2, 0.75, 0.3, 1]}],
+                 "children": [dark_text("Title", title, 34, (130, -25), (240, 40)),
+                              dark_text("Description", description, 28, (130, -75), (240, 50)),
+                              search_node,
+                              {"name": "Cover", "active": False, "transform": rect(stretch=True),
+                               "components": [{"type": "CanvasGroup", "id": cover, "alpha": 0,
+                                               "blocksRaycasts": False},
+                                              {"type": "Image", "color": [0.2, 0.7, 0.3, 0.85],
+                                               "raycastTarget": False}],
+                               "children": [done]}]}
+    list_node = {"name": "List",
+                 "transform": {"type": "RectTransform", "id": items, "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                               "pivot": [0.5, 1], "sizeDelta": [340, 0], "anchoredPosition": [0, -100]},
+                 "components": [{"type": "QuestsPreview", "id": preview, "itemsContainer": items,
+                                 "questsPreviewItemTemplate": item},
+                                {"type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": 1,
+                                 "childControlWidth": False, "childControlHeight": False,
+                                 "childForceExpandWidth": False, "childForceExpandHeight": False},
+                                {"type": "ContentSizeFitter", "horizontalFit": 0, "verticalFit": 2}]}
+    return {"name": "QuestsDropdown", "transform": rect((0, 1), (360, 90), (200, -620)),
+            "components": [{"type": "QuestsPreviewDropdownGroup", "id": dropdown, "questsPreview": preview,
+                            "openButton": open_button, "openButtonArrow": arrow, "duration": 0.3}],
+            "children": [open_node, list_node, item_node]}
 
 
 def missions_view(ids, place):

@@ -27,7 +27,10 @@
 #include "game/GameScripts/Services/TutorialManager/ITutorialsManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
+#include "game/GameScripts/Quests/QuestsPreview.h"
+#include "game/GameScripts/Quests/QuestsPreviewDropdownGroup.h"
 #include "game/GameScripts/UI/Popups/QuestPopup.h"
+#include "game/GameScripts/UI/Windows/HUD.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/UI/Windows/QuestTargetWindow.h"
 
@@ -177,11 +180,11 @@ void Quest::StartState(State state) {
         case State::Accepted:
         case State::Completed:
             ShowOnGiverView(state);
-            // Listed in the HUD's quest list here once the list exists.
+            TryAddQuestPreviewItem();
             break;
         case State::Finished:
             if (questGiverView) questGiverView->HideAll();
-            // The quest leaves the HUD's quest list here once the list exists.
+            TryRemoveQuestPreviewItem();
             HideQuestGiver();
             break;
         default:
@@ -238,6 +241,21 @@ engine::Transform* Quest::GiverTarget(float& radius) const {
     engine::Renderer* model = giver ? giver->Model() : nullptr;
     radius = model ? model->GetBounds().extents.x * 2 : 0;
     return &view->GetTransform();
+}
+
+QuestsPreview* Quest::HudQuestList() const {
+    ::UI* ui = uiFactory ? uiFactory->UI() : nullptr;
+    HUD* hud = ui ? ui->HUD() : nullptr;
+    QuestsPreviewDropdownGroup* dropdown = hud ? hud->QuestsPreviewDropdownGroup() : nullptr;
+    return dropdown ? dropdown->QuestsPreview() : nullptr;
+}
+
+void Quest::TryAddQuestPreviewItem() {
+    if (QuestsPreview* list = HudQuestList()) list->TryAddQuestViewItem(*this);
+}
+
+void Quest::TryRemoveQuestPreviewItem() {
+    if (QuestsPreview* list = HudQuestList()) list->RemoveQuestViewItem(*this);
 }
 
 void Quest::StopState() {

@@ -29,6 +29,7 @@ class ITutorialsManager;
 class IUIFactory;
 class Map;
 class QuestConfig;
+class QuestsPreview;
 class QuestGiverViewQuest;
 
 namespace engine {
@@ -140,6 +141,10 @@ private:
     void SetState(State state);
     void ShowOnGiverView(State state);
     void HideQuestGiver();
+    // The HUD's quest list lists the quest once; none without a HUD.
+    void TryAddQuestPreviewItem();
+    void TryRemoveQuestPreviewItem();
+    QuestsPreview* HudQuestList() const;
     engine::Routine ShowTargetRoutine(engine::Transform* target);
     void FinishShowingTarget();
     void StartRoutineOnRunner(engine::RoutineHandle& handle, engine::Routine routine);

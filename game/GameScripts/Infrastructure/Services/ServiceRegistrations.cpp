@@ -8,8 +8,6 @@
 //  # service               file                     steps
 //
 // Classes not built yet that the UI factory hands out or the UI root holds:
-//    QuestsPreviewDropdownGroup  UI/Windows/HUD.h (a place in the HUD's layout until the HUD's content puts the
-//                          dropdown there)
 //    the 8 mission kinds   Missions/Core/MissionKinds.cpp (listed, none built: the chain logs the kind and stops)
 #include "game/GameScripts/Infrastructure/Services/ServiceRegistrations.h"
 

@@ -7,6 +7,7 @@
 #include "game/GameScripts/Experience/ExperienceProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameScripts/Characters/Views/BackpackView.h"
+#include "game/GameScripts/Quests/QuestsPreviewDropdownGroup.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonTimer.h"
 

@@ -4,8 +4,7 @@
 // step by step (HideAllElementsExceptMissions, then ShowUpgradesButton or ShowAllElements); the missions view
 // and the backpack view always stay.
 //
-// The missions view and the quests dropdown are places in the layout until their widgets exist. The currency
-// views' lookup (CurrencyViewLookup) reads GetCurrencyView.
+// The currency views' lookup (CurrencyViewLookup) reads GetCurrencyView.
 #include "engine/core/Ref.h"
 #include "game/GameScripts/Currency/CurrencyId.h"
 #include "game/GameScripts/UI/Windows/UIWindow.h"
@@ -20,6 +19,7 @@ class CurrencyViewBehaviour;
 class ExperienceProgressBar;
 class HyperCasualButton;
 class HyperCasualButtonTimer;
+class QuestsPreviewDropdownGroup;
 
 class HUD : public UIWindow {
 public:
@@ -32,7 +32,7 @@ public:
     void HideAllElementsExceptMissions();
     void ShowUpgradesButton();
 
-    engine::RectTransform* QuestsPreviewDropdownGroup() const { return questsPreviewDropdownGroup.Get(); }
+    ::QuestsPreviewDropdownGroup* QuestsPreviewDropdownGroup() const { return questsPreviewDropdownGroup.Get(); }
     ::BackpackView* BackpackView() const { return backpackView.Get(); }
     CurrencyViewBehaviour* CurrencyViewBills() const { return currencyViewBills.Get(); }
     CurrencyViewBehaviour* CurrencyViewIntel() const { return currencyViewIntel.Get(); }
@@ -50,7 +50,7 @@ public:
 private:
     void SetElementsActive(bool active);
 
-    engine::Ref<engine::RectTransform> questsPreviewDropdownGroup;
+    engine::Ref<::QuestsPreviewDropdownGroup> questsPreviewDropdownGroup;
     engine::Ref<::BackpackView> backpackView;
     engine::Ref<CurrencyViewBehaviour> currencyViewBills;
     engine::Ref<CurrencyViewBehaviour> currencyViewIntel;

@@ -52,9 +52,17 @@ bool Animator::GetBool(int hash) const {
     return it != parameters.end() && it->second.flag;
 }
 
+void Animator::SetTrigger(int hash) {
+    Parameter& p = parameters[hash];
+    if (!p.trigger) ++setTriggers;
+    p.trigger = true;
+}
+
 void Animator::ResetTrigger(int hash) {
     auto it = parameters.find(hash);
-    if (it != parameters.end()) it->second.trigger = false;
+    if (it == parameters.end() || !it->second.trigger) return;
+    it->second.trigger = false;
+    --setTriggers;
 }
 
 bool Animator::IsTriggerSet(int hash) const {
@@ -94,6 +102,7 @@ void Animator::Play(const std::string& state) {
 }
 
 bool Animator::TakeTransition() {
+    if (setTriggers == 0) return false;
     const auto* s = Current();
     auto take = [&](const std::vector<AnimatorStateMachine::Transition>& list) {
         for (const auto& t : list) {
@@ -198,10 +207,10 @@ void Animator::UpdateAnimator(float scaledDeltaTime, float unscaledDeltaTime) {
         }
     }
 
+    const std::vector<Behaviour*>& candidates = MoveReceivers();
     std::vector<Ref<Behaviour>> receivers;
-    for (const auto& c : GetGameObject().Components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (b && b->IsActiveAndEnabled() && dynamic_cast<IAnimatorMoveReceiver*>(b)) receivers.emplace_back(b);
+    for (Behaviour* b : candidates) {
+        if (b->IsActiveAndEnabled()) receivers.emplace_back(b);
     }
     if (receivers.empty()) {
         if (applyRootMotion) ApplyBuiltinRootMotion();
@@ -230,6 +239,19 @@ void Animator::ApplyCanvasGroupAlpha() {
     }
     const float time = s->loop && s->length > 0 ? std::fmod(stateTime, s->length) : stateTime;
     group->SetAlpha(Math::Clamp01(s->canvasGroupAlpha.Evaluate(time)));
+}
+
+const std::vector<Behaviour*>& Animator::MoveReceivers() {
+    const GameObject& object = GetGameObject();
+    if (moveReceiversVersion != object.ComponentsVersion()) {
+        moveReceivers.clear();
+        for (const auto& c : object.Components()) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b && dynamic_cast<IAnimatorMoveReceiver*>(b)) moveReceivers.push_back(b);
+        }
+        moveReceiversVersion = object.ComponentsVersion();
+    }
+    return moveReceivers;
 }
 
 void Animator::ApplyBuiltinRootMotion() {

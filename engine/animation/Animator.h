@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/animation/AnimatorStateMachine.h"
 #include "engine/core/Behaviour.h"
@@ -39,7 +40,7 @@ public:
     void SetBool(int hash, bool value) { parameters[hash].flag = value; }
     void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
     // A trigger stays set until a transition takes it or it is reset.
-    void SetTrigger(int hash) { parameters[hash].trigger = true; }
+    void SetTrigger(int hash);
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
     void ResetTrigger(int hash);
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
@@ -90,11 +91,17 @@ private:
     // a callback destroyed or disabled the animator.
     bool FireEvents(float from, float to, bool inclusive);
     bool Invoke(const std::string& operation);
+    // The object's behaviours that take the root motion, enabled or not, as of its current components.
+    const std::vector<Behaviour*>& MoveReceivers();
     // Sets the canvas group's alpha from the current state's curve at the state's time, when it has one.
     void ApplyCanvasGroupAlpha();
 
     AnimatorStateMachine stateMachine;
     std::unordered_map<int, Parameter> parameters;
+    // Most updates have no trigger to take: counting the set ones spares them the search of the transitions.
+    int setTriggers = 0;
+    std::vector<Behaviour*> moveReceivers;
+    std::uint64_t moveReceiversVersion = 0;  // the object's components version they were found at
     float speed = 1;
     UpdateMode updateMode = UpdateMode::Normal;
     bool applyRootMotion = true;

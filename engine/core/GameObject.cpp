@@ -29,6 +29,7 @@ GameObject* GameObject::Parent() const {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
+    ++componentsVersion;
     if (auto* t = dynamic_cast<Transform*>(raw); t && transform) {
         // A Transform subclass (for example a UI rect) takes the place of the plain Transform the object was
         // made with. Any other replacement would free a transform that callers already hold as their own.

@@ -2,6 +2,7 @@
 // A game object: a name, a tag, a layer, an own active flag, a Transform and an ordered list of components.
 // Objects belong to a scene; asset objects (templates loaded from the catalogue) belong to none and never
 // run callbacks.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,8 @@ public:
     Component* Attach(std::unique_ptr<Component> component);
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Changes whenever a component is attached or removed, for callers that keep what they found among them.
+    std::uint64_t ComponentsVersion() const { return componentsVersion; }
 
     template <class T>
     T* GetComponent() const {
@@ -161,6 +164,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Component>> components;
+    std::uint64_t componentsVersion = 1;
     Transform* transform = nullptr;
     std::string tag = "Untagged";
     int layer = 0;

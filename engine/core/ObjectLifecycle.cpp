@@ -383,6 +383,7 @@ void ObjectLifecycle::DestroyComponentNow(Component& component) {
     component.Life()->object = nullptr;
     std::unique_ptr<Component> dying = std::move(*it);
     list.erase(it);
+    ++o.componentsVersion;
 }
 
 void ObjectLifecycle::DetachFromParentOrScene(GameObject& object) {

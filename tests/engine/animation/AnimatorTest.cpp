@@ -153,6 +153,55 @@ TEST_F(AnimatorTest, RootMotionMovesTheObjectUnlessAReceiverTakesIt) {
     EXPECT_EQ(animator->DeltaPosition(), Vector3::Zero);
 }
 
+TEST_F(AnimatorTest, AReceiverDisabledOrDestroyedGivesTheRootMotionBack) {
+    animator->SetTrigger("Run");
+    auto* receiver = object->AddComponent<MoveReceiver>();
+    Frames(60);
+    EXPECT_TRUE(ApproxEqual(object->GetTransform().Position(), Vector3::Zero, 1e-3f)) << "the receiver took it";
+
+    receiver->SetEnabled(false);
+    Frames(60);
+    EXPECT_TRUE(ApproxEqual(object->GetTransform().Position(), {0, 0, 3}, 1e-3f)) << "disabled, it takes none";
+    receiver->SetEnabled(true);
+    Frames(60);
+    EXPECT_TRUE(ApproxEqual(object->GetTransform().Position(), {0, 0, 3}, 1e-3f)) << "enabled again, it takes it";
+
+    Object::Destroy(receiver);
+    Frames(1);  // gone at the end of this frame
+    const Vector3 destroyedAt = object->GetTransform().Position();
+    Frames(60);
+    EXPECT_TRUE(ApproxEqual(object->GetTransform().Position(), destroyedAt + Vector3(0, 0, 3), 1e-3f))
+        << "destroyed, it takes none";
+    auto* another = object->AddComponent<MoveReceiver>();
+    const Vector3 addedAt = object->GetTransform().Position();
+    Frames(60);
+    EXPECT_TRUE(ApproxEqual(object->GetTransform().Position(), addedAt, 1e-3f)) << "a new one takes it";
+    EXPECT_TRUE(ApproxEqual(another->seen, {0, 0, 3}, 1e-3f));
+}
+
+TEST_F(AnimatorTest, TriggersSetAgainOrResetAreTakenOnlyWhileSet) {
+    Frames(1);
+    // Set twice and reset once: not set, so nothing is taken.
+    animator->SetTrigger("Run");
+    animator->SetTrigger("Run");
+    animator->ResetTrigger("Run");
+    animator->ResetTrigger("Run");
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    // Two set at once: one transition an update, in the list's order, each used up.
+    animator->SetTrigger("Idle");
+    animator->SetTrigger("Run");
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Run"));
+    EXPECT_TRUE(animator->IsTriggerSet("Idle"));
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    EXPECT_FALSE(animator->IsTriggerSet("Idle"));
+    animator->SetTrigger("Run");
+    Frames(1);
+    EXPECT_TRUE(animator->IsInState("Run")) << "a trigger set after the others were used up is taken";
+}
+
 TEST_F(AnimatorTest, ADisabledAnimatorStandsStill) {
     Frames(6);
     float time = animator->StateTime();

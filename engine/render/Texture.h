@@ -1,6 +1,6 @@
 #pragma once
 // An image asset as rendering state: its size in pixels and the PNG file of its pixels (relative to the
-// content folder), which the window loads when the texture is first drawn.
+// content folder, unless absolute), which the window loads when the texture is first drawn.
 #include <string>
 
 #include "engine/core/Object.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 
@@ -15,6 +16,7 @@
 #include "engine/draw/PrimitiveMesh.h"
 #include "engine/events/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/window/TtfFont.h"
 
@@ -204,6 +206,14 @@ struct WorldDrawer::Gl {
         GLuint id = 0;
     };
     std::unordered_map<const Texture*, Picture> pictures;
+    // The render textures' pixels, made when first drawn into or sampled.
+    struct Target {
+        Ref<RenderTexture> texture;
+        GLuint framebuffer = 0, color = 0;
+        int width = 1, height = 1;
+    };
+    std::unordered_map<const RenderTexture*, Target> targets;
+    bool warnedPerspective = false;
 
     Gl() {
         glGenBuffers(1, &instances);
@@ -278,10 +288,47 @@ struct WorldDrawer::Gl {
         for (auto& [texture, picture] : pictures) {
             if (picture.id != standIn) glDeleteTextures(1, &picture.id);
         }
+        for (auto& [texture, target] : targets) Forget(target);
+    }
+
+    static void Forget(Target& target) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.color);
+    }
+    // The render texture's pixels at its size (at least one), clear at first.
+    Target& TargetOf(RenderTexture& texture) {
+        auto it = targets.find(&texture);
+        if (it != targets.end() && it->second.texture.Get() != &texture) {
+            Forget(it->second);
+            targets.erase(it);
+            it = targets.end();
+        }
+        if (it != targets.end()) return it->second;
+        Target t;
+        t.texture = &texture;
+        t.width = std::max(texture.Width(), 1);
+        t.height = std::max(texture.Height(), 1);
+        GLint previous = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+        std::vector<std::uint8_t> clear(static_cast<std::size_t>(t.width) * t.height * 4, 0);
+        t.color = Upload(t.width, t.height, clear.data());
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+        glGenFramebuffers(1, &t.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Warning("WorldDrawer: the render texture '{}' cannot be drawn into.", texture.Name());
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return targets.emplace(&texture, t).first->second;
     }
 
     // Binds the texture's picture to the active unit, loading it the first time.
     void BindPicture(Texture& texture) {
+        if (auto* target = dynamic_cast<RenderTexture*>(&texture)) {
+            glBindTexture(GL_TEXTURE_2D, TargetOf(*target).color);
+            return;
+        }
         auto it = pictures.find(&texture);
         if (it != pictures.end() && it->second.texture.Get() != &texture) {
             if (it->second.id != standIn) glDeleteTextures(1, &it->second.id);
@@ -300,7 +347,8 @@ struct WorldDrawer::Gl {
             return standIn;
         }
         const Manifest& manifest = Catalogue::GetManifest();
-        const std::string path = manifest.ContentFolder().empty() ? file : manifest.PathOf(file);
+        const bool asGiven = manifest.ContentFolder().empty() || std::filesystem::path(file).is_absolute();
+        const std::string path = asGiven ? file : manifest.PathOf(file);
         PngImage image;
         std::string error;
         if (!PngFile::Read(path, image, error)) {
@@ -359,7 +407,84 @@ struct WorldDrawer::Gl {
 WorldDrawer::WorldDrawer() : gl(std::make_unique<Gl>()) {}
 WorldDrawer::~WorldDrawer() = default;
 
+void WorldDrawer::DrawQuads(const Window::Viewport& viewport, bool toScreen) {
+    const auto drawsHere = [&](const GraphicsQuad& q) { return q.toScreen == toScreen; };
+    if (std::none_of(quads.begin(), quads.end(), drawsHere)) return;
+    glUseProgram(gl->uiProgram);
+    glUniform1i(glGetUniformLocation(gl->uiProgram, "uAtlas"), 0);
+    glUniform1i(glGetUniformLocation(gl->uiProgram, "uPicture"), 1);
+    glUniform1i(glGetUniformLocation(gl->uiProgram, "uMasking"), 0);
+    const Matrix4x4 unit = Matrix4x4::Ortho(0, 1, 0, 1, -1, 1);
+    glUniformMatrix4fv(glGetUniformLocation(gl->uiProgram, "uViewProjection"), 1, GL_FALSE, unit.Data());
+    const GLint pictured = glGetUniformLocation(gl->uiProgram, "uPictured");
+    // A quad replaces what lay under it.
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindVertexArray(gl->uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl->uiBuffer);
+    for (const GraphicsQuad& q : quads) {
+        if (!drawsHere(q) || (!toScreen && !q.target)) continue;
+        if (!q.ortho) {
+            if (!gl->warnedPerspective) Log::Warning("WorldDrawer: only quads under LoadOrtho are drawn; others are left out.");
+            gl->warnedPerspective = true;
+            continue;
+        }
+        if (toScreen) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        } else {
+            Gl::Target& target = gl->TargetOf(*q.target.Get());
+            glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+            glViewport(0, 0, target.width, target.height);
+        }
+        Texture* source = q.source.Get();
+        // A file's rows start at its top, a render texture's at its bottom, as texture coordinates do.
+        const bool fromFile = source && !dynamic_cast<RenderTexture*>(source);
+        UiVertex corners[4];
+        for (int k = 0; k < 4; ++k) {
+            const Vector2 uv = q.uvs[k];
+            corners[k] = {q.corners[k], q.color, source ? Vector2(uv.x, fromFile ? 1 - uv.y : uv.y) : Vector2(-1, -1)};
+        }
+        const UiVertex triangles[6] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+        glBufferData(GL_ARRAY_BUFFER, sizeof triangles, triangles, GL_STREAM_DRAW);
+        glUniform1i(pictured, source ? 1 : 0);
+        if (source) {
+            glActiveTexture(GL_TEXTURE1);
+            gl->BindPicture(*source);
+            glActiveTexture(GL_TEXTURE0);
+        }
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glBindVertexArray(0);
+}
+
+PngImage WorldDrawer::ReadBack(RenderTexture& texture) {
+    Gl::Target& target = gl->TargetOf(texture);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    PngImage image;
+    image.width = target.width;
+    image.height = target.height;
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(target.width) * target.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    image.rgba.resize(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(target.width) * 4;
+    for (int y = 0; y < target.height; ++y) {
+        std::memcpy(&image.rgba[y * row], &bottomUp[(target.height - 1 - y) * row], row);
+    }
+    return image;
+}
+
 void WorldDrawer::Draw(const Window::Viewport& viewport) {
+    // What was drawn into render textures this frame is there before the world, which may show it.
+    quads = Graphics::TakeQuads();
+    DrawQuads(viewport, false);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glClearColor(Lighting::Sky.r, Lighting::Sky.g, Lighting::Sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -461,7 +586,11 @@ void WorldDrawer::DrawCanvases(const Window::Viewport& viewport) {
     uiBuilder.SetGlyphSource(font);
     uiBuilder.SetAtlas(&atlas);
     uiBuilder.Build(uiList, viewport.width, viewport.height);
-    if (uiList.vertices.empty()) return;
+    if (uiList.vertices.empty()) {
+        DrawQuads(viewport, true);
+        quads.clear();
+        return;
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gl->atlas);
     // Glyphs and pictures met for the first time this frame went into the atlas while the list was built.
@@ -520,6 +649,8 @@ void WorldDrawer::DrawCanvases(const Window::Viewport& viewport) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    DrawQuads(viewport, true);
+    quads.clear();
 }
 
 PngImage WorldDrawer::ReadBack(const Window::Viewport& viewport) {

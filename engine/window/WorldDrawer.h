@@ -2,13 +2,15 @@
 // Draws the world into the window's current OpenGL context, in the frame's drawing step: the main camera's
 // draw list (DrawListBuilder) into the drawn area, the shapes instanced batch by batch, then the strips, the
 // blob shadows and the debug lines. Without a main camera it clears to the sky. Then the canvases over it
-// (UiDrawListBuilder), batch by batch, each clipped by scissor where a mask asks.
+// (UiDrawListBuilder), batch by batch, each clipped by scissor where a mask asks. The frame's immediate quads
+// (Graphics) go into their render textures before the world, and onto the screen after the canvases.
 #include <memory>
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawListBuilder.h"
 #include "engine/draw/CoverageAtlas.h"
 #include "engine/draw/UiDrawListBuilder.h"
+#include "engine/render/Graphics.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/Window.h"
 
@@ -34,8 +36,13 @@ public:
     const UiDrawList& LastUiList() const { return uiList; }
     // The drawn area of the back buffer as it stands, rows from the top.
     static PngImage ReadBack(const Window::Viewport& viewport);
+    // A render texture's pixels as they stand, rows from the top.
+    PngImage ReadBack(RenderTexture& texture);
 
 private:
+    // Carries out the recorded immediate quads (Graphics) into the render textures, or into the screen.
+    void DrawQuads(const Window::Viewport& viewport, bool toScreen);
+
     struct Gl;
     std::unique_ptr<Gl> gl;
     DrawListBuilder builder;
@@ -45,6 +52,7 @@ private:
     TtfFont* font = nullptr;
     CoverageAtlas atlas;
     std::vector<ShapeInstance> uploads;
+    std::vector<GraphicsQuad> quads;  // this frame's, the screen's kept for after the canvases
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -111,6 +114,20 @@ protected:
         auto* image = Element(name, parent, at, size)->GetGameObject().AddComponent<Image>();
         image->SetColor(color);
         return image;
+    }
+
+    // A 4 x 4 picture of 2 x 2 blocks: red, green over blue, white.
+    static PngImage Blocks() {
+        PngImage picture;
+        picture.width = picture.height = 4;
+        const std::uint8_t blocks[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const std::uint8_t* c = blocks[(y / 2) * 2 + x / 2];
+                picture.rgba.insert(picture.rgba.end(), c, c + 4);
+            }
+        }
+        return picture;
     }
 
     std::unique_ptr<Window> window;
@@ -234,18 +251,8 @@ TEST_F(WorldDrawerTest, AStencilMaskShowsWhatLiesBeneathItInsideAndNotEqualGraph
 }
 
 TEST_F(WorldDrawerTest, ASpriteWithATextureShowsItsPictureFileAndAFileThatDoesNotLoadShowsMagenta) {
-    // A 4 x 4 picture of 2 x 2 blocks: red, green over blue, white.
     TemporaryFolder folder;
-    PngImage picture;
-    picture.width = picture.height = 4;
-    const std::uint8_t blocks[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            const std::uint8_t* c = blocks[(y / 2) * 2 + x / 2];
-            picture.rgba.insert(picture.rgba.end(), c, c + 4);
-        }
-    }
-    ASSERT_TRUE(PngFile::Write((folder / "blocks.png").string(), picture));
+    ASSERT_TRUE(PngFile::Write((folder / "blocks.png").string(), Blocks()));
     // Content names the file relative to its folder; the corner sprite is the bottom right block.
     auto write = [&](const char* name, const char* text) { std::ofstream(folder / name) << text; };
     write("blocks.json", R"({"file": "blocks.png"})");
@@ -296,6 +303,46 @@ TEST_F(WorldDrawerTest, ASpriteWithATextureShowsItsPictureFileAndAFileThatDoesNo
     }
     EXPECT_EQ(warnings, 1) << "one warning naming the texture, over two frames";
     EXPECT_EQ(whole->GetTexture()->Width(), 4) << "the file's size is the texture's";
+    Catalogue::SetManifest(Manifest());
+}
+
+TEST_F(WorldDrawerTest, QuadsBlittedIntoRenderTexturesReadBackAsTheirSourceTimesTheColour) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(PngFile::Write((folder / "blocks.png").string(), Blocks()));
+    Texture picture;
+    picture.SetFile((folder / "blocks.png").string());
+    RenderTexture copy(4, 4), tinted(4, 4);
+    // One quad over the whole target, texture coordinates as its corners, under an orthographic projection.
+    auto blit = [](Texture* source, RenderTexture* dest, const Color& color, bool ortho) {
+        Material effect;
+        effect.SetColor(color);
+        effect.SetTexture(Material::MainTexture, source);
+        RenderTexture::SetActive(dest);
+        Graphics::PushMatrix();
+        if (ortho) Graphics::LoadOrtho();
+        Graphics::SetPass(effect, 0);
+        Graphics::BeginQuads();
+        for (Vector2 c : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+            Graphics::TexCoord2(c.x, c.y);
+            Graphics::Vertex3(c.x, c.y, 0);
+        }
+        Graphics::End();
+        Graphics::PopMatrix();
+        RenderTexture::SetActive(nullptr);
+    };
+    Graphics::TakeQuads();
+    blit(&picture, &copy, Color(1, 1, 1, 1), true);
+    blit(&copy, &tinted, Color(0.5f, 1, 1, 1), true);  // a render texture as the source
+    blit(&picture, &tinted, Color(0, 0, 0, 1), false);  // not drawn: not orthographic
+    Draw();
+    EXPECT_EQ(drawer->ReadBack(copy).rgba, Blocks().rgba) << "the file's picture, the right way up";
+    const PngImage half = drawer->ReadBack(tinted);
+    EXPECT_EQ(half.At(0, 0), 0x800000FFu) << "red, halved";
+    EXPECT_EQ(half.At(3, 0), 0x00FF00FFu);
+    EXPECT_EQ(half.At(0, 3), 0x0000FFFFu);
+    EXPECT_EQ(half.At(3, 3), 0x80FFFFFFu);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "LoadOrtho"));
+    EXPECT_TRUE(Graphics::Quads().empty()) << "the window took them";
 }
 
 TEST_F(WorldDrawerTest, LabelsAreDrawnInTheFontTheyAreMeasuredIn) {

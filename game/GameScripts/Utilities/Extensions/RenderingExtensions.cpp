@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "engine/render/Gradient.h"
+#include "engine/render/Graphics.h"
 
 namespace {
 
@@ -16,6 +17,29 @@ bool IsClear(const engine::Color& c) { return c.r * c.r + c.g * c.g + c.b * c.b 
 bool IsZero(engine::Vector2 pair) { return pair.x == 0 && pair.y == 0; }
 
 }  // namespace
+
+int RenderingExtensions::HashMainTex() {
+    static const int hash = engine::Material::PropertyToID("_MainTex");
+    return hash;
+}
+
+void RenderingExtensions::CustomGraphicsBlit(engine::RenderTexture* source, engine::RenderTexture* dest,
+                                             engine::Material& fxMaterial, int passNr) {
+    using engine::Graphics;
+    engine::RenderTexture::SetActive(dest);
+    fxMaterial.SetTexture(HashMainTex(), source);
+    Graphics::PushMatrix();
+    Graphics::LoadOrtho();
+    Graphics::SetPass(fxMaterial, passNr);
+    Graphics::BeginQuads();
+    static constexpr float Corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const auto& corner : Corners) {
+        Graphics::TexCoord2(corner[0], corner[1]);
+        Graphics::Vertex3(corner[0], corner[1], 0);
+    }
+    Graphics::End();
+    Graphics::PopMatrix();
+}
 
 void RenderingExtensions::ChangeAlpha(engine::SpriteRenderer& renderer, float targetAlpha) {
     engine::Color color = renderer.Color();

@@ -1,5 +1,6 @@
 #pragma once
-// Alpha changes of sprites and UI graphics, and a one-call set-up and play of a particle system.
+// A full-screen blit with a material pass, alpha changes of sprites and UI graphics, and a one-call set-up and
+// play of a particle system.
 #include <cstdint>
 #include <utility>
 
@@ -7,11 +8,20 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 
 class RenderingExtensions {
 public:
+    // The id of the material property "_MainTex".
+    static int HashMainTex();
+    // Makes dest the active target, gives the material the source as "_MainTex" and draws one quad over the
+    // whole target, corners (0,0), (1,0), (1,1), (0,1) with the same texture coordinates, in the pass, under an
+    // orthographic projection; the matrix state is restored after.
+    static void CustomGraphicsBlit(engine::RenderTexture* source, engine::RenderTexture* dest,
+                                   engine::Material& fxMaterial, int passNr);
     // The same red, green and blue with the target alpha.
     static void ChangeAlpha(engine::SpriteRenderer& renderer, float targetAlpha);
     static void ChangeAlpha(engine::Graphic& graphic, float targetAlpha);

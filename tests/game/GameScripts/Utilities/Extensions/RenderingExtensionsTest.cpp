@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/GameScripts/Utilities/Extensions/RenderingExtensions.h"
@@ -77,4 +78,39 @@ TEST_F(RenderingExtensionsTest, SetUpBurstRangesAndOneOfTwoStartColours) {
     }
     EXPECT_EQ(start.Evaluate(0.2f, 0), Color::Red);
     EXPECT_EQ(start.Evaluate(0.8f, 0), Color::Blue);
+}
+
+TEST_F(RenderingExtensionsTest, TheBlitDrawsOneOrthographicQuadOverTheTargetWithTheSourceInThePass) {
+    engine::Graphics::TakeQuads();
+    engine::RenderTexture source(4, 4), dest(8, 8);
+    engine::Material effect;
+    effect.SetColor(Color(1, 0.5f, 0, 1));
+    RenderingExtensions::CustomGraphicsBlit(&source, &dest, effect, 2);
+
+    EXPECT_EQ(RenderingExtensions::HashMainTex(), engine::Material::PropertyToID("_MainTex"));
+    EXPECT_EQ(effect.GetTexture(RenderingExtensions::HashMainTex()), &source);
+    EXPECT_EQ(engine::RenderTexture::Active(), &dest) << "the target stays active";
+    std::vector<engine::GraphicsQuad> quads = engine::Graphics::TakeQuads();
+    ASSERT_EQ(quads.size(), 1u);
+    const engine::GraphicsQuad& q = quads[0];
+    EXPECT_FALSE(q.toScreen);
+    EXPECT_EQ(q.target.Get(), &dest);
+    EXPECT_EQ(q.source.Get(), &source);
+    EXPECT_EQ(q.color, Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(q.pass, 2);
+    EXPECT_TRUE(q.ortho);
+    const engine::Vector2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(q.corners[k], engine::Vector3(corners[k].x, corners[k].y, 0)) << k;
+        EXPECT_EQ(q.uvs[k], corners[k]) << k;
+    }
+
+    // The matrix state is the caller's again: a quad drawn after it is not orthographic.
+    engine::Graphics::BeginQuads();
+    for (int k = 0; k < 4; ++k) engine::Graphics::Vertex3(0, 0, 0);
+    engine::Graphics::End();
+    ASSERT_EQ(engine::Graphics::Quads().size(), 1u);
+    EXPECT_FALSE(engine::Graphics::Quads()[0].ortho);
+    engine::Graphics::TakeQuads();
+    engine::RenderTexture::SetActive(nullptr);
 }

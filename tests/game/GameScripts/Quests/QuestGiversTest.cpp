@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/GameScripts/AttractAttentionAnimations/AttractAnimationScale.h"
 #include "game/GameScripts/Characters/Core/Diplomat.h"
+#include "game/GameScripts/Effects/ParticlesEffect.h"
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/Map.h"
 #include "game/GameScripts/Quests/QuestGiverInfoBox.h"
@@ -192,6 +193,9 @@ TEST_F(QuestGiversTest, TheQuestsStatesShowOnTheirGiversTheBoxOpensTheQuestAndAF
     Area* arizona = CityWith({first.view, women.view});
     quests->Initialize();
     EXPECT_EQ(Get(QuestId::FirstRecruits).QuestGiverView(), first.view);
+    EXPECT_EQ(Get(QuestId::BoxersRecruits).QuestGiverView(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the city has no giver view of BoxersRecruits"))
+        << "a quest without a giver is named, and the chain runs on without it";
     EXPECT_EQ(women.title->Text(), "Women");
     EXPECT_EQ(women.lockText->Text(), "Complete <gradient=\"Blue\">First Recruits</gradient> Quest");
 
@@ -233,6 +237,14 @@ TEST_F(QuestGiversTest, TheQuestsStatesShowOnTheirGiversTheBoxOpensTheQuestAndAF
     quests->GetQuestReward(QuestId::FirstRecruits);
     EXPECT_FALSE(first.body->GetGameObject().ActiveSelf()) << "the finished quest's giver goes";
     Frames(2);
+    auto smokeAtTheGiver = [&] {
+        for (ParticlesEffect* effect : engine::GameObject::FindObjectsOfType<ParticlesEffect>()) {
+            const engine::Vector3 d = effect->GetTransform().Position() - (first.body->GetTransform().Position() + engine::Vector3{0, 0.5f, 0});
+            if (effect->IsPlaying() && d.Magnitude() < 0.01f) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(smokeAtTheGiver()) << "in a puff of smoke";
     EXPECT_EQ(look(women), std::tuple(M::Exclamation, V::Active, C::Button)) << "the next quest available";
 
     // A region that locks hides its givers; opening again brings back only those whose quest is not finished.

@@ -584,10 +584,40 @@ def mission_config(name):
     raise KeyError(name)
 
 
+# The sprite each kind of mission shows on the HUD's mission bar: who or what it is about.
+UPGRADE_ICONS = {"RecruitingSpeed": "RecruitingSpeedIcon", "Backpack": "BackpackSizeIcon",
+                 "MaxRecruits": "MaxSimultaneousRecruitsCountIcon", "MoveSpeed": "MovementSpeedIcon",
+                 "Stealth": "DisguiseStrengthIcon", "Disguise": "DisguiseStrengthIcon",
+                 "RecruitRange": "RecruitingRangeIcon", "Health": "MaxHealthIcon"}
+
+
+def mission_icon(name, manifest):
+    """Recruiting and escorts: the students' icon; quests: the quest givers'; choices: the choice givers'; an
+    upgrade: its own; a count of upgrades: the bills they cost; experience: the experience's."""
+    import re
+    if name in ("FirstRecruiting", "FirstEscort"):
+        document = "sprites/characters/StudentIcon.json"
+    elif name.startswith("Quest"):
+        document = "sprites/characters/DiplomatIcon.json"
+    elif name.startswith("Choice"):
+        document = "sprites/characters/ManipulatorIcon.json"
+    elif re.fullmatch(r"Upgrade(\w+)Level\d+", name):
+        upgrade = re.fullmatch(r"Upgrade(\w+)Level\d+", name).group(1)
+        document = "sprites/upgrades/" + UPGRADE_ICONS[upgrade] + ".json"
+    elif name.startswith("Make"):
+        document = "sprites/currencies/Bills.json"
+    else:
+        document = "sprites/currencies/Experience.json"
+    return next(a["guid"] for a in manifest["assets"] if a["document"] == document)
+
+
 def missions(content):
+    with open(os.path.join(CONTENT, "manifest.json")) as f:
+        manifest = json.load(f)
     links = []
     for index, name in enumerate(MISSIONS):
         kind, fields = mission_config(name)
+        fields["Icon"] = mission_icon(name, manifest)
         links.append(content.write(f"configs/missions/{name}.json", {"Id": index, **fields}, kind))
     content.write("configs/MissionsConfig.json", {"Configs": links}, "MissionsConfig", ["configs"])
 

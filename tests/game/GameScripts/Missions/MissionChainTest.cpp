@@ -305,6 +305,7 @@ TEST_F(MissionsContent, SeventyMissionsInIdOrderOfListedKindsWithUpgradeLevelsWi
         EXPECT_EQ(static_cast<std::size_t>(config->Id), i);
         EXPECT_TRUE(MissionKinds::Instance().IsKnown(config->ScriptName())) << ToString(config->Id);
         EXPECT_GE(config->TargetSteps, 1) << ToString(config->Id);
+        EXPECT_NE(config->Icon.Get(), nullptr) << ToString(config->Id) << " shows no icon on the mission bar";
         if (const auto* upgrade = dynamic_cast<const UpgradeSkillMissionConfig*>(config)) {
             if (upgrade->UpgradingType != UpgradeSkillMissionConfig::UpgradeType::Level) continue;
             EXPECT_LE(upgrade->TargetSteps, upgrades->GetConfig(upgrade->UpgradeId).LastLevel()) << ToString(config->Id);

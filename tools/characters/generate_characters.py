@@ -161,7 +161,7 @@ def model(materials, camouflage=False):
 
 
 def character_template(kind, root_class, materials, run_at_speed, body=False, children=(), root_fields=None,
-                       modules=(), camouflage=False):
+                       modules=(), camouflage=False, view_fields=None):
     root = {"type": root_class, "id": 1, "Id": IDS[kind], "characterControllerMovement": 3, "navMeshAgentMovement": 5,
             "view": 6}
     root.update(root_fields or {})
@@ -173,7 +173,7 @@ def character_template(kind, root_class, materials, run_at_speed, body=False, ch
         {"type": "CharacterNavMeshAgentMovement", "id": 5, "character": 1, "navMeshAgent": 4},
         {"type": "CharacterView", "id": 6, "character": 1, "animator": 21, "skinnedMeshRenderer": 20,
          "originalMaterial": materials[0], "recruitedMaterial": materials[1], "animationsHandler": 22,
-         "runAtSpeed": run_at_speed},
+         "runAtSpeed": run_at_speed, **(view_fields or {})},
     ]
     if body:
         # Triggers see a person by this body while its controller is switched off for walking by navigation.
@@ -325,6 +325,20 @@ def person_views():
     ])]
 
 
+# Above a recruitable person while an accepted quest wants its kind: a pulsing gold ball (handler 100, icon 101).
+QUEST_ICON_VIEW_FIELDS = {"questTargetIconHandler": 100}
+
+
+def quest_icon(icon_material):
+    """The handler on the person's root and the icon it shows and hides."""
+    handler = {"type": "QuestTargetIconHandler", "id": 100, "questIcon": 101}
+    icon = {"name": "QuestIcon", "transform": {"localPosition": [0, 3.1, 0]},
+            "components": [{"type": "ObjectShower", "id": 101, "defaultDuration": 0.2},
+                           {"type": "Renderer", "id": 102, "shape": 2, "size": [0.35, 0.35, 0.35],
+                            "sharedMaterial": icon_material}]}
+    return handler, icon
+
+
 def view_field(ground_sprite):
     return {
         "name": "ViewField",
@@ -348,6 +362,7 @@ def main():
     ring = material(content, "RecruitRange", [1, 1, 1, 0.35], 0)
     ground = flat_sprite(content, "ViewFieldGround", [1, 1, 1, 1], 600)
     home_arrow(content)
+    icon_handler, icon_node = quest_icon(material(content, "QuestIcon", [1, 0.8, 0.1, 1], 0.5))
 
     disguises = [materials[kind][0] for kind in DISGUISE_KINDS]
 
@@ -368,7 +383,7 @@ def main():
             recruitable = role["class"] is not None
             children = [view_field(ground)] if role_name == "Guard" else []
             if recruitable:
-                children += person_views()
+                children += person_views() + [icon_node]
             # Each recruitable kind is its role's class; quest givers stay plain people.
             root_class = role_name if recruitable else kind
             fields = {"recruitingView": 61} if recruitable else None
@@ -378,7 +393,9 @@ def main():
                 fields["minAttackDistance"] = 1
             template = content.write(f"templates/characters/{kind}.json",
                                      character_template(kind, root_class, materials[kind], 3, body=True,
-                                                        children=children, root_fields=fields),
+                                                        children=children, root_fields=fields,
+                                                        modules=[icon_handler] if recruitable else (),
+                                                        view_fields=QUEST_ICON_VIEW_FIELDS if recruitable else None),
                                      "template")
             if role["class"] is None:
                 continue

@@ -9,6 +9,7 @@
 #include "game/GameScripts/Characters/Modules/Gang.h"
 #include "game/GameScripts/Characters/Views/CharacterView.h"
 #include "game/GameScripts/Characters/Views/RecruitingView.h"
+#include "game/GameScripts/Quests/QuestTargetIconHandler.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Utilities/Extensions/MathExtensions.h"
 
@@ -85,8 +86,10 @@ void Recruit::Join(::Gang& value) {
     // Every detection area that holds the person drops it.
     onNonDetectable.Raise(this);
     StartFollowing();
-    // The quest-target icon is hidden for good here once quests exist.
-    if (CharacterView* look = View()) look->SetRecruitedMaterialAnimated();
+    if (CharacterView* look = View()) {
+        if (QuestTargetIconHandler* icon = look->QuestTargetIconHandler()) icon->HideAndDeactivate();
+        look->SetRecruitedMaterialAnimated();
+    }
     if (Character* leader = value.Leader()) SetSpeed(leader->Speed());
     OnGangJoined();
 }

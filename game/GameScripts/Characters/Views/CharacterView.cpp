@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetField.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/GameScripts/Quests/QuestTargetIconHandler.h"
 #include "engine/events/Exceptions.h"
 #include "game/GameScripts/Characters/Core/RequiredPart.h"
 #include "engine/tween/Tweens.h"
@@ -158,6 +159,7 @@ void CharacterView::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "skinnedMeshRenderer", skinnedMeshRenderer);
     engine::AssetField(v, "originalMaterial", originalMaterial);
     engine::AssetField(v, "recruitedMaterial", recruitedMaterial);
+    engine::Field(v, "questTargetIconHandler", questTargetIconHandler);
     engine::Field(v, "animationsHandler", animationsHandler);
     engine::Field(v, "runAtSpeed", runAtSpeed);
 }

@@ -14,6 +14,8 @@
 #include "game/GameScripts/Characters/Core/Character.h"
 #include "game/GameScripts/Characters/Modules/CharacterAnimationsHandler.h"
 
+class QuestTargetIconHandler;
+
 class CharacterView : public engine::Behaviour {
 public:
     // The emission a flash peaks at.
@@ -38,6 +40,8 @@ public:
     void DisableAnimator();
 
     engine::Renderer* Model() const { return skinnedMeshRenderer.Get(); }
+    // The quest icon above the character; none on characters without one.
+    ::QuestTargetIconHandler* QuestTargetIconHandler() const { return questTargetIconHandler.Get(); }
     engine::Animator* GetAnimator() const { return animator.Get(); }
     float RunAtSpeed() const { return runAtSpeed; }
     void SetRunAtSpeed(float value) { runAtSpeed = value; }
@@ -68,6 +72,7 @@ private:
     engine::Ref<engine::Renderer> skinnedMeshRenderer;
     engine::Ref<engine::Material> originalMaterial;
     engine::Ref<engine::Material> recruitedMaterial;
+    engine::Ref<::QuestTargetIconHandler> questTargetIconHandler;
     engine::Ref<CharacterAnimationsHandler> animationsHandler;
     float runAtSpeed = 3;
     const int idleHash;

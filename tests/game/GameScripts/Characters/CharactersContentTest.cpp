@@ -32,7 +32,9 @@
 #include "game/GameScripts/Characters/Views/CharacterView.h"
 #include "game/GameScripts/Characters/Views/ViewField.h"
 #include "game/GameScripts/Currency/CurrencyId.h"
+#include "game/GameScripts/Common/ObjectShower.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Quests/QuestTargetIconHandler.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 
 namespace {
@@ -161,6 +163,10 @@ TEST_F(CharactersContentTest, EachRecruitableKindHasItsRolesConfigAndATemplate) 
             EXPECT_EQ(area->Radius(), 3);
             EXPECT_EQ(field->GetComponent<ViewField>()->DetectionColor(), engine::Color(1, 0.25f, 0.2f, 0.6f));
         }
+        QuestTargetIconHandler* quest = npc->View()->QuestTargetIconHandler();
+        ASSERT_NE(quest, nullptr) << "the view knows the quest icon";
+        ASSERT_NE(quest->QuestIcon(), nullptr);
+        EXPECT_GT(quest->QuestIcon()->GetTransform().Position().y, 2.5f) << "above the head and its bars";
     }
     EXPECT_EQ(config->Configs().Count(), std::size(Recruitable) + 1) << "the recruitable kinds and the spy";
     EXPECT_EQ(config->GetLowestCharacterWeight(), 1);

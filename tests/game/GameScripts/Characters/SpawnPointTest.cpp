@@ -5,6 +5,7 @@
 #include "game/GameScripts/Characters/Core/CharactersSpawnPoint.h"
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Quests/IQuestsManager.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 
@@ -16,6 +17,8 @@ protected:
         locator->RegisterService<IGameFactory>(static_cast<IGameFactory*>(nullptr));
         // Nor is there a camera for the views above the people to turn to.
         locator->RegisterService<ICameraManager>(static_cast<ICameraManager*>(nullptr));
+        // Nor quests for the icons above them to follow.
+        locator->RegisterService<IQuestsManager>(static_cast<IQuestsManager*>(nullptr));
     }
     CharactersSpawnPoint* Point(std::vector<CharacterId> kinds, Vector3 at = {0, 0, 0}, bool inject = true) {
         auto* object = engine::GameObject::Create("point");

@@ -47,6 +47,9 @@
 #include "game/GameScripts/Missions/Configs/UpgradeSkillMissionConfig.h"
 #include "game/GameScripts/Missions/Core/Mission.h"
 #include "game/GameScripts/Missions/Core/MissionsConfig.h"
+#include "game/GameScripts/Quests/QuestGiverInfoBox.h"
+#include "game/GameScripts/Quests/QuestGiverViewQuest.h"
+#include "game/GameScripts/UI/Popups/QuestPopup.h"
 #include "game/GameScripts/Services/MissionsManager/IMissionsManager.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
@@ -84,6 +87,15 @@ constexpr float RecruitStandDistance = 1.6f;
 constexpr float BaseStandDistance = 4.0f;
 // Farther from the base than its trigger reaches the spy's body (a radius of 6 in the city).
 constexpr float BaseReach = 8.0f;
+// Near enough to a quest giver for its info box to show.
+constexpr float GiverStandDistance = 2.0f;
+// A quest giver's target id: clear of the people's instance ids, the same in every life of the game.
+int GiverTarget(QuestId quest) { return -100 - static_cast<int>(quest); }
+
+// How long the bot stands by a giver for its info box's button to be there to tap.
+constexpr double GiverWait = 10.0;
+// How often the bot goes back by a giver whose quest it took.
+constexpr double QuestRevisitTime = 60.0;
 // A guard nearer than this is walked away from.
 constexpr float GuardKeepAway = 7.0f;
 constexpr float ArrivalDistance = 0.6f;
@@ -91,7 +103,7 @@ constexpr float ArrivalDistance = 0.6f;
 constexpr float ViewReach = 40.0f;
 
 const char* GoalName(int goal) {
-    static const char* names[] = {"wait", "close window", "recruit", "deliver", "explore", "avoid guard"};
+    static const char* names[] = {"wait", "close window", "recruit", "deliver", "explore", "avoid guard", "quest"};
     return names[goal];
 }
 
@@ -156,6 +168,18 @@ struct GameBot::Sight {
     std::string upgradeToBuyName;
     HyperCasualButton* upgradesClose = nullptr;
     HyperCasualButton* upgradesButton = nullptr;
+    // The quest popup when it is open: its claim button when it shows one, else its close button.
+    bool questOpen = false;
+    HyperCasualButton* questClaim = nullptr;
+    HyperCasualButton* questClose = nullptr;
+    // Quest givers on the screen whose mark calls (a quest to accept, a reward to claim), with the open
+    // button of their info box when it shows.
+    struct Giver {
+        int id;  // the quest's, as a target id of its own
+        Vector3 position;
+        HyperCasualButton* open;
+    };
+    std::vector<Giver> givers;
     // The HUD's camouflage button, when it shows it ready.
     HyperCasualButton* camouflage = nullptr;
     bool backpackFull = false;
@@ -179,6 +203,15 @@ struct GameBot::Sight {
 
 GameBot::GameBot(engine::InputInjector& injector, std::uint32_t seed, std::filesystem::path outputFolder)
     : injector(&injector), finger(injector), random(seed), outputFolder(std::move(outputFolder)) {}
+
+const std::vector<engine::Ref<QuestGiverViewQuest>>& GameBot::KnownGivers() const {
+    if (frame - giversFoundAt >= CitizenSearchInterval || frame < giversFoundAt) {
+        giversFoundAt = frame;
+        givers.clear();
+        for (QuestGiverViewQuest* view : engine::GameObject::FindObjectsOfType<QuestGiverViewQuest>()) givers.emplace_back(view);
+    }
+    return givers;
+}
 
 const std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens() const {
     // The scene is searched a few times a second: people come and go slowly, and the search walks every object.
@@ -277,6 +310,13 @@ void GameBot::See(Sight& s) const {
             }
         }
     }
+    if (QuestPopup* popup = s.ui ? s.ui->QuestPopup() : nullptr; popup && popup->IsOpen()) {
+        s.questOpen = true;
+        if (HyperCasualButton* claim = popup->ClaimButton(); claim && FullyShown(*claim)) s.questClaim = claim;
+        if (engine::Transform* close = popup->CloseButtonTransform()) {
+            s.questClose = close->GetGameObject().GetComponentInParent<HyperCasualButton>();
+        }
+    }
     if (s.ui && s.ui->HUD() && s.ui->HUD()->IsOpen()) s.upgradesButton = s.ui->HUD()->PlayerUpgradesButton();
     // Any other open popup or window that stops play (an intro, a tutorial's page, a reward): its first button
     // that shows, so that windows still to come are closed too.
@@ -292,7 +332,9 @@ void GameBot::See(Sight& s) const {
             }
         };
         for (UIPopup* popup : engine::GameObject::FindObjectsOfType<UIPopup>()) {
-            if (popup->IsOpen() && popup != s.ui->PlayerUpgradesPopup()) firstButton(popup->GetGameObject(), "popup's button");
+            if (popup->IsOpen() && popup != s.ui->PlayerUpgradesPopup() && popup != s.ui->QuestPopup()) {
+                firstButton(popup->GetGameObject(), "popup's button");
+            }
         }
         for (UIWindow* window : engine::GameObject::FindObjectsOfType<UIWindow>()) {
             if (window->IsOpen() && window != s.ui->HUD()) firstButton(window->GetGameObject(), "window's button");
@@ -336,6 +378,20 @@ void GameBot::See(Sight& s) const {
         }
     }
     if (CharacterArrestMaker* arrest = s.spy->ArrestMaker()) s.held = arrest->IsHeld();
+    // A giver's mark that shows calls: an exclamation for a quest to accept, a question for a reward.
+    for (const auto& known : KnownGivers()) {
+        QuestGiverViewQuest* view = known.Get();
+        if (!view || !view->GetGameObject().ActiveInHierarchy() ||
+            view->CurrentMarkVisibility() != QuestGiverView::MarkVisibility::Active ||
+            view->CurrentCanvasType() != QuestGiverView::CanvasType::Button) {
+            continue;
+        }
+        const Vector3 at = view->GetTransform().Position();
+        if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, injector->ScreenWidth(), injector->ScreenHeight())) continue;
+        QuestGiverInfoBox* box = view->InfoBox();
+        HyperCasualButton* open = box ? box->OpenPopupButton() : nullptr;
+        s.givers.push_back({GiverTarget(view->QuestId()), at, open && FullyShown(*open) ? open : nullptr});
+    }
     if (Gang* gang = s.spy->Gang()) {
         s.gangMembers = static_cast<int>(gang->Members().size());
         for (const Gang::Member& member : gang->Members()) {
@@ -400,6 +456,8 @@ void GameBot::AfterRestart(engine::InputInjector& newInjector) {
     recruited.clear();
     citizens.clear();
     citizensFoundAt = -1000;
+    givers.clear();
+    giversFoundAt = -1000;
     wasHeld = false;
     wasGameOver = false;
     skippedUntil.clear();
@@ -661,8 +719,10 @@ void GameBot::Plan(const Sight& s) {
         bool confirmed = false;
         switch (tapEffect) {
             case TapEffect::Gone: confirmed = id(s.button) != tapButton && id(s.camouflage) != tapButton &&
-                                              id(s.upgradesClose) != tapButton; break;
+                                              id(s.upgradesClose) != tapButton && id(s.questClaim) != tapButton &&
+                                              (!s.questOpen || id(s.questClose) != tapButton); break;
             case TapEffect::Opens: confirmed = s.upgradesOpen; break;
+            case TapEffect::OpensQuest: confirmed = s.questOpen; break;
             case TapEffect::Spends: confirmed = balance < tapBalance; break;
         }
         if (confirmed) {
@@ -684,6 +744,16 @@ void GameBot::Plan(const Sight& s) {
         }
         if (s.upgradesClose) {
             TapButton(*s.upgradesClose, "upgrades popup's close");
+        }
+        return;
+    }
+    // The quest popup: claim the reward when it offers it, else close it (its first close shows the target).
+    if (s.questOpen) {
+        if (s.questClaim) {
+            // Its reward claimed, the giver has nothing more.
+            if (TapButton(*s.questClaim, "quest popup's claim")) takenQuests.erase(questGiver);
+        } else if (s.questClose) {
+            TapButton(*s.questClose, "quest popup's close");
         }
         return;
     }
@@ -716,6 +786,48 @@ void GameBot::Plan(const Sight& s) {
         auto it = skippedUntil.find(id);
         return it != skippedUntil.end() && it->second > gameTime;
     };
+    // A quest giver that calls: to its side, then its info box's open button.
+    const Sight::Giver* giver = nullptr;
+    for (const auto& g : s.givers) {
+        if (skipped(g.id)) continue;
+        if (!giver || FlatDistance(g.position, s.spyPosition) < FlatDistance(giver->position, s.spyPosition)) giver = &g;
+    }
+    if (giver) {
+        explorePoint.reset();
+        if (giver->open && TapButton(*giver->open, "quest giver's open button", TapEffect::OpensQuest)) {
+            takenQuests[giver->id] = {giver->position, gameTime};
+            questGiver = giver->id;
+            return;
+        }
+        if (FlatDistance(giver->position, s.spyPosition) <= GiverStandDistance) {
+            // A box that stays covered or shut: the giver waits a while.
+            if (goal != Goal::Quest || goalTarget != giver->id || lastAction != "stand") giverStandSince = gameTime;
+            if (gameTime - giverStandSince > GiverWait) {
+                skippedUntil[giver->id] = gameTime + SkipTime;
+                Decide(Goal::Quest, giver->id, "skip target", {{"for", SkipTime}});
+                goal = Goal::Wait;
+                return;
+            }
+            Stand(Goal::Quest, giver->id);
+        } else {
+            WalkTo(s, giver->position, Goal::Quest, giver->id);
+        }
+        return;
+    }
+    // With the backpack empty, back by a giver whose quest it took, now and then, to see whether its reward
+    // waits.
+    for (auto& [id, taken] : takenQuests) {
+        const bool onTheWay = goal == Goal::Quest && goalTarget == id;
+        if (!onTheWay && (!s.backpackEmpty || gameTime - taken.visitedAt < QuestRevisitTime)) continue;
+        if (skipped(id)) continue;
+        if (FlatDistance(taken.position, s.spyPosition) <= GiverStandDistance * 2) {
+            taken.visitedAt = gameTime;
+            continue;
+        }
+        explorePoint.reset();
+        WalkTo(s, taken.position, Goal::Quest, id);
+        return;
+    }
     // The nearest person that fits, of the kind the mission asks for when one is in sight.
     const Sight::Person* nearest = nullptr;
     if (!s.backpackFull) {
@@ -803,8 +915,9 @@ bool GameBot::TapButton(HyperCasualButton& button, const char* name, TapEffect e
             }
         }
     }
-    // Something else over it (a scrolled-away row under its panel): a player would not tap it there.
-    if (!hitsButton && effect == TapEffect::Spends) return false;
+    // Something else over it (a scrolled-away row under its panel, another giver's box in front): a player
+    // would not tap it there.
+    if (!hitsButton && (effect == TapEffect::Spends || effect == TapEffect::OpensQuest)) return false;
     nlohmann::json details = {{"button", name}, {"at", {at.x, at.y}}, {"hit", hitName},
                               {"rect", {low.x, low.y, high.x, high.y}}};
     if (tapName == name && tapTries >= TapRetries) {

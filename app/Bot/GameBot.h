@@ -25,6 +25,7 @@ class InputInjector;
 class Camera;
 }  // namespace engine
 class Citizen;
+class QuestGiverViewQuest;
 class HyperCasualButton;
 class Spy;
 
@@ -77,7 +78,7 @@ public:
     nlohmann::json Report() const;
 
 private:
-    enum class Goal { Wait, CloseWindow, Recruit, Deliver, Explore, Avoid };
+    enum class Goal { Wait, CloseWindow, Recruit, Deliver, Explore, Avoid, Quest };
     struct Sight;
 
     void See(Sight& sight) const;
@@ -86,6 +87,8 @@ private:
         bool guard;
     };
     const std::vector<KnownCitizen>& KnownCitizens() const;
+    // The quest givers' views of the scene, searched as seldom as the people.
+    const std::vector<engine::Ref<QuestGiverViewQuest>>& KnownGivers() const;
     void CheckInvariants(const Sight& sight);
     // What explains the change of the currencies since the last frame, as the player saw it: a delivery, a
     // purchase or a window's reward; empty when nothing does.
@@ -98,7 +101,7 @@ private:
     void Plan(const Sight& sight);
     // What confirms a tap: the button no longer offered (its window closed), the upgrades popup open, or the
     // balances lower than at the tap (a purchase).
-    enum class TapEffect { Gone, Opens, Spends };
+    enum class TapEffect { Gone, Opens, Spends, OpensQuest };
     // False when the button cannot be tapped yet (hidden, animating in, not interactable).
     bool TapButton(HyperCasualButton& button, const char* name, TapEffect effect = TapEffect::Gone,
                    const std::vector<std::uint64_t>& balances = {});
@@ -210,6 +213,16 @@ private:
     // The people of the scene as last searched.
     mutable std::vector<KnownCitizen> citizens;
     mutable int citizensFoundAt = -1000;
+    mutable std::vector<engine::Ref<QuestGiverViewQuest>> givers;
+    mutable int giversFoundAt = -1000;
+    // Givers whose quest the bot took, where they stood, and when it last went by: it goes back to claim.
+    struct TakenQuest {
+        engine::Vector3 position;
+        double visitedAt;
+    };
+    std::map<int, TakenQuest> takenQuests;
+    int questGiver = 0;  // the giver whose info box the bot last opened
+    double giverStandSince = 0;
     nlohmann::json currencyTimeline = nlohmann::json::array();
     std::vector<double> frameSeconds;
     double planningSeconds = 0;

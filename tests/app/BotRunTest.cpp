@@ -117,7 +117,9 @@ TEST(BotRun, TheBotRecruitsDeliversBuysAndRestartsAndItsInputReplaysEachLifeWith
     EXPECT_GT(bot["currencies"][0]["Bills"].get<int>(), 0);
     // Every change of the balances has its reason (an unexplained one fails the run).
     for (const auto& point : bot["currencies"]) {
-        EXPECT_TRUE(point["reason"] == "delivery" || point["reason"] == "purchase") << point.dump();
+        const std::string reason = point["reason"];
+        EXPECT_TRUE(reason == "delivery" || reason == "purchase" || reason.starts_with("reward from the quest popup"))
+            << point.dump();
     }
     EXPECT_LE(bot["pathQueries"].get<double>(), 4 * 80.0) << "at most four path queries a second";
     for (const char* figure : {"meanMs", "p99Ms", "worstMs"}) EXPECT_TRUE(bot["frameTime"][figure].is_number()) << figure;
@@ -189,6 +191,13 @@ TEST(BotRun, FromAFreshSaveTheBotCapturesTheFirstRegionsWithinTheirGameTime) {
     ASSERT_EQ(bot["regionsCaptured"].size(), regions.size()) << bot.dump(1);
     for (std::size_t i = 0; i < regions.size(); ++i) EXPECT_EQ(bot["regionsCaptured"][i]["name"], regions[i]);
     EXPECT_LT(bot["gameMinutes"].get<double>(), budgetMinutes);
+    // The first quest taken at its giver, done, and its reward claimed there.
+    ASSERT_TRUE(summary["quests"].is_array()) << summary.dump(1);
+    EXPECT_EQ(summary["quests"][0]["id"], "FirstRecruits");
+    EXPECT_EQ(summary["quests"][0]["state"], "Finished") << summary["quests"].dump(1);
+    int claimed = 0;
+    for (const auto& point : bot["currencies"]) claimed += point["reason"] == "reward from the quest popup's claim";
+    EXPECT_GE(claimed, 1) << bot["currencies"].dump(1);
     // One restart in each region, each reading back what it wrote.
     EXPECT_EQ(bot["restarts"], regions.size());
     std::ifstream decisions(data / "bot-decisions.jsonl");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/PictureMask.h"
 #include "engine/events/Log.h"
 
 namespace engine {
@@ -28,6 +29,15 @@ std::optional<Rect> CoverageAtlas::Add(const std::uint8_t* source, int width, in
     shelfX += width + 1;
     shelfHeight = std::max(shelfHeight, height);
     changed = true;
+    return at;
+}
+
+std::optional<Rect> CoverageAtlas::PictureOf(Sprite::Picture picture) {
+    const int key = static_cast<int>(picture);
+    if (auto it = pictures.find(key); it != pictures.end()) return it->second;
+    const std::vector<std::uint8_t> mask = PictureMask::Draw(picture, PictureSize);
+    std::optional<Rect> at = Add(mask.data(), PictureSize, PictureSize, PictureSize);
+    if (at) pictures.emplace(key, *at);
     return at;
 }
 

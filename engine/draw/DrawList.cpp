@@ -3,8 +3,9 @@
 namespace engine {
 
 std::size_t DrawList::DrawCalls() const {
-    // Each batch, the shadows, the strips and the lines are one draw each.
-    return batches.size() + (shadows.empty() ? 0 : 1) + (strips.empty() ? 0 : 1) + (lines.empty() ? 0 : 1);
+    // Each batch and picture batch, the shadows, the strips and the lines are one draw each.
+    return batches.size() + pictureBatches.size() + (shadows.empty() ? 0 : 1) + (strips.empty() ? 0 : 1) +
+           (lines.empty() ? 0 : 1);
 }
 
 std::size_t DrawList::InstanceCount() const {

@@ -1,15 +1,18 @@
 #pragma once
 // What one frame draws of the world, built from the scene without touching OpenGL: the visible renderers'
 // shapes in batches of one shape and one material (each batch one instanced draw), the blob shadows, the
-// sprites, line and trail strips and particles as coloured triangles, and the debug lines. The window's drawer
+// sprites, line and trail strips and particles as coloured triangles (sprites with pictures as pictured ones),
+// and the debug lines. The window's drawer
 // uploads it as it stands.
 #include <array>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -53,6 +56,22 @@ struct ColorVertex {
     Color color;
 };
 
+// A corner of a pictured triangle (the UI's, and the world's sprites with pictures): coloured, and where uv.x is
+// not negative, times what it samples (y down from the first row) of its batch's texture, or of the coverage
+// atlas (glyphs and generated pictures) as alpha.
+struct UiVertex {
+    Vector3 position;
+    Color color;
+    Vector2 uv{-1, -1};
+};
+
+// A run of pictured triangles that sample one texture (none: the coverage atlas).
+struct PictureBatch {
+    Texture* texture = nullptr;
+    std::size_t first = 0;  // into the vertices, three per triangle
+    std::size_t count = 0;
+};
+
 struct DrawList {
     Matrix4x4 view;        // world to OpenGL's eye space
     Matrix4x4 projection;
@@ -61,6 +80,8 @@ struct DrawList {
     std::vector<DrawBatch> batches;  // opaque shapes, in the order their first renderer was met
     std::vector<ShapeInstance> shadows;  // flat dark discs (PrimitiveMesh::Disc), blended over the opaque shapes
     std::vector<ColorVertex> strips;  // three per triangle, drawn after the shadows in one call
+    std::vector<UiVertex> pictures;   // sprites with pictures, three per triangle, drawn after the strips
+    std::vector<PictureBatch> pictureBatches;
     std::vector<DrawLine> lines;
 
     std::size_t DrawCalls() const;

@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/draw/SpriteLook.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/time/Time.h"
 
@@ -64,6 +65,8 @@ void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
     list.batches.clear();
     list.shadows.clear();
     list.strips.clear();
+    list.pictures.clear();
+    list.pictureBatches.clear();
     list.lines.clear();
     list.view = camera.WorldToCameraMatrix();
     list.projection = camera.ProjectionMatrix();
@@ -142,10 +145,22 @@ void DrawListBuilder::AddSprite(DrawList& list, const SpriteRenderer& renderer) 
     const Vector2 pivot = sprite->Pivot();
     const float x0 = -pivot.x * size.x, x1 = x0 + size.x, y0 = -pivot.y * size.y, y1 = y0 + size.y;
     const Matrix4x4 m = renderer.GetTransform().LocalToWorldMatrix();
-    // A picture's pixels are not drawn yet: it shows as its tint.
-    const Color c = sprite->IsFlatColor() ? renderer.Color() * sprite->FlatColor() : renderer.Color();
-    Quad(list, m.MultiplyPoint3x4({x0, y0, 0}), m.MultiplyPoint3x4({x1, y0, 0}), m.MultiplyPoint3x4({x1, y1, 0}),
-         m.MultiplyPoint3x4({x0, y1, 0}), c, c, c, c);
+    const SpriteLook look = SpriteLook::Of(sprite, renderer.Color(), atlas);
+    const Color c = look.color;
+    const Vector3 a = m.MultiplyPoint3x4({x0, y0, 0}), b = m.MultiplyPoint3x4({x1, y0, 0});
+    const Vector3 d = m.MultiplyPoint3x4({x1, y1, 0}), e = m.MultiplyPoint3x4({x0, y1, 0});
+    if (!look.textured) {
+        Quad(list, a, b, d, e, c, c, c, c);
+        return;
+    }
+    if (list.pictureBatches.empty() || list.pictureBatches.back().texture != look.texture) {
+        list.pictureBatches.push_back({look.texture, list.pictures.size(), 0});
+    }
+    const Rect& uv = look.uv;
+    const UiVertex ua{a, c, {uv.XMin(), uv.YMax()}}, ub{b, c, {uv.XMax(), uv.YMax()}};
+    const UiVertex ud{d, c, {uv.XMax(), uv.YMin()}}, ue{e, c, {uv.XMin(), uv.YMin()}};
+    list.pictures.insert(list.pictures.end(), {ua, ub, ud, ua, ud, ue});
+    list.pictureBatches.back().count += 6;
 }
 
 void DrawListBuilder::AddTrail(DrawList& list, const TrailRenderer& renderer, const Vector3& eye) {

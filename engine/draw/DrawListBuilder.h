@@ -2,7 +2,8 @@
 // Builds a frame's draw list from the live renderers: those inside the camera's frustum, batched by shape and
 // material; a renderer without a material or with no known shape is drawn as a magenta box after one warning
 // that names it. Objects that walk (a character controller) within the shadow distance get a blob shadow.
-// Sprites are quads in their object's plane; lines, trails and particles face the camera. A trail is the path
+// Sprites are quads in their object's plane, with their pictures where they have one (as the UI draws
+// them: SpriteLook); lines, trails and particles face the camera. A trail is the path
 // its object took over the trail's time (scaled), which the builder records from frame to frame.
 #include <deque>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 namespace engine {
 
 class Camera;
+class CoverageAtlas;
 class CharacterController;
 class Gradient;
 class LineRenderer;
@@ -24,6 +26,9 @@ class DrawListBuilder {
 public:
     // Clears the list and fills it for the camera; its buffers keep their capacity from frame to frame.
     void Build(const Camera& camera, DrawList& list);
+    // Where sprites' generated pictures are drawn into; none draws them as quads of their colour. An initial's
+    // letter is not drawn in the world.
+    void SetAtlas(CoverageAtlas* value) { atlas = value; }
 
 private:
     struct TrailPoint {
@@ -44,6 +49,7 @@ private:
                   const Vector3& eye);
 
     std::vector<Vector3> scratch;
+    CoverageAtlas* atlas = nullptr;
     std::unordered_map<int, Trail> trails;  // by the trail renderer's instance id
     std::uint64_t builds = 0;
     std::unordered_set<int> warned;  // instance ids, never reused

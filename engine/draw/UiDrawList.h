@@ -32,14 +32,6 @@ struct UiBatch {
     std::size_t count = 0;
 };
 
-// A corner of a UI triangle: coloured, and where uv.x is not negative, times what it samples (y down from the
-// first row) of the batch's texture, or of the coverage atlas (glyphs and generated pictures) as alpha.
-struct UiVertex {
-    Vector3 position;
-    Color color;
-    Vector2 uv{-1, -1};
-};
-
 struct UiDrawList {
     std::vector<UiVertex> vertices;
     std::vector<UiBatch> batches;

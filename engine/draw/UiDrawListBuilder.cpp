@@ -11,7 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/draw/CoverageAtlas.h"
 #include "engine/draw/IGlyphSource.h"
-#include "engine/draw/PictureMask.h"
+#include "engine/draw/SpriteLook.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IFontMetrics.h"
@@ -29,7 +29,6 @@ namespace engine {
 namespace {
 
 constexpr float Pi = 3.14159265358979f;
-constexpr int PictureSize = 64;  // pixels of a generated picture in the atlas
 constexpr float InitialHeight = 0.6f;  // of the disc, the letter's line box
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -111,24 +110,6 @@ void UiDrawListBuilder::ImageTriangles(const Image& image, const Rect& r, std::v
     }
 }
 
-void UiDrawListBuilder::SetAtlas(CoverageAtlas* value) {
-    if (value != atlas) pictures.clear();
-    atlas = value;
-}
-
-bool UiDrawListBuilder::PictureUv(int picture, Rect& uv) {
-    if (!atlas) return false;
-    auto it = pictures.find(picture);
-    if (it == pictures.end()) {
-        const std::vector<std::uint8_t> mask = PictureMask::Draw(static_cast<Sprite::Picture>(picture), PictureSize);
-        std::optional<Rect> at = atlas->Add(mask.data(), PictureSize, PictureSize, PictureSize);
-        if (!at) return false;
-        it = pictures.emplace(picture, *at).first;
-    }
-    uv = it->second;
-    return true;
-}
-
 struct UiDrawListBuilder::Walk {
     UiDrawListBuilder& builder;
     UiDrawList& list;
@@ -190,37 +171,8 @@ struct UiDrawListBuilder::Walk {
         return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
     }
 
-    // How a sprite (or none) is drawn in a tint: its colour, and where its picture lies.
-    struct Look {
-        Color color;
-        bool textured = false;
-        Texture* texture = nullptr;  // none: the coverage atlas
-        Rect uv;
-        Sprite::Picture picture = Sprite::Picture::None;
-    };
-    Look LookOf(const Sprite* sprite, const Color& tint) {
-        Look look;
-        look.color = tint;
-        if (!sprite) return look;
-        look.picture = sprite->GeneratedPicture();
-        if (sprite->IsFlatColor() || look.picture != Sprite::Picture::None) look.color = tint * sprite->FlatColor();
-        if (look.picture != Sprite::Picture::None) {
-            look.textured = builder.PictureUv(static_cast<int>(look.picture), look.uv);
-        } else if (Texture* texture = sprite->GetTexture()) {
-            look.textured = true;
-            look.texture = texture;
-            look.uv = TextureUv(*sprite, *texture);
-        }
-        return look;
-    }
-    // The sprite's rectangle in its texture, y down from the first row; the whole picture while the texture's
-    // size is not known yet or the sprite gives no rectangle.
-    static Rect TextureUv(const Sprite& sprite, const Texture& texture) {
-        const Rect r = sprite.Rect();
-        const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
-        if (w <= 0 || h <= 0 || r.width <= 0 || r.height <= 0) return Rect(0, 0, 1, 1);
-        return Rect(r.x / w, 1 - r.YMax() / h, r.width / w, r.height / h);
-    }
+    using Look = SpriteLook;
+    Look LookOf(const Sprite* sprite, const Color& tint) { return SpriteLook::Of(sprite, tint, builder.atlas); }
     // Starts a batch when the picture the next triangles sample is another than the running batch's.
     void UseTexture(Texture* texture) {
         if (current.texture == texture) return;

@@ -14,7 +14,6 @@
 // image is sliced. Text labels draw their measured glyphs (TextLabel::Glyphs), each line placed by the
 // alignment, in their runs' colours, from the glyph source; without one, text draws nothing. Inline sprites
 // (from the label's sheet or the default one) are squares of the font size drawn as images are.
-#include <unordered_map>
 
 #include "engine/draw/UiDrawList.h"
 
@@ -36,16 +35,13 @@ public:
     // What text is drawn with; none draws no text. It must outlive its use here.
     void SetGlyphSource(IGlyphSource* source) { glyphs = source; }
     // Where generated pictures are drawn into, once each; none draws them as plain quads of their colour.
-    void SetAtlas(CoverageAtlas* value);
+    void SetAtlas(CoverageAtlas* value) { atlas = value; }
 
 private:
     struct Walk;
     std::vector<Vector2> corners;
     IGlyphSource* glyphs = nullptr;
     CoverageAtlas* atlas = nullptr;
-    std::unordered_map<int, Rect> pictures;  // each picture's place in the atlas
-    // The picture's place in the atlas, drawn there when first asked; false when it cannot be.
-    bool PictureUv(int picture, Rect& uv);
 };
 
 }  // namespace engine

@@ -199,6 +199,7 @@ struct WorldDrawer::Gl {
     GLuint shapeProgram = 0, lineProgram = 0;
     GLuint lineVao = 0, lineBuffer = 0;
     GLuint uiProgram = 0, uiVao = 0, uiBuffer = 0, atlas = 0, standIn = 0;
+    GLint uiPictured = -1, uiMasking = -1, uiViewProjection = -1;
     std::vector<float> lineVertices;
     // The textures' pictures, loaded when first drawn; a texture whose file does not load shows the stand-in.
     struct Picture {
@@ -269,6 +270,13 @@ struct WorldDrawer::Gl {
         shapeProgram = Link(ShapeVertexShader, ShapeFragmentShader, "shape");
         lineProgram = Link(LineVertexShader, LineFragmentShader, "line");
         uiProgram = Link(UiVertexShader, UiFragmentShader, "UI");
+        glUseProgram(uiProgram);
+        glUniform1i(glGetUniformLocation(uiProgram, "uAtlas"), 0);
+        glUniform1i(glGetUniformLocation(uiProgram, "uPicture"), 1);
+        uiPictured = glGetUniformLocation(uiProgram, "uPictured");
+        uiMasking = glGetUniformLocation(uiProgram, "uMasking");
+        uiViewProjection = glGetUniformLocation(uiProgram, "uViewProjection");
+        glUseProgram(0);
     }
     ~Gl() {
         for (Mesh& m : meshes) {
@@ -411,12 +419,9 @@ void WorldDrawer::DrawQuads(const Window::Viewport& viewport, bool toScreen) {
     const auto drawsHere = [&](const GraphicsQuad& q) { return q.toScreen == toScreen; };
     if (std::none_of(quads.begin(), quads.end(), drawsHere)) return;
     glUseProgram(gl->uiProgram);
-    glUniform1i(glGetUniformLocation(gl->uiProgram, "uAtlas"), 0);
-    glUniform1i(glGetUniformLocation(gl->uiProgram, "uPicture"), 1);
-    glUniform1i(glGetUniformLocation(gl->uiProgram, "uMasking"), 0);
+    glUniform1i(gl->uiMasking, 0);
     const Matrix4x4 unit = Matrix4x4::Ortho(0, 1, 0, 1, -1, 1);
-    glUniformMatrix4fv(glGetUniformLocation(gl->uiProgram, "uViewProjection"), 1, GL_FALSE, unit.Data());
-    const GLint pictured = glGetUniformLocation(gl->uiProgram, "uPictured");
+    glUniformMatrix4fv(gl->uiViewProjection, 1, GL_FALSE, unit.Data());
     // A quad replaces what lay under it.
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
@@ -450,12 +455,7 @@ void WorldDrawer::DrawQuads(const Window::Viewport& viewport, bool toScreen) {
         }
         const UiVertex triangles[6] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
         glBufferData(GL_ARRAY_BUFFER, sizeof triangles, triangles, GL_STREAM_DRAW);
-        glUniform1i(pictured, source ? 1 : 0);
-        if (source) {
-            glActiveTexture(GL_TEXTURE1);
-            gl->BindPicture(*source);
-            glActiveTexture(GL_TEXTURE0);
-        }
+        SamplePicture(source);
         glDrawArrays(GL_TRIANGLES, 0, 6);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -481,6 +481,51 @@ PngImage WorldDrawer::ReadBack(RenderTexture& texture) {
     return image;
 }
 
+void WorldDrawer::UseAtlas() {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gl->atlas);
+    // Glyphs and pictures met for the first time this frame went into the atlas while the lists were built.
+    if (atlas.Changed()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, CoverageAtlas::Size, CoverageAtlas::Size, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas.Pixels().data());
+        atlas.TakeChanges();
+    }
+}
+
+void WorldDrawer::StartPictured(const std::vector<UiVertex>& vertices) {
+    UseAtlas();
+    glUseProgram(gl->uiProgram);
+    glBindVertexArray(gl->uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl->uiBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+
+void WorldDrawer::SamplePicture(Texture* texture) {
+    glUniform1i(gl->uiPictured, texture ? 1 : 0);
+    if (!texture) return;
+    glActiveTexture(GL_TEXTURE1);
+    gl->BindPicture(*texture);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void WorldDrawer::DrawPictures(const Matrix4x4& viewProjection) {
+    if (list.pictures.empty()) return;
+    StartPictured(list.pictures);
+    glUniform1i(gl->uiMasking, 0);
+    glUniformMatrix4fv(gl->uiViewProjection, 1, GL_FALSE, viewProjection.Data());
+    for (const PictureBatch& b : list.pictureBatches) {
+        SamplePicture(b.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
 void WorldDrawer::Draw(const Window::Viewport& viewport) {
     // What was drawn into render textures this frame is there before the world, which may show it.
     quads = Graphics::TakeQuads();
@@ -493,6 +538,7 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
         list = DrawList();
         return;
     }
+    builder.SetAtlas(&atlas);
     builder.Build(*camera, list);
 
     // Every instance of the frame in one upload: the batches in order, then the shadows.
@@ -544,6 +590,8 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
         glDisable(GL_BLEND);
     }
 
+    DrawPictures(viewProjection);
+
     // The shadows lie over the ground and what is drawn flat on it (the regions' zones), under the lines.
     if (!list.shadows.empty()) {
         glEnable(GL_BLEND);
@@ -591,28 +639,7 @@ void WorldDrawer::DrawCanvases(const Window::Viewport& viewport) {
         quads.clear();
         return;
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gl->atlas);
-    // Glyphs and pictures met for the first time this frame went into the atlas while the list was built.
-    if (atlas.Changed()) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, CoverageAtlas::Size, CoverageAtlas::Size, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     atlas.Pixels().data());
-        atlas.TakeChanges();
-    }
-    glUseProgram(gl->uiProgram);
-    glUniform1i(glGetUniformLocation(gl->uiProgram, "uAtlas"), 0);
-    glUniform1i(glGetUniformLocation(gl->uiProgram, "uPicture"), 1);
-    const GLint pictured = glGetUniformLocation(gl->uiProgram, "uPictured");
-    const GLint viewProjection = glGetUniformLocation(gl->uiProgram, "uViewProjection");
-    glBindVertexArray(gl->uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, gl->uiBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiList.vertices.size() * sizeof(UiVertex)),
-                 uiList.vertices.data(), GL_STREAM_DRAW);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    const GLint masking = glGetUniformLocation(gl->uiProgram, "uMasking");
+    StartPictured(uiList.vertices);
     const bool stencils = std::any_of(uiList.batches.begin(), uiList.batches.end(),
                                       [](const UiBatch& b) { return b.stencil != UiStencil::Ignore; });
     if (stencils) {
@@ -620,15 +647,10 @@ void WorldDrawer::DrawCanvases(const Window::Viewport& viewport) {
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     for (const UiBatch& b : uiList.batches) {
-        glUniformMatrix4fv(viewProjection, 1, GL_FALSE, b.viewProjection.Data());
+        glUniformMatrix4fv(gl->uiViewProjection, 1, GL_FALSE, b.viewProjection.Data());
         UseStencil(b);
-        glUniform1i(pictured, b.texture ? 1 : 0);
-        if (b.texture) {
-            glActiveTexture(GL_TEXTURE1);
-            gl->BindPicture(*b.texture);
-            glActiveTexture(GL_TEXTURE0);
-        }
-        glUniform1i(masking, b.stencil == UiStencil::Push || b.stencil == UiStencil::Pop ? 1 : 0);
+        SamplePicture(b.texture);
+        glUniform1i(gl->uiMasking, b.stencil == UiStencil::Push || b.stencil == UiStencil::Pop ? 1 : 0);
         if (b.depthTest) glEnable(GL_DEPTH_TEST);
         else glDisable(GL_DEPTH_TEST);
         if (b.clipped) {

@@ -42,6 +42,14 @@ public:
 private:
     // Carries out the recorded immediate quads (Graphics) into the render textures, or into the screen.
     void DrawQuads(const Window::Viewport& viewport, bool toScreen);
+    // The world's sprites with pictures, blended and hidden by the world as the strips are.
+    void DrawPictures(const Matrix4x4& viewProjection);
+    // Binds the coverage atlas to unit 0, uploaded anew when it has changed.
+    void UseAtlas();
+    // The UI program over the corners, blended, writing no depth; the atlas bound.
+    void StartPictured(const std::vector<UiVertex>& vertices);
+    // The next triangles sample the texture on unit 1, or, with none, the atlas.
+    void SamplePicture(Texture* texture);
 
     struct Gl;
     std::unique_ptr<Gl> gl;

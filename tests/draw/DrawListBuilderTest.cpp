@@ -15,6 +15,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/draw/CoverageAtlas.h"
 #include "engine/render/TrailRenderer.h"
 
 using namespace engine;
@@ -182,6 +183,50 @@ TEST_F(DrawListBuilderTest, ASpriteIsAQuadInItsObjectsPlaneAroundItsPivotTintedB
     EXPECT_EQ(lo, Vector3(1, 0, 10));
     EXPECT_EQ(hi, Vector3(3, 1, 10));
     EXPECT_EQ(list.DrawCalls(), 1u);
+}
+
+TEST_F(DrawListBuilderTest, SpritesWithPicturesAreQuadsSamplingTheAtlasOrTheirTextureBatchedByTexture) {
+    CoverageAtlas atlas;
+    builder.SetAtlas(&atlas);
+    Sprite ring, badge, flat;
+    ring.SetRect({0, 0, 100, 100});
+    ring.SetFlatColor(Color(0, 1, 0, 1));
+    ring.SetGeneratedPicture(Sprite::Picture::Ring);
+    Texture sheet(200, 100);
+    badge.SetTexture(&sheet);
+    badge.SetRect({100, 0, 100, 100});  // the right half
+    flat.SetRect({0, 0, 100, 100});
+    flat.SetFlatColor(Color(1, 0, 0, 1));
+    const Sprite* sprites[] = {&ring, &badge, &badge, &flat};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* o = GameObject::Create("Sprite");
+        o->GetTransform().SetPosition({static_cast<float>(i) * 2 - 3, 0, 10});
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite(const_cast<Sprite*>(sprites[i]));
+        r->SetColor(Color(1, 1, 1, 0.5f));
+    }
+    Build();
+    EXPECT_EQ(list.strips.size(), 6u) << "the flat sprite";
+    ASSERT_EQ(list.pictureBatches.size(), 2u) << "the ring from the atlas, both badges from the sheet";
+    EXPECT_EQ(list.pictureBatches[0].texture, nullptr);
+    EXPECT_EQ(list.pictureBatches[0].count, 6u);
+    EXPECT_EQ(list.pictureBatches[1].texture, &sheet);
+    EXPECT_EQ(list.pictureBatches[1].count, 12u);
+    const std::optional<Rect> ringUv = atlas.PictureOf(Sprite::Picture::Ring);
+    ASSERT_TRUE(ringUv);
+    const UiVertex& ringCorner = list.pictures[0];  // the bottom left
+    EXPECT_EQ(ringCorner.color, Color(0, 1, 0, 0.5f));
+    EXPECT_FLOAT_EQ(ringCorner.uv.x, ringUv->XMin());
+    EXPECT_FLOAT_EQ(ringCorner.uv.y, ringUv->YMax());
+    const UiVertex& badgeCorner = list.pictures[6];
+    EXPECT_EQ(badgeCorner.color, Color(1, 1, 1, 0.5f)) << "a texture shows in the renderer's colour";
+    EXPECT_FLOAT_EQ(badgeCorner.uv.x, 0.5f);
+    EXPECT_FLOAT_EQ(badgeCorner.uv.y, 1);
+    EXPECT_EQ(list.DrawCalls(), 3u);
+
+    builder.SetAtlas(nullptr);
+    Build();
+    EXPECT_EQ(list.strips.size(), 12u) << "without an atlas the ring is a quad of its colour";
 }
 
 TEST_F(DrawListBuilderTest, ALineIsACameraFacingStripOfItsWidthColouredAlongItsLength) {

@@ -219,6 +219,21 @@ TEST_F(WorldDrawerTest, AHalfClearSpriteBlendsOverTheGroundUnlit) {
                "half red over the ground");
 }
 
+TEST_F(WorldDrawerTest, AWorldSpriteWithAGeneratedPictureShowsItsShapeOverTheGround) {
+    Sprite disc;
+    disc.SetRect({0, 0, 400, 400});  // 4 x 4 units
+    disc.SetFlatColor(Color(1, 0, 0, 1));
+    disc.SetGeneratedPicture(Sprite::Picture::Circle);
+    GameObject* icon = GameObject::Create("Icon");
+    icon->GetTransform().SetPosition({0, 1, 0});
+    icon->GetTransform().SetEulerAngles({90, 0, 0});  // lying flat, facing the camera above
+    icon->AddComponent<SpriteRenderer>()->SetSprite(&disc);
+    PngImage image = Draw();
+    ExpectNear(PixelAt(image, {0, 1, 0}), {255, 0, 0}, "the disc's middle");
+    ExpectNear(PixelAt(image, {1.9f, 1, 1.9f}), Bytes(Times(grass->GetColor(), Lighting::UpFaceFactor)),
+               "the ground at the quad's corner, outside the disc");
+}
+
 TEST_F(WorldDrawerTest, CanvasesAreDrawnOverTheWorldAndMasksClipByScissor) {
     Transform& root = CanvasRoot();
     ImageOf("Panel", root, {0, 0}, {540, 960}, Color(0, 0, 1, 1));

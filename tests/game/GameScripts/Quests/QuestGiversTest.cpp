@@ -247,9 +247,15 @@ TEST_F(QuestGiversTest, TheQuestsStatesShowOnTheirGiversTheBoxOpensTheQuestAndAF
     EXPECT_TRUE(smokeAtTheGiver()) << "in a puff of smoke";
     EXPECT_EQ(look(women), std::tuple(M::Exclamation, V::Active, C::Button)) << "the next quest available";
 
-    // A region that locks hides its givers; opening again brings back only those whose quest is not finished.
+    // A region that locks hides its givers, and the spy's area lets go of one it held; opening again brings back
+    // only those whose quest is not finished.
+    spy->Teleport({-10, 0, 9.5f});
+    Frames(2);
+    ASSERT_TRUE(area->IsDetected(women.body));
     arizona->MakeLocked();
     EXPECT_FALSE(women.body->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(area->IsDetected(women.body));
+    EXPECT_EQ(women.Parts(), (std::vector<bool>{true, false, false})) << "back to its mark, out of sight";
     arizona->MakeUnlocked();
     EXPECT_TRUE(women.body->GetGameObject().ActiveSelf());
     EXPECT_FALSE(first.body->GetGameObject().ActiveSelf());

@@ -232,6 +232,18 @@ TEST(WindowRun, TheCityShowsTheSpyOnItsShadowUnderTheHudADragMovesItAndUpgradesO
     const Patch speed = Find(shop, 0, 0, shop.width / 2, shop.height, SpriteColour("upgrades/RecruitingSpeedIcon.json"));
     EXPECT_GT(speed.count, 1000) << "no recruiting speed row";
     EXPECT_GT(speed.whites, 100) << "no initial on the recruiting speed icon";
+    // The prices, on the right: the bills' icon before each, and the amounts in red while the bills do not pay
+    // for them (the record has none).
+    EXPECT_GT(Find(shop, shop.width / 2, 0, shop.width, shop.height, SpriteColour("currencies/Bills.json")).count, 500)
+        << "no bills' icons in the prices";
+    int red = 0;
+    for (int y = 0; y < shop.height; ++y) {
+        for (int x = shop.width / 2; x < shop.width; ++x) {
+            const Pixel p = At(shop, x, y);
+            red += p.r >= 230 && p.g <= 130 && p.b <= 130;
+        }
+    }
+    EXPECT_GT(red, 300) << "no prices in red";
 
     KeepOnFailure({before, after, during, popup});
 }

@@ -16,12 +16,15 @@ protected:
         EngineTest::SetUp();
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
         SaveRecordWithIntroPlayed();
+        BeforeBoot();
         engine::SceneManager::LoadSceneAsync("Boot");
         Frames(BootFrames());
         locator = ServicesLocator::Instance();
         if (!locator) throw std::runtime_error("the game did not start");
     }
 
+    // What the test sets up in the fresh world before the game boots in it.
+    virtual void BeforeBoot() {}
     // The frames the boot is given before the test begins.
     virtual int BootFrames() const { return 30; }
 

@@ -480,9 +480,11 @@ def upgrades_popup(ids):
              "components": [{"type": "Image", "id": highlight, "color": [1, 0.85, 0.2, 0.35], "raycastTarget": False}]},
             {"name": "Icon", "transform": rect((0, 0.5), (160, 160), (100, 0)),
              "components": [{"type": "Image", "id": icon, "raycastTarget": False}]},
-            labelled("Title", title, "", 44, (0, 1), (420, -45), (440, 60), alignment=3),
-            labelled("Description", description, "", 34, (0, 0.5), (420, -5), (440, 60), alignment=3),
-            labelled("Level", level, "", 34, (0, 0), (420, 45), (440, 50), alignment=3, color=[0.8, 0.8, 0.8, 1]),
+            # The texts' column runs from the icon to the price button: "Recruiting speed 100 > 110.3" fits on
+            # one line, and a longer description on two between the title and the level.
+            labelled("Title", title, "", 44, (0, 1), (430, -45), (480, 60), alignment=3),
+            labelled("Description", description, "", 28, (0, 0.5), (430, -2), (480, 74), alignment=3),
+            labelled("Level", level, "", 34, (0, 0), (430, 45), (480, 50), alignment=3, color=[0.8, 0.8, 0.8, 1]),
             {"name": "ClickBurst", "transform": rect((1, 0.5), (0, 0), (-135, 0)),
              "components": [{"type": "ParticleSystem", "id": burst, "duration": 0.5, "looping": False,
                              "playOnAwake": False, "maxParticles": 40, "rateOverTime": 0,

@@ -1,14 +1,19 @@
-// The HUD of the booted game as the screen shows it: everything it draws lies on the screen, and every label's
-// lines fit its box (wrapping breaks no word, so one long word is wider than its box).
+// The HUD of the booted game as the screen shows it, and the upgrades popup over it: everything the HUD draws
+// lies on the screen, and every label's text fits its box (wrapping breaks no word, so one long word is wider
+// than its box, and a wrapped text can be taller than it).
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "BootedGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/FontFileMetrics.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopup.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/UI/Windows/HUD.h"
@@ -17,6 +22,13 @@ class HudLayout : public BootedGame {
 protected:
     // The HUD has faded in by then.
     int BootFrames() const override { return 90; }
+    // Text laid out in the font the window draws with, as the game itself does.
+    void BeforeBoot() override {
+        std::string reason;
+        std::shared_ptr<const engine::IFontMetrics> font = engine::FontFileMetrics::OpenDejaVu(reason);
+        if (!font) GTEST_SKIP() << "no DejaVu Sans to measure with: " << reason;
+        engine::UISystem::Get().SetFontMetrics(font);
+    }
 
     HUD& Hud() {
         UI* ui = locator->GetService<IUIFactory>()->UI();
@@ -46,16 +58,28 @@ TEST_F(HudLayout, EveryPartOfTheHudLiesOnTheScreen) {
     EXPECT_GT(checked, 20);
 }
 
-TEST_F(HudLayout, EveryLabelsLinesFitItsBox) {
+// Every label with a text beneath the object has its text inside its box; returns how many were looked at.
+int ExpectLabelsInTheirBoxes(const engine::GameObject& root) {
     int checked = 0;
-    for (engine::TextLabel* label : Hud().GetGameObject().GetComponentsInChildren<engine::TextLabel>(true)) {
+    for (engine::TextLabel* label : root.GetComponentsInChildren<engine::TextLabel>(true)) {
         if (label->Text().empty()) continue;
-        const auto& rect = static_cast<const engine::RectTransform&>(label->GetTransform());
-        const auto& lines = label->LineWidths();
-        const float widest = lines.empty() ? 0.0f : *std::max_element(lines.begin(), lines.end());
-        EXPECT_LE(widest, rect.GetRect().width + 0.5f)
-            << "\"" << label->Text() << "\" on " << label->GetTransform().Parent()->GetGameObject().Name();
+        const engine::Rect box = static_cast<const engine::RectTransform&>(label->GetTransform()).GetRect();
+        const engine::Rect text = label->TextBounds();
+        EXPECT_TRUE(text.XMin() >= box.XMin() - 0.5f && text.XMax() <= box.XMax() + 0.5f &&
+                    text.YMin() >= box.YMin() - 0.5f && text.YMax() <= box.YMax() + 0.5f)
+            << "\"" << label->Text() << "\" on " << label->GetTransform().Parent()->GetGameObject().Name() << " takes "
+            << text.width << " x " << text.height << " in a box of " << box.width << " x " << box.height;
         ++checked;
     }
-    EXPECT_GT(checked, 5);
+    return checked;
+}
+
+TEST_F(HudLayout, EveryLabelsTextFitsItsBox) { EXPECT_GT(ExpectLabelsInTheirBoxes(Hud().GetGameObject()), 5); }
+
+TEST_F(HudLayout, EveryLabelOfTheUpgradesPopupsRowsFitsItsBox) {
+    PlayerUpgradesPopup* popup = locator->GetService<IUIFactory>()->UI()->PlayerUpgradesPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->Show();
+    Frames(30);
+    EXPECT_GT(ExpectLabelsInTheirBoxes(popup->GetGameObject()), 20);
 }

@@ -59,6 +59,8 @@ void SaveAFullCity(bool questsAccepted = false) {
     engine::SaveStore::Default().Save(PlayerProgressManager::ProgressKey, saved);
 }
 
+std::size_t Recruits(const Spy* spy) { return spy ? spy->Recruiter()->CurrentRecruits().size() : 0; }
+
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -130,8 +132,13 @@ public:
         locator = ServicesLocator::Instance();
         map = locator->GetService<IGameFactory>()->Map();
         KeepTheSpyRecruiting(*locator);
-        // The templates load and every point fills at once; a few seconds let the spy start recruiting.
-        for (int frame = 0; frame < 180; ++frame) engine::World::Get().Frame(Step);
+        // The templates load (on worker threads, so a loaded machine takes more frames) and every point fills at
+        // once; then the spy starts recruiting.
+        Spy* spy = locator->GetService<IGameFactory>()->Spy();
+        for (int frame = 0; frame < 1800 && !(PeopleOf(*map) >= 280 && Recruits(spy) > 0); ++frame) {
+            engine::World::Get().Frame(Step);
+        }
+        if (Recruits(spy) == 0) state.SkipWithError("the spy did not start recruiting");
     }
     void TearDown(benchmark::State&) override {
         engine::World::Reset();
@@ -151,23 +158,24 @@ class FullCityWithEveryQuestAccepted : public FullCity {
 
 // Target: at most 0.6 ms for a frame of the whole city (280 people wandering, 40 guards' fields, 13 quest and
 // 10 choice givers), the spy standing among Arizona's students; the game's routines and callbacks at most 50 us
-// of it. Counters "people": those standing in the city; "recruits": the spy's recruits in progress at the end.
+// of it. Counters "people": those standing in the city at the end; "recruiting frames %": the frames in which the
+// spy had recruits in progress.
 BENCHMARK_DEFINE_F(FullCity, FrameOfTheFullCity)(benchmark::State& state) {
     if (!map) return;
+    Spy* spy = locator->GetService<IGameFactory>()->Spy();
     double routines = 0;
     std::int64_t frames = 0;
+    std::int64_t recruitingFrames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         routines += SecondsOfTheComingRoutinePass();
         engine::World::Get().Frame(Step);
         state.SetIterationTime(Seconds(start));
         ++frames;
+        if (Recruits(spy) > 0) ++recruitingFrames;
     }
-    Spy* spy = locator->GetService<IGameFactory>()->Spy();
     state.counters["people"] = PeopleOf(*map);
-    const std::size_t recruits = spy ? spy->Recruiter()->CurrentRecruits().size() : 0;
-    if (recruits == 0) state.SkipWithError("the spy was not recruiting");
-    state.counters["recruits"] = static_cast<double>(recruits);
+    state.counters["recruiting frames %"] = static_cast<double>(recruitingFrames) / static_cast<double>(frames) * 100;
     state.counters["routines us"] = routines / static_cast<double>(frames) * 1e6;
 
     const std::vector<engine::Behaviour*> callbacks = GameBehaviours();

@@ -34,10 +34,17 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     PoseChanged();
 }
 
+std::uint64_t Transform::NextPoseVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Transform::PoseChanged() {
+    // Already stale: nothing read the pose since its last change, so the version already tells of it.
     if (matrixStale && rotationStale) return;
     matrixStale = true;
     rotationStale = true;
+    poseVersion = NextPoseVersion();
     for (Transform* child : children) child->PoseChanged();
 }
 

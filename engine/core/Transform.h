@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object, local to its parent, with the parent and ordered children.
 // The world matrix and rotation are cached: computed from the chain when first asked for, and dropped for the
 // transform and everything beneath it whenever a local value or the parent changes.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     void SetForward(const Vector3& direction);
 
     Matrix4x4 LocalToWorldMatrix() const { return WorldMatrix(); }
+    // Changes whenever the world pose may have changed since it was last read: callers that keep what they
+    // derived from the pose compare it. Never the same for two transforms.
+    std::uint64_t PoseVersion() const { return poseVersion; }
     Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -103,6 +107,8 @@ private:
     mutable Quaternion worldRotation;
     mutable bool matrixStale = true;
     mutable bool rotationStale = true;
+    std::uint64_t poseVersion = NextPoseVersion();
+    static std::uint64_t NextPoseVersion();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -30,14 +31,24 @@ void Collider::SetNavigation(NavigationRole value) {
 }
 
 void Collider::ShapeChanged() {
+    footprintPose = 0;
     if (navigation != NavigationRole::None) PhysicsWorld::Get().NavigationChanged();
 }
 
-Footprint Collider::WorldFootprint() const { return ComputeFootprint(GetTransform().LocalToWorldMatrix()); }
+Footprint Collider::WorldFootprint() const {
+    const Transform& t = GetTransform();
+    if (footprintPose != t.PoseVersion()) {
+        footprint = ComputeFootprint(t.LocalToWorldMatrix());
+        footprintPose = t.PoseVersion();
+    }
+    return footprint;
+}
 
 void Collider::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
     Field(v, "center", center);
+    // The subclass's shape fields follow.
+    if (v.IsReading()) footprintPose = 0;
 }
 
 void Collider::VisitVolumeFields(FieldVisitor& v) {

@@ -28,7 +28,8 @@ public:
     // A body is what triggers report and what stops characters, unless it is a character's body itself
     // (PhysicsWorld::IsCharacterBody); character controllers are bodies whatever the trigger flag says.
     virtual bool IsBody() const { return !isTrigger; }
-    // The outline on the ground, from the transform as it is now.
+    // The outline on the ground, from the transform as it is now (kept while neither the pose nor the shape
+    // changes).
     Footprint WorldFootprint() const;
 
     void VisitFields(FieldVisitor& v) override;
@@ -51,6 +52,8 @@ private:
     bool isTrigger = false;
     NavigationRole navigation = NavigationRole::None;
     int physicsIndex = -1;  // place in the physics world's list while registered
+    mutable Footprint footprint;
+    mutable std::uint64_t footprintPose = 0;  // the transform's pose version it was computed at; 0: none
 };
 
 template <>

@@ -11,9 +11,14 @@ constexpr std::int64_t LargeItemCells = 64;
 // Coordinates are clamped to this many cells either side of the origin, far beyond any city.
 constexpr double CellLimit = 1 << 24;
 
+// The floor of coordinate / cellSize, clamped; truncation and a step down for negative fractions, which is
+// what floor gives and cheaper than it on every insert and query.
 std::int64_t CellOf(float coordinate, float cellSize) {
-    double c = std::floor(static_cast<double>(coordinate) / cellSize);
-    return static_cast<std::int64_t>(std::clamp(c, -CellLimit, CellLimit));
+    const double q = static_cast<double>(coordinate) / cellSize;
+    if (!(q > -CellLimit)) return static_cast<std::int64_t>(-CellLimit);
+    if (!(q < CellLimit)) return static_cast<std::int64_t>(CellLimit);
+    const auto truncated = static_cast<std::int64_t>(q);
+    return static_cast<double>(truncated) > q ? truncated - 1 : truncated;
 }
 
 }  // namespace

@@ -175,6 +175,38 @@ TEST_F(PhysicsTest, ACapsuleRadiusFollowsTheXScale) {
     }
 }
 
+TEST_F(PhysicsTest, OutlinesFollowTheirParentsMovesAndTheirShapesAfterEveryStep) {
+    // A trigger of radius 1 under a rig, a body of radius 0.5 under a cart; each change moves one or reshapes
+    // one, after the outlines were read in the step before.
+    GameObject* rig = Object("rig", {10, 0, 0});
+    auto* area = GameObject::Create("area", &rig->GetTransform())->AddComponent<SphereCollider>();
+    area->SetRadius(1);
+    area->SetIsTrigger(true);
+    Listen(area);
+    GameObject* cart = Object("cart", {0, 0, 0});
+    auto* crate = GameObject::Create("crate", &cart->GetTransform())->AddComponent<SphereCollider>();
+    crate->SetRadius(0.5f);
+    Step();
+    ASSERT_TRUE(TakeEvents().empty());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the rig comes to the cart", [&] { rig->GetTransform().SetPosition({0, 0, 0}); }},
+        {"the cart goes 3 away", [&] { cart->GetTransform().SetPosition({3, 0, 0}); }},
+        {"the trigger grows to radius 3", [&] { area->SetRadius(3); }},
+        {"the trigger's centre goes 2 the other way", [&] { area->SetCenter({-2, 0, 0}); }},
+        {"the rig turns round, bringing the centre to 2", [&] { rig->GetTransform().Rotate({0, 180, 0}); }},
+        {"the rig shrinks to a fifth", [&] { rig->GetTransform().SetLocalScale({0.2f, 0.2f, 0.2f}); }},
+        {"the crate moves under the rig", [&] { crate->GetTransform().SetParent(&rig->GetTransform(), false); }},
+    };
+    const Events expected[] = {{"area enter crate"}, {"area exit crate"}, {"area enter crate"}, {"area exit crate"},
+                               {"area enter crate"}, {"area exit crate"}, {"area enter crate"}};
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i].second();
+        Step();
+        EXPECT_EQ(TakeEvents(), expected[i]) << changes[i].first;
+    }
+}
+
 TEST_F(PhysicsTest, TheBroadPhaseFindsTheSamePairsAsTryingEveryOne) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-60, 60);

@@ -600,6 +600,27 @@ def quest_popup(ids):
     return popup, node
 
 
+def answers_scroll(ids, page_node):
+    """The answers' page as the content of a scroll view that is as tall as the answers, up to its area, with a
+    backdrop sized to them; the backdrop has no picture of its own."""
+    scroll, viewport, backdrop = ids(), ids(), ids()
+    page_id = page_node["transform"]["id"]
+    return {"name": "Answers", "transform": {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                             "pivot": [0.5, 1], "sizeDelta": [820, 700],
+                                             "anchoredPosition": [0, -230]},
+            "children": [{"name": "Scroll", "transform": rect(stretch=True),
+                          "components": [{"type": "ScrollRect", "id": scroll, "content": page_id,
+                                          "viewport": viewport, "horizontal": False, "vertical": True,
+                                          "movementType": 2},
+                                         {"type": "ScrollRectAdaptHeight"},
+                                         {"type": "ScrollRectAdaptiveBackground", "background": backdrop,
+                                          "heightOffset": 20}],
+                          "children": [{"name": "Backdrop", "transform": rect(stretch=True, rid=backdrop)},
+                                       {"name": "Viewport", "transform": rect(stretch=True, rid=viewport),
+                                        "components": [{"type": "RectMask2D"}],
+                                        "children": [page_node]}]}]}
+
+
 def choices_popup(ids):
     """A giver's event: the title, the answers' page (rows cloned from the two templates beside it), the outcome
     page with the chosen answer, its outcome, its reward lines (cloned from the line template beside them) and
@@ -644,7 +665,7 @@ def choices_popup(ids):
                                  line_node, ok_node]}
     page_node = {"name": "Choices",
                  "transform": {"type": "RectTransform", "id": page, "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
-                               "pivot": [0.5, 1], "sizeDelta": [820, 0], "anchoredPosition": [0, -230]},
+                               "pivot": [0.5, 1], "sizeDelta": [820, 0], "anchoredPosition": [0, 0]},
                  "components": [{"type": "VerticalLayoutGroup", "spacing": 24, "childAlignment": 1,
                                  "childControlWidth": False, "childControlHeight": False,
                                  "childForceExpandWidth": False, "childForceExpandHeight": False},
@@ -661,7 +682,7 @@ def choices_popup(ids):
                          {"name": "Panel", "transform": rect(size=(940, 1100), rid=panel),
                           "components": [{"type": "Image", "color": [0.1, 0.11, 0.15, 1]}],
                           "children": [wrapped_text("Title", title, "", 60, (0.5, 1), (0, -110), (820, 140)),
-                                       close_node, page_node, outcome_node]},
+                                       close_node, answers_scroll(ids, page_node), outcome_node]},
                          item_node, item_rv_node]}
     return popup, node
 

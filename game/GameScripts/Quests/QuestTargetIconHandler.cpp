@@ -21,23 +21,19 @@ bool QuestTargetIconHandler::IsTarget() const {
     return questsManager->IsCharacterIsAnyQuestTarget(character->Id());
 }
 
-void QuestTargetIconHandler::InitializeVisibility() {
+void QuestTargetIconHandler::ApplyVisibility(bool animated) {
     if (!isActive || !questIcon) return;
-    if (IsTarget()) {
-        questIcon->ShowNow();
+    const bool shown = IsTarget();
+    if (animated) {
+        shown ? questIcon->Show() : questIcon->Hide();
     } else {
-        questIcon->HideNow();
+        shown ? questIcon->ShowNow() : questIcon->HideNow();
     }
 }
 
-void QuestTargetIconHandler::UpdateVisibility() {
-    if (!isActive || !questIcon) return;
-    if (IsTarget()) {
-        questIcon->Show();
-    } else {
-        questIcon->Hide();
-    }
-}
+void QuestTargetIconHandler::InitializeVisibility() { ApplyVisibility(false); }
+
+void QuestTargetIconHandler::UpdateVisibility() { ApplyVisibility(true); }
 
 void QuestTargetIconHandler::HideAndDeactivate() {
     isActive = false;

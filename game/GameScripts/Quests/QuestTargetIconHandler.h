@@ -34,6 +34,8 @@ private:
     void Construct(IQuestsManager* quests) { questsManager = quests; }
 
     bool IsTarget() const;
+    // Nothing while inactive.
+    void ApplyVisibility(bool animated);
     void InitializeVisibility();
     void UpdateVisibility();
 

@@ -632,15 +632,17 @@ void GameBot::CheckGrowth() {
     const std::size_t objects = engine::World::Get().ObjectCount();
     const std::size_t routines = engine::World::Get().Routines().Count();
     Decide(goal, goalTarget, "delivered", {{"objects", objects}, {"routines", routines}});
-    // Counted afresh in each region and each life: the first deliveries set the level, while the region's
-    // people still spawn.
+    // Counted afresh in each region and each life: the first deliveries, and those of its first minutes, set
+    // the level, while the region's people still spawn.
     if (growthStage != regionsCaptured.size() || growthLife != life) {
         growthStage = regionsCaptured.size();
         growthLife = life;
         growthDeliveries = 0;
+        growthSince = gameTime;
         objectsLevel = routinesLevel = 0;
     }
-    if (++growthDeliveries <= GrowthSettleDeliveries) {
+    // A region opened by the capture fills with its people for a while.
+    if (++growthDeliveries <= GrowthSettleDeliveries || gameTime - growthSince < GrowthSettleTime) {
         objectsLevel = std::max(objectsLevel, objects);
         routinesLevel = std::max(routinesLevel, routines);
         return;

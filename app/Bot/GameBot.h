@@ -44,8 +44,9 @@ public:
     static constexpr std::size_t FailureLogLines = 200;
     static constexpr int CitizenSearchInterval = 30;  // frames
     // Object and routine counts at a delivery may rise this much (a share and a few) over the most of the
-    // region's first deliveries.
+    // region's first deliveries (at least three, over its first three game minutes).
     static constexpr int GrowthSettleDeliveries = 3;
+    static constexpr double GrowthSettleTime = 180;
     static constexpr double GrowthAllowed = 0.05;
     static constexpr double GrowthSlack = 8;
     // A static body taller than this above the spy's feet is a wall it must never stand in.
@@ -183,6 +184,7 @@ private:
     std::size_t growthStage = 0;
     int growthLife = 0;
     int growthDeliveries = 0;
+    double growthSince = 0;
     std::size_t objectsLevel = 0, routinesLevel = 0;
     // The last swipe: the row it was for and where the row stood; swipes that moved nothing.
     int scrolledButton = 0;

@@ -1,5 +1,8 @@
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/animation/Animator.h"
@@ -214,4 +217,36 @@ TEST_F(SceneHelpers, BillboardsFaceTheMainCameraOrWait) {
     // From the camera down to the object: a pitch of 45 degrees, no yaw.
     EXPECT_NEAR(away->GetTransform().EulerAngles().x, 45, 1e-2f);
     EXPECT_NEAR(away->GetTransform().EulerAngles().y, 0, 1e-2f);
+}
+
+TEST_F(SceneHelpers, ABillboardFacesAsTheCameraWhateverTurnsItsParentTheCameraOrItself) {
+    auto* locator = GameObject::Create("locator")->AddComponent<ServicesLocator>();
+    locator->BecomeInstance();
+    auto* manager = locator->RegisterService<ICameraManager>(std::make_unique<CameraManager>());
+    auto* cameraObject = GameObject::Create("main camera");
+    cameraObject->AddComponent<engine::Camera>();
+    auto* agent = cameraObject->AddComponent<CameraAgent>();
+    cameraObject->GetTransform().SetRotation(engine::Quaternion::Euler(30, 0, 0));
+    manager->Initialize(agent);
+    auto* carrier = GameObject::Create("carrier");
+    auto* billboard = GameObject::Create("billboard", &carrier->GetTransform())->AddComponent<LookAsCamera>();
+    auto& camera = cameraObject->GetTransform();
+    auto& face = billboard->GetTransform();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"the carrier turns", [&] { carrier->GetTransform().SetRotation(engine::Quaternion::Euler(0, 70, 0)); }},
+        {"the camera turns", [&] { camera.SetRotation(engine::Quaternion::Euler(40, -20, 0)); }},
+        {"the billboard is turned by someone else", [&] { face.SetLocalRotation(engine::Quaternion::Euler(0, 0, 90)); }},
+        {"the carrier and the camera turn back", [&] {
+             carrier->GetTransform().SetRotation(engine::Quaternion::Identity);
+             camera.SetRotation(engine::Quaternion::Euler(30, 0, 0));
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        Frames(1);
+        const engine::Quaternion expected = engine::Quaternion::LookRotation(camera.Forward(), Vector3::Up);
+        EXPECT_NEAR(engine::Quaternion::Angle(face.Rotation(), expected), 0, 1e-2f) << what;
+    }
 }

@@ -25,6 +25,9 @@ void QuestTargetIconHandler::ApplyVisibility(bool animated) {
     if (!isActive || !questIcon) return;
     const bool shown = IsTarget();
     if (animated) {
+        // Most changes leave an icon as it is; replaying its tween for each of the city's people costs a kill
+        // per icon in the tween manager.
+        if (shown == questIcon->IsShown()) return;
         shown ? questIcon->Show() : questIcon->Hide();
     } else {
         shown ? questIcon->ShowNow() : questIcon->HideNow();

@@ -1,6 +1,6 @@
 #pragma once
 // The quest icon above a recruitable person: shown while some accepted quest targets the person's kind, from
-// the first frame on and at every quest's state change. Once the person joins the gang the icon is hidden for
+// the first frame on and at every quest's state change (animated, and only when that changes what it shows). Once the person joins the gang the icon is hidden for
 // good, unless Activate lets it follow the quests again.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

@@ -50,6 +50,9 @@ int TweenManager::KillWhere(Match&& match) {
         core->MarkKilled();
         ++count;
     }
+    // Outside a step the list is sorted out at once, so the next kill does not read again every tween ended
+    // since the last frame; inside one the step's loop holds places in the list. Nothing is freed here.
+    if (!updating && TweenCore::Departures() != departuresSorted) SortOut();
     return count;
 }
 
@@ -92,13 +95,19 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         if (core->completed) core->MarkKilled();
     }
     updating = false;
-    if (TweenCore::Departures() != departuresSorted) FreeEnded();
+    if (TweenCore::Departures() != departuresSorted || !ended.empty()) FreeEnded();
 }
 
 void TweenManager::FreeEnded() {
-    departuresSorted = TweenCore::Departures();
     // The list is sorted out before anything is freed: freeing a sequence frees the tweens it holds, which
     // may still stand later in the list.
+    SortOut();
+    for (TweenCore* core : ended) Free(*core);
+    ended.clear();
+}
+
+void TweenManager::SortOut() {
+    departuresSorted = TweenCore::Departures();
     std::size_t write = 0;
     for (std::size_t read = 0; read < running.size(); ++read) {
         TweenCore* core = running[read];
@@ -110,8 +119,6 @@ void TweenManager::FreeEnded() {
         running[write++] = core;
     }
     running.resize(write);
-    for (TweenCore* core : ended) Free(*core);
-    ended.clear();
 }
 
 void TweenManager::Free(TweenCore& core) {

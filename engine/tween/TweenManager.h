@@ -51,12 +51,14 @@ private:
     template <class Match>
     int KillWhere(Match&& match);
     void FreeEnded();
+    // Moves ended tweens from the running list to the ended one and drops those now held by a sequence.
+    void SortOut();
     void Free(TweenCore& core);
 
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
     std::vector<TweenCore*> running;  // top-level tweens in the order they were made
-    std::vector<TweenCore*> ended;
+    std::vector<TweenCore*> ended;  // sorted out of the running list, freed after the next step
     std::uint64_t departuresSorted = 0;  // TweenCore::Departures() when the running list was last sorted out
     bool updating = false;
 };

@@ -280,6 +280,36 @@ TEST_F(TweenTest, StaleHandlesDoNothing) {
     next.Kill();
 }
 
+TEST_F(TweenTest, RemakingTweensByIdBetweenFramesLeavesOnlyTheLastOnesRunning) {
+    // A view restarting its fill and its pop on every change of a value, many times before a frame.
+    Transform& t = MakeTransform();
+    std::vector<Tween> fills;
+    std::vector<Sequence> pops;
+    for (int i = 1; i <= 50; ++i) {
+        EXPECT_EQ(Tweens::Kill("fill"), i == 1 ? 0 : 1);
+        fills.push_back(Linear(static_cast<float>(i), 0.5f).SetId("fill"));
+        EXPECT_EQ(Tweens::Kill("pop"), i == 1 ? 0 : 1);
+        pops.push_back(Tweens::NewSequence()
+                           .SetId("pop")
+                           .Append(Tweens::DoMove(t, {static_cast<float>(i), 0, 0}, 0.25f))
+                           .Append(Tweens::DoScale(t, 2.0f, 0.25f)));
+    }
+    EXPECT_EQ(Tweens::ActiveCount(), 2);
+    for (int i = 0; i < 49; ++i) {
+        EXPECT_FALSE(fills[i].IsActive()) << i;
+        EXPECT_FALSE(pops[i].IsActive()) << i;
+    }
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(value, 50.0f);
+    EXPECT_EQ(t.Position(), Vector3(50, 0, 0));
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    // The slots of the ended tweens are free again and their handles still read them as ended.
+    Tween next = Linear(1, 1);
+    EXPECT_TRUE(next.IsActive());
+    EXPECT_FALSE(fills.back().IsActive());
+    EXPECT_FALSE(pops.front().IsActive());
+}
+
 TEST_F(TweenTest, DelayedCallsAndFloats) {
     int calls = 0;
     Tweens::DelayedCall(0.5f, [&] { ++calls; });

@@ -42,6 +42,7 @@ struct DrawBatch {
     Renderer::Shape shape = Renderer::Shape::Cube;
     const Material* material = nullptr;  // none: the magenta stand-in
     bool lit = true;
+    bool translucent = false;  // its material's alpha is below 1: blended after the opaque world, farthest first
     std::vector<ShapeInstance> instances;
 };
 
@@ -75,9 +76,11 @@ struct PictureBatch {
 struct DrawList {
     Matrix4x4 view;        // world to OpenGL's eye space
     Matrix4x4 projection;
+    Vector3 eye;  // the camera's position
     bool fog = false;
     float fogStart = 0, fogEnd = 300;
-    std::vector<DrawBatch> batches;  // opaque shapes, in the order their first renderer was met
+    // Opaque shapes, in the order their first renderer was met, then the translucent ones.
+    std::vector<DrawBatch> batches;
     std::vector<ShapeInstance> shadows;  // flat dark discs (PrimitiveMesh::Disc), blended over the opaque shapes
     std::vector<ColorVertex> strips;  // three per triangle, drawn after the shadows in one call
     std::vector<UiVertex> pictures;   // sprites with pictures, three per triangle, drawn after the strips

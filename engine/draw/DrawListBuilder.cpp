@@ -1,5 +1,6 @@
 #include "engine/draw/DrawListBuilder.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
@@ -57,6 +58,7 @@ DrawBatch& DrawListBuilder::BatchFor(DrawList& list, Renderer::Shape shape, cons
     DrawBatch& b = list.batches.emplace_back();
     b.shape = shape;
     b.material = material;
+    b.translucent = material && material->GetColor().a < 1;
     return b;
 }
 
@@ -77,6 +79,7 @@ void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
 
     const std::array<Plane, 6> planes = camera.FrustumPlanes();
     const Vector3 eye = camera.GetTransform().Position();
+    list.eye = eye;
     const float shadowDistance = settings.ShadowDistance();
     shadowed.clear();
     for (const Renderer* r : RenderSystem::Get().Renderers()) {
@@ -129,6 +132,15 @@ void DrawListBuilder::Build(const Camera& camera, DrawList& list) {
                        Matrix4x4::Scale(Vector3(2 * radius, 1, 2 * radius));
         shadow.color = Color(0, 0, 0, Lighting::ShadowAlpha);
         list.shadows.push_back(shadow);
+    }
+
+    // Translucent shapes blend over what lies behind them: after the opaque ones, each batch farthest first.
+    auto opaque = std::stable_partition(list.batches.begin(), list.batches.end(),
+                                        [](const DrawBatch& b) { return !b.translucent; });
+    for (auto b = opaque; b != list.batches.end(); ++b) {
+        std::sort(b->instances.begin(), b->instances.end(), [&eye](const ShapeInstance& x, const ShapeInstance& y) {
+            return (x.model.GetPosition() - eye).SqrMagnitude() > (y.model.GetPosition() - eye).SqrMagnitude();
+        });
     }
 
     AddParticles(list, camera);

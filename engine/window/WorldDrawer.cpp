@@ -36,17 +36,24 @@ layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iEmission;
 uniform mat4 uView;
 uniform mat4 uProjection;
+uniform vec3 uEye;
 out vec4 vColor;
 out vec3 vEmission;
 out vec3 vNormal;
+out vec3 vToEye;
 out float vDistance;
 void main() {
     vec4 eye = uView * iModel * vec4(aPosition, 1.0);
     gl_Position = uProjection * eye;
-    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    // The inverse transpose up to a factor of the determinant, from cross products of the model's axes: it stays
+    // sound for a flat scale (a zero axis), which has no inverse. Its sign follows a mirroring scale's.
+    mat3 m = mat3(iModel);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = (dot(m[0], cofactors[0]) < 0.0 ? -1.0 : 1.0) * (cofactors * aNormal);
     vColor = iColor;
     vEmission = iEmission.rgb;
     vDistance = -eye.z;
+    vToEye = uEye - (iModel * vec4(aPosition, 1.0)).xyz;
 }
 )";
 
@@ -54,8 +61,10 @@ const char* ShapeFragmentShader = R"(#version 330 core
 in vec4 vColor;
 in vec3 vEmission;
 in vec3 vNormal;
+in vec3 vToEye;
 in float vDistance;
 uniform bool uLit;
+uniform bool uFrontOnly;
 uniform vec3 uTowardsLight;
 uniform float uAmbient;
 uniform float uDiffuse;
@@ -66,8 +75,14 @@ uniform vec3 uSky;
 uniform bool uShadow;
 out vec4 fragColor;
 void main() {
+    // Faces are told apart by their normals, not their winding: a face seen from behind (a plane's underside, the
+    // bottom of a flat box) is lit as the side that shows, or left out where only the near side is wanted.
+    vec3 normal = normalize(vNormal);
+    bool seenFromBehind = dot(normal, vToEye) < 0.0;
+    if (uFrontOnly && seenFromBehind) discard;
+    if (seenFromBehind) normal = -normal;
     float shade = 1.0;
-    if (uLit) shade = uAmbient + uDiffuse * max(dot(normalize(vNormal), uTowardsLight), 0.0);
+    if (uLit) shade = uAmbient + uDiffuse * max(dot(normal, uTowardsLight), 0.0);
     vec3 color = vColor.rgb * shade + vEmission;
     float clear = 1.0;
     if (uFog) clear = clamp((uFogEnd - vDistance) / max(uFogEnd - uFogStart, 0.0001), 0.0, 1.0);
@@ -558,6 +573,7 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
     auto uniform = [&](const char* name) { return glGetUniformLocation(gl->shapeProgram, name); };
     glUniformMatrix4fv(uniform("uView"), 1, GL_FALSE, list.view.Data());
     glUniformMatrix4fv(uniform("uProjection"), 1, GL_FALSE, list.projection.Data());
+    glUniform3f(uniform("uEye"), list.eye.x, list.eye.y, list.eye.z);
     glUniform3f(uniform("uTowardsLight"), Lighting::TowardsLight.x, Lighting::TowardsLight.y, Lighting::TowardsLight.z);
     glUniform1f(uniform("uAmbient"), Lighting::Ambient);
     glUniform1f(uniform("uDiffuse"), Lighting::Diffuse);
@@ -566,14 +582,23 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
     glUniform1f(uniform("uFogEnd"), list.fogEnd);
     glUniform3f(uniform("uSky"), Lighting::Sky.r, Lighting::Sky.g, Lighting::Sky.b);
     glUniform1i(uniform("uShadow"), 0);
-    std::size_t first = 0;
-    for (const DrawBatch& b : list.batches) {
-        glUniform1i(uniform("uLit"), b.material ? 1 : 0);  // the magenta stand-in stays plainly magenta
-        gl->DrawInstances(static_cast<int>(b.shape), first, b.instances.size());
-        first += b.instances.size();
-    }
+    // The opaque batches; the translucent ones come last in the list and are drawn after the shadows.
+    auto drawBatches = [&](bool translucent) {
+        std::size_t at = 0;
+        for (const DrawBatch& b : list.batches) {
+            if (b.translucent == translucent) {
+                glUniform1i(uniform("uLit"), b.material ? 1 : 0);  // the magenta stand-in stays plainly magenta
+                // A closed shape's far side would blend in under its near one; a plane's or quad's one face shows.
+                const bool open = b.shape == Renderer::Shape::Plane || b.shape == Renderer::Shape::Quad;
+                glUniform1i(uniform("uFrontOnly"), translucent && !open ? 1 : 0);
+                gl->DrawInstances(static_cast<int>(b.shape), at, b.instances.size());
+            }
+            at += b.instances.size();
+        }
+        return at;
+    };
+    const std::size_t shadowsFirst = drawBatches(false);
     // Sprites, strips and particles: blended over the opaque world, hidden by it, not hiding one another.
-    const std::size_t shadowsFirst = first;
     Matrix4x4 viewProjection = list.projection * list.view;
     if (!list.strips.empty()) {
         glUseProgram(gl->lineProgram);
@@ -608,6 +633,16 @@ void WorldDrawer::Draw(const Window::Viewport& viewport) {
         glDisable(GL_BLEND);
         glUniform1i(uniform("uShadow"), 0);
     }
+
+    // Translucent shapes over all of that, hidden by the opaque world but not by one another.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glUseProgram(gl->shapeProgram);
+    drawBatches(true);
+    glUniform1i(uniform("uFrontOnly"), 0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 
     if (!list.lines.empty()) {
         std::vector<float>& v = gl->lineVertices;

@@ -62,6 +62,22 @@ TEST_F(DrawListBuilderTest, VisibleRenderersAreBatchedByShapeAndMaterialInTheOrd
     EXPECT_EQ(list.batches[0].instances[0].color, Color(1, 0, 0, 1));
 }
 
+TEST_F(DrawListBuilderTest, TranslucentBatchesComeAfterTheOpaqueOnesEachFarthestFirst) {
+    auto glass = FlatMaterial(Color(1, 1, 1, 0.35f));
+    PlaceShape("Near pane", Renderer::Shape::Cube, glass.get(), {0, 0, 5});
+    PlaceShape("Far pane", Renderer::Shape::Cube, glass.get(), {0, 0, 20});
+    PlaceShape("Middle pane", Renderer::Shape::Cube, glass.get(), {0, 0, 10});
+    PlaceShape("Box", Renderer::Shape::Cube, red.get(), {1, 0, 10});
+    Build();
+    ASSERT_EQ(list.batches.size(), 2u);
+    EXPECT_EQ(list.batches[0].material, red.get());
+    EXPECT_FALSE(list.batches[0].translucent);
+    ASSERT_TRUE(list.batches[1].translucent);
+    std::vector<float> depths;
+    for (const ShapeInstance& i : list.batches[1].instances) depths.push_back(i.model.GetPosition().z);
+    EXPECT_EQ(depths, (std::vector<float>{20, 10, 5}));
+}
+
 TEST_F(DrawListBuilderTest, OnlyWhatTheCameraCanSeeIsDrawn) {
     struct Case {
         const char* name;

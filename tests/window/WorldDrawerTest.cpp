@@ -160,6 +160,46 @@ TEST_F(WorldDrawerTest, FacesTurnedToTheSkyShowTheirColourTimesTheUpFaceFactorAn
     ExpectNear(PixelAt(Draw(), {0, 0, -3}), Bytes(Lighting::Sky), "past the far plane");
 }
 
+// A flat or mirrored scale turns no face from the light: its top is lit as a unit box's.
+TEST_F(WorldDrawerTest, TopsOfFlatAndMirroredShapesAreLitAsTheSkyFacingFacesTheyAre) {
+    const struct {
+        const char* name;
+        Renderer::Shape shape;
+        Vector3 size;
+    } cases[] = {
+        {"a box of no height", Renderer::Shape::Cube, {2, 0, 2}},
+        {"a plane of no height", Renderer::Shape::Plane, {0.2f, 0, 0.2f}},
+        {"a mirrored box", Renderer::Shape::Cube, {-2, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        Renderer* r = PlaceShape(c.name, c.shape, brick.get(), {0, 0.5f, 0});
+        r->SetSize(c.size);
+        const float top = c.size.y / 2 + 0.5f;
+        ExpectNear(PixelAt(Draw(), {0, top, 0}), Bytes(Times(brick->GetColor(), Lighting::UpFaceFactor)), c.name);
+        r->GetGameObject().SetActive(false);
+    }
+}
+
+// The ring lies over the ground and over a crate met after it: both show through it, lit as its top is.
+TEST_F(WorldDrawerTest, ATranslucentShapeBlendsOverWhatLiesBehindItWhicheverWasMetFirst) {
+    auto glass = FlatMaterial(Color(1, 1, 1, 0.35f));
+    Renderer* ring = PlaceShape("Ring", Renderer::Shape::Cylinder, glass.get(), {0, 2, 0});
+    ring->SetSize({6, 0.1f, 6});
+    PlaceShape("Crate", Renderer::Shape::Cube, brick.get(), {1.5f, 0.5f, 0});
+    const PngImage alone = Draw();
+    const Rgb ground = PixelAt(alone, {-1.5f, 0, 0});
+    const Rgb crate = PixelAt(alone, {1.5f, 1, 0});
+    ring->SetEnabled(false);
+    const PngImage bare = Draw();
+    const float a = glass->GetColor().a, lit = 255 * Lighting::UpFaceFactor * a;
+    auto over = [&](Rgb below) {
+        auto blend = [&](int v) { return static_cast<int>(lit + v * (1 - a) + 0.5f); };
+        return Rgb{blend(below.r), blend(below.g), blend(below.b)};
+    };
+    ExpectNear(ground, over(PixelAt(bare, {-1.5f, 0, 0})), "the ring over the ground");
+    ExpectNear(crate, over(PixelAt(bare, {1.5f, 1, 0})), "the ring over the crate");
+}
+
 TEST_F(WorldDrawerTest, AWalkerHasADarkShadowAroundItsFeet) {
     GameObject* walker = GameObject::Create("Walker");
     walker->GetTransform().SetPosition({1.5f, 0, 0});

@@ -30,7 +30,22 @@
 using engine::GameObject;
 using engine::Vector3;
 
-class SceneHelpers : public EngineTest {};
+class SceneHelpers : public EngineTest {
+protected:
+    // A camera service whose main camera stands at the pose given.
+    GameObject* MainCamera(Vector3 position, engine::Quaternion rotation) {
+        auto* locator = GameObject::Create("locator")->AddComponent<ServicesLocator>();
+        locator->BecomeInstance();
+        auto* manager = locator->RegisterService<ICameraManager>(std::make_unique<CameraManager>());
+        auto* cameraObject = GameObject::Create("main camera");
+        cameraObject->AddComponent<engine::Camera>();
+        auto* agent = cameraObject->AddComponent<CameraAgent>();
+        cameraObject->GetTransform().SetPosition(position);
+        cameraObject->GetTransform().SetRotation(rotation);
+        manager->Initialize(agent);
+        return cameraObject;
+    }
+};
 
 TEST_F(SceneHelpers, DeactivateDestroyAndSurvive) {
     auto* awake = GameObject::Create("awake");
@@ -193,15 +208,7 @@ TEST_F(SceneHelpers, BillboardsFaceTheMainCameraOrWait) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "camera service")) << "the missing service is named";
     EXPECT_NEAR(as->GetTransform().EulerAngles().y, 45, 1e-3f) << "frames without a camera are skipped";
 
-    auto* locator = GameObject::Create("locator")->AddComponent<ServicesLocator>();
-    locator->BecomeInstance();
-    auto* manager = locator->RegisterService<ICameraManager>(std::make_unique<CameraManager>());
-    auto* cameraObject = GameObject::Create("main camera");
-    cameraObject->AddComponent<engine::Camera>();
-    auto* agent = cameraObject->AddComponent<CameraAgent>();
-    cameraObject->GetTransform().SetPosition({0, 10, 0});
-    cameraObject->GetTransform().SetRotation(engine::Quaternion::Euler(30, 0, 0));
-    manager->Initialize(agent);
+    MainCamera({0, 10, 0}, engine::Quaternion::Euler(30, 0, 0));
 
     auto* asCamera = GameObject::Create("as camera")->AddComponent<LookAsCamera>();
     auto* atCamera = GameObject::Create("at camera")->AddComponent<LookAtCamera>();
@@ -220,14 +227,7 @@ TEST_F(SceneHelpers, BillboardsFaceTheMainCameraOrWait) {
 }
 
 TEST_F(SceneHelpers, ABillboardFacesAsTheCameraWhateverTurnsItsParentTheCameraOrItself) {
-    auto* locator = GameObject::Create("locator")->AddComponent<ServicesLocator>();
-    locator->BecomeInstance();
-    auto* manager = locator->RegisterService<ICameraManager>(std::make_unique<CameraManager>());
-    auto* cameraObject = GameObject::Create("main camera");
-    cameraObject->AddComponent<engine::Camera>();
-    auto* agent = cameraObject->AddComponent<CameraAgent>();
-    cameraObject->GetTransform().SetRotation(engine::Quaternion::Euler(30, 0, 0));
-    manager->Initialize(agent);
+    GameObject* cameraObject = MainCamera({0, 0, 0}, engine::Quaternion::Euler(30, 0, 0));
     auto* carrier = GameObject::Create("carrier");
     auto* billboard = GameObject::Create("billboard", &carrier->GetTransform())->AddComponent<LookAsCamera>();
     auto& camera = cameraObject->GetTransform();

@@ -50,6 +50,7 @@
 #include "game/GameScripts/Quests/QuestGiverInfoBox.h"
 #include "game/GameScripts/Quests/QuestGiverViewQuest.h"
 #include "game/GameScripts/UI/Popups/QuestPopup.h"
+#include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewTap.h"
 #include "game/GameScripts/Services/MissionsManager/IMissionsManager.h"
 #include "game/GameScripts/Cameras/CameraAgent.h"
 #include "game/GameScripts/Services/CameraManager/ICameraManager.h"
@@ -168,6 +169,8 @@ struct GameBot::Sight {
     std::string upgradeToBuyName;
     HyperCasualButton* upgradesClose = nullptr;
     HyperCasualButton* upgradesButton = nullptr;
+    // A tutorial's hand over a button, waiting for its tap: the button the ray cast finds under the hand.
+    HyperCasualButton* tutorialButton = nullptr;
     // The quest popup when it is open: its claim button when it shows one, else its close button.
     bool questOpen = false;
     HyperCasualButton* questClaim = nullptr;
@@ -310,6 +313,18 @@ void GameBot::See(Sight& s) const {
             }
         }
     }
+    if (TutorialViewTap* hand = uiFactory ? uiFactory->TutorialTap() : nullptr;
+        hand && hand->IsShown() && hand->GetGameObject().ActiveInHierarchy()) {
+        auto* canvas = hand->GetGameObject().GetComponentInParent<engine::Canvas>();
+        std::vector<engine::RaycastResult> hits;
+        if (engine::EventSystem* events = engine::EventSystem::Current(); events && canvas) {
+            events->RaycastAll(canvas->WorldToScreenPoint(hand->GetTransform().Position()), hits);
+        }
+        for (const auto& hit : hits) {
+            if (!hit.Target || s.tutorialButton) continue;
+            s.tutorialButton = hit.Target->GetComponentInParent<HyperCasualButton>();
+        }
+    }
     if (QuestPopup* popup = s.ui ? s.ui->QuestPopup() : nullptr; popup && popup->IsOpen()) {
         s.questOpen = true;
         if (HyperCasualButton* claim = popup->ClaimButton(); claim && FullyShown(*claim)) s.questClaim = claim;
@@ -320,17 +335,21 @@ void GameBot::See(Sight& s) const {
     if (s.ui && s.ui->HUD() && s.ui->HUD()->IsOpen()) s.upgradesButton = s.ui->HUD()->PlayerUpgradesButton();
     // Any other open popup or window that stops play (an intro, a tutorial's page, a reward): its first button
     // that shows, so that windows still to come are closed too.
-    if (!s.button && s.ui && !s.controlOn) {
-        auto firstButton = [&](engine::GameObject& window, const char* name) {
-            if (s.button) return;
-            for (HyperCasualButton* button : window.GetComponentsInChildren<HyperCasualButton>()) {
-                if (button->IsInteractive()) {
-                    s.button = button;
-                    s.buttonName = name;
-                    return;
-                }
+    auto firstButton = [&](engine::GameObject& window, const char* name) {
+        if (s.button) return;
+        for (HyperCasualButton* button : window.GetComponentsInChildren<HyperCasualButton>()) {
+            if (button->IsInteractive()) {
+                s.button = button;
+                s.buttonName = name;
+                return;
             }
-        };
+        }
+    };
+    // The camouflage tutorial's popup opens over play, with the controls still on, and takes every touch.
+    if (UIPopup* camo = uiFactory ? uiFactory->CamoTutorialPopup() : nullptr; camo && camo->IsOpen()) {
+        firstButton(camo->GetGameObject(), "camouflage tutorial popup's button");
+    }
+    if (!s.button && s.ui && !s.controlOn) {
         for (UIPopup* popup : engine::GameObject::FindObjectsOfType<UIPopup>()) {
             if (popup->IsOpen() && popup != s.ui->PlayerUpgradesPopup() && popup != s.ui->QuestPopup()) {
                 firstButton(popup->GetGameObject(), "popup's button");
@@ -721,6 +740,7 @@ void GameBot::Plan(const Sight& s) {
         bool confirmed = false;
         switch (tapEffect) {
             case TapEffect::Gone: confirmed = id(s.button) != tapButton && id(s.camouflage) != tapButton &&
+                                              id(s.tutorialButton) != tapButton &&
                                               id(s.upgradesClose) != tapButton && id(s.questClaim) != tapButton &&
                                               (!s.questOpen || id(s.questClose) != tapButton); break;
             case TapEffect::Opens: confirmed = s.upgradesOpen; break;
@@ -747,6 +767,11 @@ void GameBot::Plan(const Sight& s) {
         if (s.upgradesClose) {
             TapButton(*s.upgradesClose, "upgrades popup's close");
         }
+        return;
+    }
+    // A tutorial waits for the tap its hand shows.
+    if (s.tutorialButton) {
+        TapButton(*s.tutorialButton, "tutorial's marked button");
         return;
     }
     // The quest popup: claim the reward when it offers it, else close it (its first close shows the target).

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -60,6 +61,7 @@
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
 #include "game/GameScripts/Services/PlayerProgressManager/IPlayerProgressManager.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
+#include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewMask.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonPrice.h"
@@ -183,6 +185,9 @@ struct GameBot::Sight {
         HyperCasualButton* open;
     };
     std::vector<Giver> givers;
+    // The control a tutorial's mask marks, and what it is: the player taps it before anything else.
+    HyperCasualButton* tutorialMark = nullptr;
+    std::string tutorialMarkName;
     // The HUD's camouflage button, when it shows it ready.
     HyperCasualButton* camouflage = nullptr;
     bool backpackFull = false;
@@ -234,6 +239,17 @@ void GameBot::See(Sight& s) const {
     auto* factory = s.locator->GetService<IGameFactory>();
     auto* uiFactory = s.locator->GetService<IUIFactory>();
     s.ui = uiFactory ? uiFactory->UI() : nullptr;
+    if (TutorialViewMask* mask = uiFactory ? uiFactory->TutorialMask() : nullptr; mask && mask->IsShown() && mask->Target()) {
+        engine::GameObject& marked = mask->Target()->GetGameObject();
+        if (auto* item = marked.GetComponent<PlayerUpgradesPopupItem>()) {
+            s.tutorialMark = item->PriceButton();
+            s.tutorialMarkName = item->Config() ? ToString(item->Config()->Id) : "upgrade";
+        } else {
+            s.tutorialMark = marked.GetComponentInParent<HyperCasualButton>();
+            if (!s.tutorialMark) s.tutorialMark = marked.GetComponentInChildren<HyperCasualButton>();
+            s.tutorialMarkName = "tutorial's mark " + marked.Name();
+        }
+    }
     s.spy = factory ? factory->Spy() : nullptr;
     // The main camera as the game placed it (its service's, found without a search by tag).
     if (auto* cameras = s.locator->GetService<ICameraManager>(); cameras && cameras->MainCamera()) {
@@ -625,6 +641,8 @@ double GameBot::MissionBudget(const std::string& kind) {
         {"RecruitMission", 600},         {"EscortMission", 600},         {"UpgradeSkillMission", 900},
         {"GetExperienceMission", 1500},  {"AcceptQuestMission", 600},    {"QuestProgressMission", 1200},
         {"CollectQuestRewardMission", 600}, {"AcceptChoiceMission", 900}};
+    // The bot does not answer choice givers yet: their missions wait for it without a limit.
+    if (kind == "AcceptChoiceMission") return std::numeric_limits<double>::infinity();
     const auto it = budgets.find(kind);
     return it != budgets.end() ? it->second : 1200;
 }
@@ -756,6 +774,13 @@ void GameBot::Plan(const Sight& s) {
         } else if (gameTime - tapTime < TapConfirmTime) {
             return;
         }
+    }
+    // A tutorial waits for the control it marks; nothing else takes a tap meanwhile.
+    if (s.tutorialMark) {
+        const bool spends = dynamic_cast<HyperCasualButtonPrice*>(s.tutorialMark) != nullptr;
+        TapButton(*s.tutorialMark, s.tutorialMarkName.c_str(), spends ? TapEffect::Spends : TapEffect::Gone,
+                  s.currencies);
+        return;
     }
     // The upgrades popup: the row to buy, then close it.
     if (s.upgradesOpen) {
@@ -932,11 +957,13 @@ bool GameBot::TapButton(HyperCasualButton& button, const char* name, TapEffect e
     const Vector2 at = screen->Centre();
     std::string hitName = "nothing";
     bool hitsButton = false;
+    bool underTutorialMask = false;
     if (engine::EventSystem* events = engine::EventSystem::Current()) {
         std::vector<engine::RaycastResult> hits;
         events->RaycastAll(at, hits);
         if (!hits.empty() && hits.front().Target) {
             hitName = hits.front().Target->Name();
+            underTutorialMask = hits.front().Target->GetComponentInParent<TutorialViewMask>() != nullptr;
             for (engine::Transform* t = &hits.front().Target->GetTransform(); t && !hitsButton; t = t->Parent()) {
                 hitsButton = &t->GetGameObject() == &object;
             }
@@ -945,6 +972,8 @@ bool GameBot::TapButton(HyperCasualButton& button, const char* name, TapEffect e
     // Something else over it (a scrolled-away row under its panel, another giver's box in front): a player
     // would not tap it there.
     if (!hitsButton && (effect == TapEffect::Spends || effect == TapEffect::OpensQuest)) return false;
+    // A tutorial's mask over it: a player waits until the tutorial marks the button (or lets the screen go).
+    if (!hitsButton && underTutorialMask) return false;
     nlohmann::json details = {{"button", name}, {"at", {at.x, at.y}}, {"hit", hitName},
                               {"rect", {low.x, low.y, high.x, high.y}}};
     if (tapName == name && tapTries >= TapRetries) {

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/SaveStore.h"
+#include "tests/game/Infrastructure/IntroPlayed.h"
 #include "engine/window/PngFile.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
@@ -42,10 +43,11 @@ std::string WindowPrefix(const std::string& display) {
         GTEST_SKIP() << "neither Xvfb nor SDL's offscreen driver gave an OpenGL 3.3 window:\n" << result.output; \
     }
 
-// A record whose intro was played: the run goes from the curtain straight into play, the spy at the centre.
+// The intro played and the opening missions done, so the run goes straight into play with the whole HUD.
 void SaveRecordWithIntroPlayed(const std::filesystem::path& data) {
     PlayerProgress played(1);
     played.IsIntroPlayed = true;
+    MarkMissionsDone(played, OpeningMissions);
     engine::SaveStore(data / "save.json").Save(PlayerProgressManager::ProgressKey, played);
 }
 

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-        SaveRecordWithIntroPlayed();
+        SaveRecordWithIntroPlayed(MissionsDone());
         BeforeBoot();
         engine::SceneManager::LoadSceneAsync("Boot");
         Frames(BootFrames());
@@ -27,6 +27,8 @@ protected:
     virtual void BeforeBoot() {}
     // The frames the boot is given before the test begins.
     virtual int BootFrames() const { return 30; }
+    // The missions of the chain the record has done (OpeningMissions: the HUD shows whole).
+    virtual int MissionsDone() const { return 0; }
 
     TemporaryDataDirectory data;
     ServicesLocator* locator = nullptr;

@@ -544,6 +544,8 @@ UPGRADES = {"RecruitingSpeed": 0, "Backpack": 1, "MaxRecruits": 2, "MoveSpeed": 
             "RecruitRange": 5, "Health": 6}
 STUDENT = 3
 LEVEL, TIMES_ANY = 0, 2
+FORCED, HIGHLIGHT = 1, 2  # UpgradeSkillMissionConfig::TutorialType
+ACCEPT_FORCED = 1  # AcceptQuestMissionConfig::TutorialType
 
 
 def mission_config(name):
@@ -551,9 +553,10 @@ def mission_config(name):
     import re
     if name == "FirstRecruiting":
         return "RecruitMissionConfig", {"TargetCharacterId": STUDENT, "TargetSteps": 3,
+                                        "ConsiderCurrentRecruits": True, "HideUIElements": True,
                                         "Description": "Recruit 3 students"}
     if name == "FirstEscort":
-        return "EscortMissionConfig", {"TargetCharacterId": STUDENT, "TargetSteps": 3,
+        return "EscortMissionConfig", {"TargetCharacterId": STUDENT, "TargetSteps": 3, "HideUIElements": True,
                                        "Description": "Bring 3 students to the town hall"}
     m = re.fullmatch(r"(Quest\w+?)(Accept|Progress|Reward)", name)
     if m:
@@ -561,20 +564,30 @@ def mission_config(name):
         kind = {"Accept": "AcceptQuestMissionConfig", "Progress": "QuestProgressMissionConfig",
                 "Reward": "CollectQuestRewardMissionConfig"}[step]
         text = {"Accept": "Accept the quest", "Progress": "Complete the quest", "Reward": "Collect the reward"}[step]
-        return kind, {"QuestId": QUESTS[quest], "Description": text}
+        fields = {"QuestId": QUESTS[quest], "Description": text}
+        if step == "Accept" and quest in ("Quest1", "Quest2"):
+            # The first two quests: an arrow to the giver, the first also a tap on the mission bar.
+            fields["UseIndicator"] = True
+            if quest == "Quest1":
+                fields["Tutorial"] = ACCEPT_FORCED
+        return kind, fields
     m = re.fullmatch(r"Choice(\d+)Accept", name)
     if m:
-        return "AcceptChoiceMissionConfig", {"ChoiceGiverSpawnerId": int(m.group(1)), "Description": "Make a choice"}
+        return "AcceptChoiceMissionConfig", {"ChoiceGiverSpawnerId": int(m.group(1)), "UseIndicator": True,
+                                             "Description": "Make a choice"}
     m = re.fullmatch(r"Upgrade(\w+)Level(\d+)", name)
     if m:
         upgrade, level = m.group(1), int(m.group(2))
+        # The first upgrade mission leads the player through the purchase; the others pulse the button.
+        first = name == "UpgradeRecruitingSpeedLevel2"
+        tutorial = {"Tutorial": FORCED, "HideUIElements": True} if first else {"Tutorial": HIGHLIGHT}
         return "UpgradeSkillMissionConfig", {"UpgradingType": LEVEL, "UpgradeId": UPGRADES[upgrade],
-                                             "TargetSteps": level,
+                                             "TargetSteps": level, **tutorial,
                                              "Description": f"Upgrade {upgrade} to level {level}"}
     m = re.fullmatch(r"Make(\d+)Upgrades", name)
     if m:
         return "UpgradeSkillMissionConfig", {"UpgradingType": TIMES_ANY, "TargetSteps": int(m.group(1)),
-                                             "Description": f"Make {m.group(1)} upgrades"}
+                                             "Tutorial": HIGHLIGHT, "Description": f"Make {m.group(1)} upgrades"}
     m = re.fullmatch(r"ReachLevel(\d+)", name)
     if m:
         level = int(m.group(1))

@@ -110,6 +110,15 @@ def currency_view(ids, currency, position):
                                "components": [{"type": "Image", "id": icon, "raycastTarget": False}]}, text_node]}
 
 
+def upgrades_splash(ids):
+    """The ring that pulses out of the upgrades button while an upgrade mission draws the eye to it."""
+    ring = ids()
+    return {"name": "Splash", "transform": rect(stretch=True),
+            "components": [{"type": "Image", "id": ring, "color": [1, 0.85, 0.2, 0], "raycastTarget": False},
+                           {"type": "AttractAnimationSplash", "id": ids(), "image": ring, "autoPlay": False,
+                            "duration": 0.8}]}
+
+
 def hud(ids):
     panel_views = [currency_view(ids, c, (110 + 230 * i, 0)) for i, c in enumerate([BILLS, INTEL, GEMS])]
     exp_bar, exp_node = bar(ids, "ExperienceBar", (0.5, 1), (600, 60), (0, -190))
@@ -145,6 +154,7 @@ def hud(ids):
                                                       "raycastTarget": False}]})
     upgrades_node["components"].append({"type": "RedIndicatorUpgradesUpdater", "icon": red_dot})
     upgrades_node["components"].append({"type": "PlayerUpgradesButtonClickHandler"})
+    upgrades_node["children"].append(upgrades_splash(ids))
     shop, shop_node = button(ids, "ShopButton", "Shop", (1, 0), (220, 110), (-150, 300))
     camo, camo_node = camouflage_button(ids)
     splash = ids()

@@ -102,6 +102,8 @@ void PlayerUpgradesPopupItem::HideHighlight() {
     if (highlight) highlight->GetGameObject().SetActive(false);
 }
 
+bool PlayerUpgradesPopupItem::IsHighlighted() const { return highlight && highlight->GetGameObject().ActiveSelf(); }
+
 void PlayerUpgradesPopupItem::OnDestroy() {
     if (priceButton) priceButton->OnClickUp.Unsubscribe(clickToken);
     clickToken = {};

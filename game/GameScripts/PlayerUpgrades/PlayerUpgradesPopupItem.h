@@ -29,6 +29,7 @@ public:
     void UpdateData();
     void ShowHighlight();
     void HideHighlight();
+    bool IsHighlighted() const;
     // Pays the price of the next level and raises the saved level.
     void LevelUpCurrentUpgrade();
 

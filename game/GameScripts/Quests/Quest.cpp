@@ -19,6 +19,7 @@
 #include "game/GameScripts/Quests/IQuestsManager.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Services/EffectsServices/IEffectsFactory.h"
+#include "game/GameScripts/Indicators/IndicatorOfQuest.h"
 #include "game/GameScripts/Services/IndicatorsProvider/IIndicatorsProvider.h"
 #include "game/GameScripts/Services/InputController/IInputController.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
@@ -203,7 +204,32 @@ void Quest::StartState(State state) {
     }();
     SetState(state);
     StartRoutineOnRunner(progress, std::move(routine));
-    // The quest's indicator is attached here once the indicators hand out the quest kind.
+    TryCreateIndicator();
+}
+
+void Quest::TryCreateIndicator() {
+    if (questIndicator || indicatorRequested || Data().IsNull()) return;
+    const State state = Data().GetState();
+    if (state == State::Locked || state == State::Finished) return;
+    using When = QuestConfig::IndicatorAvailability;
+    const When when = config.QuestIndicatorAvailability;
+    const bool due = (when == When::WhenQuestAvailable) ||
+                     (when == When::WhenQuestAccepted && state != State::Available) ||
+                     (when == When::WhenQuestCompleted && state == State::Completed);
+    if (!due || !indicatorsProvider) return;
+    // One request at a time: the clone is handed over a frame or more later.
+    indicatorRequested = true;
+    std::weak_ptr<bool> alive = lifetime;
+    IIndicatorsProvider* provider = indicatorsProvider;
+    provider->AttachIndicatorToPlayer<IndicatorQuest>(IndicatorId::Quest, [this, alive, provider](IndicatorQuest* indicator) {
+        if (alive.expired()) {
+            provider->DestroyAndRemoveIndicatorFromPlayer(indicator);
+            return;
+        }
+        indicatorRequested = false;
+        questIndicator = indicator;
+        if (indicator) indicator->SetQuest(this);
+    });
 }
 
 void Quest::ShowOnGiverView(State state) {

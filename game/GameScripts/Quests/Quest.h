@@ -20,6 +20,7 @@ class ICameraManager;
 class ICurrencyManager;
 class IEffectsFactory;
 class IIndicatorsProvider;
+class IndicatorQuest;
 class IInputController;
 class IPlayerController;
 class IPlayerProgressManager;
@@ -145,6 +146,8 @@ private:
     void TryAddQuestPreviewItem();
     void TryRemoveQuestPreviewItem();
     QuestsPreview* HudQuestList() const;
+    // Attaches the quest's indicator when its availability and the state call for one.
+    void TryCreateIndicator();
     engine::Routine ShowTargetRoutine(engine::Transform* target);
     void FinishShowingTarget();
     void StartRoutineOnRunner(engine::RoutineHandle& handle, engine::Routine routine);
@@ -155,6 +158,10 @@ private:
     engine::RoutineHandle progress;
     engine::RoutineHandle targetShowing;
     engine::ScopedConnection nextClicked;
+    engine::Ref<IndicatorQuest> questIndicator;
+    bool indicatorRequested = false;
+    // Expires with the quest, for the indicator's late hand-over.
+    std::shared_ptr<bool> lifetime = std::make_shared<bool>(true);
 };
 
 // The value's name; a value outside the enumeration shows its number.

@@ -2,6 +2,8 @@
 // A saved record whose intro was played, so that a boot goes from the curtain straight into play. Tests that
 // are not about the first run start from it; call it after the data directory is in place. A first run instead
 // waits on the intro overlay, whose button PressIntroButton taps through input as a player would.
+#include <cstdint>
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputInjector.h"
@@ -10,15 +12,31 @@
 #include "engine/ui/Canvas.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
+#include "game/GameScripts/Missions/Core/MissionId.h"
 #include "game/GameScripts/Services/PlayerProgressManager/PlayerProgressManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButton.h"
 #include "game/GameScripts/UI/IntroScene/IntroSceneUI.h"
 #include "game/GameScripts/UI/UI.h"
 
-inline void SaveRecordWithIntroPlayed() {
+// The chain's missions before the first that changes neither the HUD nor the screen (the first ones hide the
+// HUD, lead through an upgrade and mark the mission bar): records of tests about the HUD as a player knows it
+// mark them done.
+constexpr int OpeningMissions = static_cast<int>(MissionId::Choice1Accept);
+
+// Marks the first count missions of the chain done.
+inline void MarkMissionsDone(PlayerProgress& record, int count) {
+    if (!record.Missions) record.Missions = std::make_shared<PlayerProgress::MissionsData>();
+    for (int i = 0; i < count; ++i) {
+        // More than any mission's target.
+        record.Missions->SetMissionCompletedSteps(static_cast<MissionId>(i), INT32_MAX);
+    }
+}
+
+inline void SaveRecordWithIntroPlayed(int missionsDone = 0) {
     PlayerProgress saved(1);
     saved.IsIntroPlayed = true;
+    MarkMissionsDone(saved, missionsDone);
     engine::SaveStore::Default().Save(PlayerProgressManager::ProgressKey, saved);
 }
 

@@ -35,6 +35,8 @@ bool InTriangle(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c, engine:
 class UiRootDrawOrder : public BootedGame {
 protected:
     int BootFrames() const override { return 90; }
+    // Past the opening missions, which hide most of the HUD.
+    int MissionsDone() const override { return OpeningMissions; }
 
     UI& Root() {
         UI* ui = locator->GetService<IUIFactory>()->UI();

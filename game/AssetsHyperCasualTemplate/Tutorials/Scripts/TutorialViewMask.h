@@ -22,6 +22,7 @@ public:
     using CanvasGroupFader::Show;
     void Show(engine::Transform* target);
     void SetTarget(engine::Transform* target);
+    engine::Transform* Target() const { return target.Get(); }
     void SetSize(engine::Vector2 size);
     void SetAlpha(float alpha);
     void ResetAlpha();

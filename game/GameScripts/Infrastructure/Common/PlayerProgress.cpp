@@ -1,6 +1,7 @@
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/events/Exceptions.h"
@@ -347,7 +348,10 @@ bool PlayerProgress::MissionsData::TryGetMissionData(MissionId id, std::shared_p
 void PlayerProgress::MissionsData::IncrementMissionCompletedSteps(MissionId id, std::int32_t steps) {
     std::shared_ptr<MissionData> data = GetMissionData(id);
     if (data) {
-        data->CompletedSteps.SetValue(data->CompletedSteps.Value() + steps);
+        // Saturates: steps are 32-bit, and experience counted as steps can pass their range.
+        const std::int64_t sum = static_cast<std::int64_t>(data->CompletedSteps.Value()) + steps;
+        data->CompletedSteps.SetValue(static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
     } else {
         data = std::make_shared<MissionData>(id, steps);
         MissionsDataList.push_back(data);

@@ -1,14 +1,5 @@
 // The services of the run, registered in this fixed order (the order is also the order of injection, loading
-// and saving). Services whose code is not part of the game yet are listed in place and marked "not built";
-// each joins here, in its place, when it lands, and the steps it gates (below) are switched on with it.
-//
-// What each service not built yet gates (files under Infrastructure/States unless a folder is given; each step
-// keeps a short note in place):
-//
-//  # service               file                     steps
-//
-// Classes not built yet that the UI factory hands out or the UI root holds:
-//    the 8 mission kinds   Missions/Core/MissionKinds.cpp (listed, none built: the chain logs the kind and stops)
+// and saving).
 #include "game/GameScripts/Infrastructure/Services/ServiceRegistrations.h"
 
 #include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextSpawner.h"

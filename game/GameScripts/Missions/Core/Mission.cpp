@@ -64,6 +64,16 @@ void Mission::Start() {
 void Mission::Stop() {
     if (missionProgress && routineRunner) routineRunner->StopRoutine(missionProgress);
     missionProgress = {};
+    UndoSetUp();
+}
+
+void Mission::CountSteps(std::int32_t steps) {
+    CompleteSteps(steps);
+    if (IsCompleted()) completionFlag = true;
+}
+
+engine::WaitUntil Mission::UntilCompletionFlag() {
+    return engine::WaitUntil{[this] { return completionFlag; }};
 }
 
 void Mission::CompleteSteps(std::int32_t steps) {

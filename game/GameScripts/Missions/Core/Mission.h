@@ -4,11 +4,13 @@
 // service owns it and may replace it from inside its own routine step (a completion starts the next one), so
 // a replaced mission is released only after that step has returned.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
+#include "engine/routines/WaitUntil.h"
 #include "game/GameScripts/Infrastructure/Services/IInjectable.h"
 #include "game/GameScripts/Infrastructure/Services/InjectionTable.h"
 #include "game/GameScripts/Missions/Core/MissionConfig.h"
@@ -45,8 +47,8 @@ public:
     // Stops, logs the start, starts the progress routine (its first step runs inside this call) and reports the
     // start when a record with no steps exists.
     void Start();
-    // Ends the progress routine.
-    virtual void Stop();
+    // Ends the progress routine and undoes what its set-up changed.
+    void Stop();
     void CompleteSteps(std::int32_t steps);
     void SetSteps(std::int32_t steps);
     void ForceCompleteMission();
@@ -62,6 +64,20 @@ protected:
 
     IRoutineRunner& Routines() const;
     IMissionsManager& Missions() const;
+    IUIFactory* UIFactory() const { return uiFactory.Get(); }
+
+    // Drops the kind's handlers and undoes its set-up (HUD, indicators, highlights). Called by Stop and by the
+    // routine's own end; a second call does nothing.
+    virtual void UndoSetUp() { handlers.clear(); }
+    // A handler of the running progress; it lives until UndoSetUp or the mission's end.
+    void Listen(engine::ScopedConnection connection) { handlers.push_back(std::move(connection)); }
+    // The counting step of a kind: the steps are saved, and the flag the routine waits for is set once the
+    // saved steps reach the target.
+    void CountSteps(std::int32_t steps);
+    void ClearCompletionFlag() { completionFlag = false; }
+    void SetCompletionFlag() { completionFlag = true; }
+    // Waits, testing once per frame, until the flag is set.
+    engine::WaitUntil UntilCompletionFlag();
 
 private:
     engine::Routine ShowTargetRoutine();
@@ -79,4 +95,6 @@ private:
     IAnalyticsManager* analyticsManager = nullptr;
     // The quest-target window's next button, while a target shows.
     engine::ScopedConnection nextClicked;
+    std::vector<engine::ScopedConnection> handlers;
+    bool completionFlag = false;
 };

@@ -1,16 +1,29 @@
 #include "game/GameScripts/Missions/Core/MissionKinds.h"
 
+#include "game/GameScripts/Missions/Missions/AcceptChoiceMission.h"
+#include "game/GameScripts/Missions/Missions/EscortMission.h"
+#include "game/GameScripts/Missions/Missions/GetExperienceMission.h"
+#include "game/GameScripts/Missions/Missions/QuestMissions.h"
+#include "game/GameScripts/Missions/Missions/RecruitMission.h"
+#include "game/GameScripts/Missions/Missions/UpgradeSkillMission.h"
+
 namespace {
 
-const char* const GameKinds[] = {"AcceptChoiceMission", "AcceptQuestMission", "CollectQuestRewardMission",
-                                 "EscortMission",       "GetExperienceMission", "QuestProgressMission",
-                                 "RecruitMission",      "UpgradeSkillMission"};
+template <class Kind>
+MissionKinds::Creator CreatorOf() {
+    return [](MissionConfig& config) -> std::shared_ptr<Mission> { return std::make_shared<Kind>(config); };
+}
 
-bool IsGameKind(const std::string& name) {
-    for (const char* kind : GameKinds) {
-        if (name == kind) return true;
-    }
-    return false;
+// The game's kinds.
+std::map<std::string, MissionKinds::Creator> GameKinds() {
+    return {{"AcceptChoiceMission", CreatorOf<AcceptChoiceMission>()},
+            {"AcceptQuestMission", CreatorOf<AcceptQuestMission>()},
+            {"CollectQuestRewardMission", CreatorOf<CollectQuestRewardMission>()},
+            {"EscortMission", CreatorOf<EscortMission>()},
+            {"GetExperienceMission", CreatorOf<GetExperienceMission>()},
+            {"QuestProgressMission", CreatorOf<QuestProgressMission>()},
+            {"RecruitMission", CreatorOf<RecruitMission>()},
+            {"UpgradeSkillMission", CreatorOf<UpgradeSkillMission>()}};
 }
 
 }  // namespace
@@ -21,14 +34,15 @@ MissionKinds& MissionKinds::Instance() {
 }
 
 MissionKinds::MissionKinds() {
-    for (const char* kind : GameKinds) creators[kind] = nullptr;
+    creators = GameKinds();
 }
 
 void MissionKinds::Register(const std::string& name, Creator creator) { creators[name] = std::move(creator); }
 
 void MissionKinds::Unregister(const std::string& name) {
-    if (IsGameKind(name)) {
-        creators[name] = nullptr;
+    auto game = GameKinds();
+    if (game.count(name)) {
+        creators[name] = game[name];
     } else {
         creators.erase(name);
     }

@@ -20,7 +20,7 @@
 
 REGISTER_INJECTION(MissionsManager, void)
 
-// The live mission with its saved and target steps; without one (a kind not built yet), the chain's next
+// The live mission with its saved and target steps; without one (an unknown kind), the chain's next
 // mission, not started; null when there is neither.
 REGISTER_RUN_SUMMARY_SECTION("mission", [] {
     ServicesLocator* locator = ServicesLocator::Instance();
@@ -141,16 +141,9 @@ void MissionsManager::StopCurrentMission() {
 void MissionsManager::StartMission(MissionConfig& missionConfig) {
     StopCurrentMission();
     const std::string kind = missionConfig.ScriptName();
-    auto& kinds = MissionKinds::Instance();
-    if (!kinds.IsKnown(kind)) {
-        engine::Log::Error("MissionStarter.StartMission: Mission class isn't found by name: {}.", kind);
-        return;
-    }
-    const MissionKinds::Creator* create = kinds.Find(kind);
+    const MissionKinds::Creator* create = MissionKinds::Instance().Find(kind);
     if (!create) {
-        engine::Log::Info("<color=yellow>Starting mission: {0}</color>: its kind {1} is not built yet, so the chain "
-                          "stays at it.",
-                          ToString(missionConfig.Id), kind);
+        engine::Log::Error("MissionStarter.StartMission: Mission class isn't found by name: {}.", kind);
         return;
     }
     std::shared_ptr<Mission> mission = (*create)(missionConfig);

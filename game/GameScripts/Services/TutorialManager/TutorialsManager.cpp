@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/events/Log.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewMask.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewTap.h"
@@ -22,6 +23,7 @@
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopupItem.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonPrice.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonTimer.h"
+#include "game/GameScripts/UI/Missions/MissionsView.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/UI/Windows/HUD.h"
@@ -32,6 +34,7 @@ constexpr float CamoSplashWait = 1.25f;
 constexpr float OpenPopupDelay = 0.05f;
 constexpr float ItemMarkDelay = 0.2f;
 constexpr float CloseButtonDelay = 0.7f;
+constexpr float MissionMarkDelay = 1.0f;
 
 ::PlayerUpgradesPopup* UpgradesPopupOf(const engine::Ref<IUIFactory>& factory) {
     return factory && factory->UI() ? factory->UI()->PlayerUpgradesPopup() : nullptr;
@@ -70,7 +73,12 @@ void TutorialsManager::StartUpgradeTutorial(UpgradeId upgradeId, bool closeTutor
 }
 
 void TutorialsManager::StartMissionClickTutorial() {
-    engine::Log::Error("The mission-click tutorial cannot run: the HUD's missions view is not part of the game yet.");
+    if (!routineRunner || !uiFactory) {
+        engine::Log::Error("The mission-click tutorial cannot run: the tutorials service has not received its services.");
+        return;
+    }
+    if (tutorialMission) routineRunner->StopRoutine(tutorialMission);
+    tutorialMission = routineRunner->StartRoutine(MissionClickTutorial());
 }
 
 void TutorialsManager::SetPlayerControl(bool enabled) {
@@ -151,6 +159,29 @@ engine::Routine TutorialsManager::CamoSkillTutorial() {
     completed.push_back("Camouflage");
 }
 
+engine::Routine TutorialsManager::MissionClickTutorial() {
+    co_await SpawnOverlays();
+    co_await engine::WaitForSecondsRealtime{MissionMarkDelay};
+    ::HUD* hud = uiFactory && uiFactory->UI() ? uiFactory->UI()->HUD() : nullptr;
+    engine::RectTransform* place = hud ? hud->MissionsView() : nullptr;
+    engine::Ref<MissionsView> view(place ? place->GetGameObject().GetComponent<MissionsView>() : nullptr);
+    if (!view) {
+        engine::Log::Error("The mission-click tutorial finds no missions view on the HUD.");
+        co_return;
+    }
+    auto pressed = std::make_shared<bool>(false);
+    {
+        engine::ScopedConnection onClick = view->OnClick.Connect([pressed] { *pressed = true; });
+        SetPlayerControl(false);
+        Mark(view->GetTransform());
+        auto waiting = [pressed] { return !*pressed; };
+        co_await engine::WaitWhile{waiting};
+    }
+    Unmark();
+    SetPlayerControl(true);
+    completed.push_back("MissionClick");
+}
+
 engine::Routine TutorialsManager::UpgradeTutorial(UpgradeId upgradeId, bool closeTutorial, Action onComplete) {
     // The price at the saved level, taken once: buying elsewhere meanwhile does not move the goal.
     const UpgradeConfig& entry = configsProvider->GetConfig<PlayerUpgradesConfig>()->GetConfig(upgradeId);
@@ -168,11 +199,10 @@ engine::Routine TutorialsManager::UpgradeTutorial(UpgradeId upgradeId, bool clos
     if (!currencies) co_return;
 
     co_await OpenUpgradesPopup();
-    co_await engine::WaitForSecondsRealtime{ItemMarkDelay};
 
     ::PlayerUpgradesPopup* popup = UpgradesPopupOf(uiFactory);
-    PlayerUpgradesPopupItem* item = popup ? popup->GetItem(upgradeId) : nullptr;
-    HyperCasualButtonPrice* priceButton = item ? item->PriceButton() : nullptr;
+    engine::Ref<PlayerUpgradesPopupItem> item(popup ? popup->GetItem(upgradeId) : nullptr);
+    engine::Ref<HyperCasualButtonPrice> priceButton(item ? item->PriceButton() : nullptr);
     if (!priceButton) {
         // Nothing to press: the run ends here, without its callback, and gives the player control back.
         engine::Log::Error("The upgrade tutorial of {} finds no price button for it in the upgrades popup.",
@@ -183,10 +213,15 @@ engine::Routine TutorialsManager::UpgradeTutorial(UpgradeId upgradeId, bool clos
     }
     auto bought = std::make_shared<bool>(false);
     {
+        // Listened to from the popup's opening on: a press before the mark shows counts too, or the run would
+        // wait for a second purchase.
         engine::ScopedConnection onPress = priceButton->OnClickUp.Connect([bought] { *bought = true; });
-        Mark(item->GetTransform());
-        auto waiting = [bought] { return !*bought; };
-        co_await engine::WaitWhile{waiting};
+        co_await engine::WaitForSecondsRealtime{ItemMarkDelay};
+        if (!*bought && item) {
+            Mark(item->GetTransform());
+            auto waiting = [bought] { return !*bought; };
+            co_await engine::WaitWhile{waiting};
+        }
     }
     Unmark();
     if (closeTutorial) co_await CloseUpgradesPopup();
@@ -206,11 +241,15 @@ engine::Routine TutorialsManager::OpenUpgradesPopup() {
         co_return;
     }
     SetPlayerControl(false);
+    // The popup opened by the player already (or meanwhile) needs no press of its button.
+    engine::Ref<::PlayerUpgradesPopup> popup(UpgradesPopupOf(uiFactory));
+    auto open = [popup] { return popup && popup->IsOpen(); };
+    if (open()) co_return;
     auto pressed = std::make_shared<bool>(false);
     {
         engine::ScopedConnection onPress = button->OnClickUp.Connect([pressed] { *pressed = true; });
         Mark(button->GetTransform());
-        auto waiting = [pressed] { return !*pressed; };
+        auto waiting = [pressed, open] { return !*pressed && !open(); };
         co_await engine::WaitWhile{waiting};
     }
     Unmark();

@@ -5,8 +5,7 @@
 //   then the upgrade's price button in the popup, then (closeTutorial) the popup's close button.
 // - Camouflage: shows its popup, then the splash on the camouflage button, then, unless camouflage time is
 //   left, marks the button until it is pressed.
-// - Mission click: waits on the HUD's missions view, which is not part of the game yet; it logs that it cannot
-//   run.
+// - Mission click: after a second, marks the HUD's mission bar until it is clicked.
 #include <string>
 #include <vector>
 
@@ -41,6 +40,7 @@ public:
 
 private:
     engine::Routine CamoSkillTutorial();
+    engine::Routine MissionClickTutorial();
     engine::Routine UpgradeTutorial(UpgradeId upgradeId, bool closeTutorial, Action onComplete);
     engine::Routine OpenUpgradesPopup();
     engine::Routine CloseUpgradesPopup();

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-        SaveRecordWithIntroPlayed();
+        SaveRecordWithIntroPlayed(OpeningMissions);  // the first missions hide or pulse the indicator
         engine::SceneManager::LoadSceneAsync("Boot");
         Frames(240);
         ServicesLocator* locator = ServicesLocator::Instance();

@@ -75,7 +75,6 @@ TEST_F(WalkIntoUtah, TheClosedGateStopsTheSpyUntilArizonaIsCapturedAndTheNextRun
     EXPECT_TRUE(Logged("Game state: IntroState"));
     EXPECT_TRUE(Logged("Game state: LevelLoopState"));
     EXPECT_TRUE(Logged("Starting mission: FirstRecruiting"));
-    EXPECT_TRUE(Logged("is not built yet"));
     StateGate* gate = GateToUtah();
     ASSERT_NE(gate, nullptr);
     EXPECT_FALSE(gate->IsOpen());

@@ -203,7 +203,7 @@ TEST_F(MissionChain, AMissionCompletedInItsFirstStepHandsOverWithinOneCallAndRep
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
-TEST_F(MissionChain, KindsThatAreUnknownOrNotBuiltStopTheChainThere) {
+TEST_F(MissionChain, AKindThatIsUnknownStopsTheChainThere) {
     struct Case {
         const char* kind;
         engine::LogLevel level;
@@ -212,8 +212,6 @@ TEST_F(MissionChain, KindsThatAreUnknownOrNotBuiltStopTheChainThere) {
     const Case cases[] = {
         {"NoSuchMission", engine::LogLevel::Error,
          "MissionStarter.StartMission: Mission class isn't found by name: NoSuchMission."},
-        {"RecruitMission", engine::LogLevel::Info,
-         "Starting mission: FirstRecruiting</color>: its kind RecruitMission is not built yet"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -41,6 +41,8 @@
 class FirstRecruitsGame : public BootedGame {
 protected:
     int BootFrames() const override { return 60; }
+    // Past the opening missions, whose tutorials would take the spy's control away.
+    int MissionsDone() const override { return OpeningMissions; }
 
     IGameFactory& Factory() const { return *locator->GetService<IGameFactory>(); }
     Spy& TheSpy() const { return *Factory().Spy(); }

@@ -21,6 +21,8 @@
 class QuestListInTheGame : public BootedGame {
 protected:
     int BootFrames() const override { return 240; }
+    // Past the opening missions, which hide most of the HUD.
+    int MissionsDone() const override { return OpeningMissions; }
     void SetUp() override {
         BootedGame::SetUp();
         auto* factory = locator->GetService<IUIFactory>();

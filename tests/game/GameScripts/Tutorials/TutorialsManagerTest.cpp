@@ -4,6 +4,10 @@
 #include "TemporaryDataDirectory.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RaycastResult.h"
+#include "engine/ui/RectTransform.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewMask.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewTap.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
@@ -19,6 +23,7 @@
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonPrice.h"
 #include "game/GameScripts/UI/Buttons/HyperCasualButtonTimer.h"
+#include "game/GameScripts/UI/Missions/MissionsView.h"
 #include "game/GameScripts/UI/Popups/UIPopup.h"
 #include "game/GameScripts/UI/UI.h"
 #include "game/GameScripts/UI/Windows/HUD.h"
@@ -36,6 +41,17 @@ protected:
             throw std::runtime_error("the game has no tutorials, UI or HUD");
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    // What a press at the control's centre reaches first: the name of the object hit, "" for the control itself.
+    std::string PressAt(engine::Transform& control) const {
+        const engine::Vector3 at = factory->UI()->UICamera()->WorldToScreenPoint(control.Position());
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::Current()->RaycastAll({at.x, at.y}, hits);
+        if (hits.empty() || !hits.front().Target) return "nothing";
+        for (engine::Transform* t = &hits.front().Target->GetTransform(); t; t = t->Parent()) {
+            if (t == &control) return "";
+        }
+        return hits.front().Target->Name();
+    }
     HyperCasualButtonTimer& CamoButton() const { return *factory->UI()->HUD()->CamouflageButton(); }
 
     ITutorialsManager* tutorials = nullptr;
@@ -96,9 +112,14 @@ TEST_F(TutorialsInTheGame, TheUpgradeTutorialWaitsForThePriceThenMarksTheButtonT
         const char* name;
         bool closeTutorial;
         bool closedElsewhere;  // the popup closed before the close steps
+        bool quickPress = false;  // the price pressed as the popup opens, before its mark shows
+        bool openedFirst = false;  // the player opened the popup before the tutorial marked its button
     };
-    const Case cases[] = {{"stays open", false, false}, {"closed by the tutorial", true, false},
-                          {"closed by other means", true, true}};
+    const Case cases[] = {{"stays open", false, false},
+                          {"closed by the tutorial", true, false},
+                          {"closed by other means", true, true},
+                          {"a quick press", true, false, true},
+                          {"opened by the player first", true, false, false, true}};
     auto* currencies = locator->GetService<ICurrencyManager>();
     ::PlayerUpgradesPopup* popup = factory->UI()->PlayerUpgradesPopup();
     ASSERT_NE(popup, nullptr);
@@ -112,6 +133,7 @@ TEST_F(TutorialsInTheGame, TheUpgradeTutorialWaitsForThePriceThenMarksTheButtonT
         Seconds(0.5f);
         TutorialViewMask* mask = factory->TutorialMask();
         EXPECT_TRUE(!mask || !mask->IsShown()) << "it waits for the price";
+        if (c.openedFirst) popup->Show();
         for (CurrencyId id : {CurrencyId::Bills, CurrencyId::Intel, CurrencyId::Gems}) {
             currencies->GetCurrency(id).Add(1'000'000);
         }
@@ -120,15 +142,23 @@ TEST_F(TutorialsInTheGame, TheUpgradeTutorialWaitsForThePriceThenMarksTheButtonT
         ASSERT_NE(mask, nullptr);
         EXPECT_TRUE(mask->IsShown()) << "the upgrades button is marked";
         EXPECT_FALSE(control->IsEnabled());
-        factory->UI()->HUD()->PlayerUpgradesButton()->OnClickUp.Raise();
-        Seconds(0.5f);
-        ASSERT_TRUE(popup->IsOpen()) << "the upgrades button opened the popup";
-        EXPECT_TRUE(mask->IsShown()) << "the price button is marked";
+        if (!c.openedFirst) factory->UI()->HUD()->PlayerUpgradesButton()->OnClickUp.Raise();
+        if (c.quickPress) {
+            Frames(3);
+            ASSERT_TRUE(popup->IsOpen());
+        } else {
+            Seconds(0.5f);
+            ASSERT_TRUE(popup->IsOpen()) << "the upgrades button opened the popup";
+            EXPECT_TRUE(mask->IsShown()) << "the price button is marked";
+            EXPECT_EQ(PressAt(popup->GetItem(UpgradeId::RecruitingSpeed)->PriceButton()->GetTransform()), "");
+        }
         if (c.closedElsewhere) popup->Hide();
         popup->GetItem(UpgradeId::RecruitingSpeed)->PriceButton()->OnClickUp.Raise();
         Seconds(1.0f);
         if (c.closeTutorial && !c.closedElsewhere) {
             EXPECT_TRUE(mask->IsShown()) << "the close button is marked";
+            Seconds(0.5f);  // the mark's pop settles
+            EXPECT_EQ(PressAt(*popup->CloseButtonTransform()->Parent()), "") << "a press reaches it through the hole";
             EXPECT_EQ(completed, 0);
             popup->Hide();
             Frames(2);
@@ -141,5 +171,31 @@ TEST_F(TutorialsInTheGame, TheUpgradeTutorialWaitsForThePriceThenMarksTheButtonT
         if (popup->IsOpen()) popup->Hide();
         Seconds(0.5f);
     }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(TutorialsInTheGame, TheMissionClickTutorialMarksTheMissionBarAfterASecondUntilItIsClickedAndASecondStartLeavesOneRun) {
+    engine::Time::SetTimeScale(0);  // the tutorials run in real time
+    MissionsView* view = factory->UI()->HUD()->MissionsView()->GetGameObject().GetComponent<MissionsView>();
+    ASSERT_NE(view, nullptr);
+    tutorials->StartMissionClickTutorial();
+    Frames(3);
+    tutorials->StartMissionClickTutorial();
+    Seconds(0.5f);
+    TutorialViewMask* mask = factory->TutorialMask();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FALSE(mask->IsShown()) << "the mark waits a second";
+    Seconds(0.7f);
+    EXPECT_TRUE(mask->IsShown());
+    EXPECT_TRUE(factory->TutorialTap()->IsShown());
+    EXPECT_FALSE(control->IsEnabled());
+    view->OnClick.Raise();
+    Frames(2);
+    EXPECT_FALSE(mask->IsShown());
+    EXPECT_TRUE(control->IsEnabled());
+    Seconds(1.5f);
+    EXPECT_FALSE(mask->IsShown()) << "the replaced run marks nothing later";
+    EXPECT_EQ(RunSummary::Collect()["tutorials"]["completed"], nlohmann::json::array({"MissionClick"}));
+    engine::Time::SetTimeScale(1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

@@ -29,6 +29,8 @@ protected:
         if (!font) GTEST_SKIP() << "no DejaVu Sans to measure with: " << reason;
         engine::UISystem::Get().SetFontMetrics(font);
     }
+    // Past the first missions, which hide most of it.
+    int MissionsDone() const override { return OpeningMissions; }
 
     HUD& Hud() {
         UI* ui = locator->GetService<IUIFactory>()->UI();

@@ -89,9 +89,9 @@ def wrapped_text(name, tid, value, size, anchor, position, box, rich=False):
     return {"name": name, "transform": rect(anchor, box, position), "components": [component]}
 
 
-def bar(ids, name, anchor, size, position, text=""):
+def bar(ids, name, anchor, size, position, text="", font=32):
     fill, bid = ids(), ids()
-    text_id, text_node = label(ids, text, 32)
+    text_id, text_node = label(ids, text, font)
     return bid, {"name": name, "transform": rect(anchor, size, position),
                  "components": [{"type": "Image", "color": DARK}, {"type": "ProgressBar", "id": bid, "fill": fill,
                                                                   "text": text_id}],
@@ -265,7 +265,8 @@ def missions_view(ids, place):
     clickable, clickable_node = button(ids, "Button", "", (0.5, 0.5), (600, 90), (0, 0))
     description, description_node = label(ids, "", 30, name="Description")
     description_node["transform"] = rect((0.5, 0.5), (420, 40), (30, 18))
-    steps, steps_node = bar(ids, "Bar", (0.5, 0.5), (420, 28), (30, -22))
+    # Its steps' text ("2/3") in a font that fits the thin bar.
+    steps, steps_node = bar(ids, "Bar", (0.5, 0.5), (420, 28), (30, -22), font=22)
     return {"name": "MissionsView", "transform": rect((0.5, 1), (600, 90), (0, -400), rid=place),
             "components": [{"type": "CanvasGroup", "id": group},
                            {"type": "MissionsView", "id": view, "canvasGroup": group, "icon": icon,

@@ -69,7 +69,8 @@ engine::Routine CatchCharacterQuest::AcceptedStateProgress() {
     LogStateStarted();
     *recruitsInThisRun = 0;
     Subscribe();
-    Data().SetCurrentStageNumber(1);
+    // A quest started again in its second stage (a new run) keeps it: the saved record never steps back.
+    if (Data().CurrentStageNumber() != 2) Data().SetCurrentStageNumber(1);
     auto belowStage1 = [this] { return !ReachedTarget(1); };
     auto deliveringInStage2 = [this] { return Data().CurrentStageNumber() == 2 && !ReachedTarget(2); };
     // A loss in stage 2 sets the saved stage back to 1, and the quest recruits again before it delivers.

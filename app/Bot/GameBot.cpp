@@ -723,10 +723,15 @@ void GameBot::CheckInvariants(const Sight& s) {
         std::vector<engine::Footprint> outlines;
         const engine::Vector2 at = engine::Flat(s.spyPosition);
         engine::PhysicsWorld::Get().FindStaticBodies(at, at, bodies, outlines);
+        // Two checks in a row: a building's pop (the base's at a delivery, held while a popup pauses the world)
+        // swells its body over the spy for a moment without the spy being in a wall.
+        int insideNow = 0;
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             const engine::Footprint& outline = outlines[i];
             if (outline.Contains(at) && outline.top > s.spyPosition.y + WallHeight &&
                 outline.bottom < s.spyPosition.y + 1.0f) {
+                insideNow = bodies[i]->GetGameObject().GetInstanceID();
+                if (insideNow != insideLastCheck) continue;
                 const engine::Transform* parent = bodies[i]->GetTransform().Parent();
                 Fail(fmt::format("the spy at ({:.2f}, {:.2f}) stands inside the collider of '{}{}'", s.spyPosition.x,
                                  s.spyPosition.z, parent ? parent->GetGameObject().Name() + "/" : "",
@@ -734,6 +739,7 @@ void GameBot::CheckInvariants(const Sight& s) {
                 return;
             }
         }
+        insideLastCheck = insideNow;
         engine::NavMeshHit hit;
         if (!engine::NavMesh::Get().SamplePosition(s.spyPosition, hit, 2.0f) ||
             FlatDistance(hit.position, s.spyPosition) > 0.5f) {

@@ -196,6 +196,8 @@ private:
     float lastBackpackWeight = 0;
     double lastChangeTime = 0;
     bool wasHeld = false;
+    // The static body the spy stood inside at the last wall check, or 0.
+    int insideLastCheck = 0;
     bool sawPlay = false;
     int recruits = 0;
     int deliveries = 0;

@@ -209,7 +209,15 @@ BENCHMARK_REGISTER_F(FullCity, OnePersonSpawned)->Unit(benchmark::kMicrosecond);
 // quest icons and the HUD list's items), every quest accepted. Counter "listeners": how many hear it.
 BENCHMARK_DEFINE_F(FullCityWithEveryQuestAccepted, OneQuestStateChangeHeard)(benchmark::State& state) {
     if (!map) return;
-    for (auto _ : state) Quest::OnStateChangedStatic.Raise(Quest::State::Accepted);
+    // A frame after each change, as in play: the icons' tweens that a change started run and end there.
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Quest::OnStateChangedStatic.Raise(Quest::State::Accepted);
+        state.SetIterationTime(Seconds(start));
+        engine::World::Get().Frame(Step);
+    }
     state.counters["listeners"] = static_cast<double>(Quest::OnStateChangedStatic.Count());
 }
-BENCHMARK_REGISTER_F(FullCityWithEveryQuestAccepted, OneQuestStateChangeHeard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(FullCityWithEveryQuestAccepted, OneQuestStateChangeHeard)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

@@ -37,6 +37,11 @@ World::World()
 
 World::~World() { Shutdown(); }
 
+std::size_t World::NextModuleSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 void World::Shutdown() {
     if (shuttingDown) return;
     shuttingDown = true;

@@ -58,18 +58,20 @@ public:
     // The world's instance of an engine module, made on first use.
     template <class T>
     T& Module() {
-        auto it = moduleIndex.find(typeid(T));
-        if (it != moduleIndex.end()) return static_cast<T&>(*modules[it->second]);
+        const std::size_t slot = ModuleSlot<T>();
+        if (slot < moduleIndex.size() && moduleIndex[slot] != 0) return static_cast<T&>(*modules[moduleIndex[slot] - 1]);
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        moduleIndex.emplace(typeid(T), modules.size());
+        if (slot >= moduleIndex.size()) moduleIndex.resize(slot + 1, 0);
         modules.push_back(std::move(owned));
+        moduleIndex[slot] = modules.size();
         return ref;
     }
     template <class T>
     T* FindModule() {
-        auto it = moduleIndex.find(typeid(T));
-        return it == moduleIndex.end() ? nullptr : static_cast<T*>(modules[it->second].get());
+        const std::size_t slot = ModuleSlot<T>();
+        if (slot >= moduleIndex.size() || moduleIndex[slot] == 0) return nullptr;
+        return static_cast<T*>(modules[moduleIndex[slot] - 1].get());
     }
 
     RoutineScheduler& Routines() { return routines; }
@@ -126,7 +128,15 @@ private:
     std::unique_ptr<ObjectLifecycle> lifecycle;
     std::unique_ptr<FrameLoop> frameLoop;
     std::vector<std::unique_ptr<WorldModule>> modules;
-    std::unordered_map<std::type_index, std::size_t> moduleIndex;
+    // By module type's slot: its place in modules plus one, 0 while the world has none. Modules are looked up
+    // on every frame's hot paths, where hashing a type's name each time would cost more than the work itself.
+    std::vector<std::size_t> moduleIndex;
+    static std::size_t NextModuleSlot();
+    template <class T>
+    static std::size_t ModuleSlot() {
+        static const std::size_t slot = NextModuleSlot();
+        return slot;
+    }
     bool shuttingDown = false;
 };
 

@@ -221,6 +221,17 @@ const std::vector<engine::Ref<QuestGiverViewQuest>>& GameBot::KnownGivers() cons
     return givers;
 }
 
+void GameBot::FindPanels() const {
+    // Inactive ones too: a popup that opens later is then seen in its first frame, not at the next search.
+    if (frame - panelsFoundAt >= CitizenSearchInterval || frame < panelsFoundAt) {
+        panelsFoundAt = frame;
+        popups.clear();
+        windows.clear();
+        for (UIPopup* popup : engine::GameObject::FindObjectsOfType<UIPopup>(true)) popups.emplace_back(popup);
+        for (UIWindow* window : engine::GameObject::FindObjectsOfType<UIWindow>(true)) windows.emplace_back(window);
+    }
+}
+
 const std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens() const {
     // The scene is searched a few times a second: people come and go slowly, and the search walks every object.
     if (frame - citizensFoundAt >= CitizenSearchInterval || frame < citizensFoundAt) {
@@ -366,13 +377,16 @@ void GameBot::See(Sight& s) const {
         firstButton(camo->GetGameObject(), "camouflage tutorial popup's button");
     }
     if (!s.button && s.ui && !s.controlOn) {
-        for (UIPopup* popup : engine::GameObject::FindObjectsOfType<UIPopup>()) {
-            if (popup->IsOpen() && popup != s.ui->PlayerUpgradesPopup() && popup != s.ui->QuestPopup()) {
+        FindPanels();
+        for (const engine::Ref<UIPopup>& ref : popups) {
+            UIPopup* popup = ref.Get();
+            if (popup && popup->IsOpen() && popup != s.ui->PlayerUpgradesPopup() && popup != s.ui->QuestPopup()) {
                 firstButton(popup->GetGameObject(), "popup's button");
             }
         }
-        for (UIWindow* window : engine::GameObject::FindObjectsOfType<UIWindow>()) {
-            if (window->IsOpen() && window != s.ui->HUD()) firstButton(window->GetGameObject(), "window's button");
+        for (const engine::Ref<UIWindow>& ref : windows) {
+            UIWindow* window = ref.Get();
+            if (window && window->IsOpen() && window != s.ui->HUD()) firstButton(window->GetGameObject(), "window's button");
         }
     }
     if (!s.spy || !s.camera) return;

@@ -26,6 +26,8 @@ class Camera;
 }  // namespace engine
 class Citizen;
 class QuestGiverViewQuest;
+class UIPopup;
+class UIWindow;
 class HyperCasualButton;
 class Spy;
 
@@ -90,6 +92,7 @@ private:
     const std::vector<KnownCitizen>& KnownCitizens() const;
     // The quest givers' views of the scene, searched as seldom as the people.
     const std::vector<engine::Ref<QuestGiverViewQuest>>& KnownGivers() const;
+    void FindPanels() const;
     void CheckInvariants(const Sight& sight);
     // What explains the change of the currencies since the last frame, as the player saw it: a delivery, a
     // purchase or a window's reward; empty when nothing does.
@@ -219,6 +222,10 @@ private:
     mutable int citizensFoundAt = -1000;
     mutable std::vector<engine::Ref<QuestGiverViewQuest>> givers;
     mutable int giversFoundAt = -1000;
+    // The UI's popups and windows, shown or not, as last searched.
+    mutable std::vector<engine::Ref<UIPopup>> popups;
+    mutable std::vector<engine::Ref<UIWindow>> windows;
+    mutable int panelsFoundAt = -1000;
     // Givers whose quest the bot took, where they stood, and when it last went by: it goes back to claim.
     struct TakenQuest {
         engine::Vector3 position;

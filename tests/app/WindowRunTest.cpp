@@ -277,7 +277,7 @@ TEST(WindowRun, APersonBeingRecruitedShowsItsBarAndShareOverItsHead) {
         ASSERT_TRUE(engine::PngFile::Read(shot, image, error)) << error;
         const Patch bar = Find(image, 0, image.height / 4, image.width, image.height * 5 / 8, fill);
         if (bar.count < 100 || bar.right - bar.left > image.width / 4) continue;
-        // The share is written across the whole bar, of which the fill is the part still to go.
+        // The share is written across the whole bar; the fill covers what is still to go.
         int share = 0;
         for (int y = bar.top; y <= bar.bottom; ++y) {
             for (int x = bar.left; x < std::min(bar.left + image.width / 4, image.width); ++x) share += White(At(image, x, y));

@@ -176,7 +176,7 @@ TEST(BotRun, FromAFreshSaveTheBotCapturesTheFirstRegionsWithinTheirGameTime) {
     const double budgetMinutes = 8;
 #else
     const std::vector<std::string> regions = {"Arizona", "Utah"};
-    const double budgetMinutes = 20;
+    const double budgetMinutes = 25;
 #endif
     TemporaryFolder folder;
     const std::filesystem::path data = folder / "data";

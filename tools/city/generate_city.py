@@ -22,7 +22,7 @@ CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 AREAS = {"Arizona": 1, "Utah": 2, "California": 3, "Nevada": 4, "NewMexico": 5, "Colorado": 6, "Texas": 7}
 CAPTURE_ORDER = ["Arizona", "Utah", "California", "Nevada", "NewMexico", "Colorado", "Texas"]
 
-EXPERIENCE_STEPS = [200, 1500, 10000]
+EXPERIENCE_STEPS = [200, 3800, 10000]
 AFTER_ADD_VALUE = 20000
 GATE_TEXT = "<sprite=3> {0}"
 ENEMY_COLOR = [0.9, 0.3, 0.25, 0.35]

@@ -22,6 +22,7 @@
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "game/GameScripts/Services/PlayerController/IPlayerController.h"
@@ -55,6 +56,10 @@ protected:
     void TearDown() override {
         engine::Catalogue::ClearTestSettings();
         EngineTest::TearDown();
+    }
+    // The experience that captures Arizona in the content's steps.
+    std::uint64_t ArizonaThreshold() {
+        return static_cast<std::uint64_t>(Area::CaptureThreshold(*locator->GetService<IConfigsProvider>(), AreaId::Arizona));
     }
     void AddExperience(std::uint64_t amount) {
         locator->GetService<ICurrencyManager>()->GetCurrency(CurrencyId::Experience).Add(amount);
@@ -106,7 +111,7 @@ protected:
 
 TEST_F(RegionCapture, ReachingTheThresholdRecordsAtOnceThenPlaysTheCaptureAndOpensTheGateInRealTime) {
     Boot();
-    AddExperience(1699);
+    AddExperience(ArizonaThreshold() - 1);
     Frames(2);
     EXPECT_FALSE(handler->IsUnlocking());
     engine::Time::SetTimeScale(0);  // the sequence runs on real time
@@ -170,7 +175,7 @@ TEST_F(RegionCapture, AFailedFireworksRequestIsLoggedAndTheCaptureGoesOn) {
         }
     }
     Boot();
-    AddExperience(1700);
+    AddExperience(ArizonaThreshold());
     UntilIdle();
     EXPECT_EQ(State(AreaId::Arizona), Area::AreaState::Captured);
     EXPECT_TRUE(GateTo(AreaId::Arizona, AreaId::Utah)->IsOpen());
@@ -180,7 +185,7 @@ TEST_F(RegionCapture, AFailedFireworksRequestIsLoggedAndTheCaptureGoesOn) {
 
 TEST_F(RegionCapture, AHandlerDisabledMidWayGivesControlBackAndTheNextStartShowsTheRecord) {
     Boot();
-    AddExperience(1700);
+    AddExperience(ArizonaThreshold());
     Frames(10);
     ASSERT_TRUE(handler->IsUnlocking());
     EXPECT_FALSE(ControlOn());

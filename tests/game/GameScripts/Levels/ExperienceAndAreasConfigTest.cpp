@@ -59,7 +59,7 @@ class AreasConfigTest : public RegionsTest {};
 TEST_F(AreasConfigTest, TheContentListsTheSevenRegionsInCaptureOrderWithTheirThresholds) {
     const AreaId order[] = {AreaId::Arizona,   AreaId::Utah,     AreaId::California, AreaId::Nevada,
                             AreaId::NewMexico, AreaId::Colorado, AreaId::Texas};
-    const float thresholds[] = {1700.0f, 11700.0f, 31700.0f, 51700.0f, 71700.0f, 91700.0f, 111700.0f};
+    const float thresholds[] = {4000.0f, 14000.0f, 34000.0f, 54000.0f, 74000.0f, 94000.0f, 114000.0f};
     ASSERT_EQ(areas->Configs().size(), 7u);
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(areas->Configs()[i].Id, order[i]);

@@ -2,6 +2,7 @@
 // Regions in a world of their own: the experience steps and regions' config of the content, the saved record
 // in memory and a currency service holding the live Experience. Regions and gates are injected before they
 // become active, as the city's clone is.
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <string>
@@ -112,6 +113,9 @@ protected:
         ServicesInjector::Inject(map, InjectionMethod::ClassHierarchy);
         return map;
     }
+
+    // The experience that captures the region in the content's steps.
+    std::uint64_t Threshold(AreaId id) { return static_cast<std::uint64_t>(Area::CaptureThreshold(*configs, id)); }
 
     // Every region that raises OnReadyToBeCaptured while the listener lives, in order.
     std::vector<AreaId> ready;

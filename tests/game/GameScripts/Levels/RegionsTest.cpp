@@ -23,25 +23,27 @@ protected:
 };
 
 TEST_F(AreaCapture, ARegionRaisesOnceWhenExperienceReachesItsThreshold) {
-    Experience(1600);
+    const std::uint64_t threshold = Threshold(AreaId::Arizona);
+    Experience(threshold - 100);
     Area* arizona = MakeArea(AreaId::Arizona);
-    Experience(1699);
+    Experience(threshold - 1);
     EXPECT_TRUE(ready.empty());
-    Experience(1700);
+    Experience(threshold);
     EXPECT_EQ(ready, std::vector<AreaId>{AreaId::Arizona});
-    Experience(5000);
+    Experience(threshold + 3000);
     EXPECT_TRUE(arizona->CanBeCaptured());
     Experience(1000);
     EXPECT_EQ(ready.size(), 1u);
 }
 
 TEST_F(AreaCapture, NothingIsTestedWhenARegionIsCreatedPastItsThreshold) {
-    Experience(5000);
+    const std::uint64_t threshold = Threshold(AreaId::Arizona);
+    Experience(threshold + 1000);
     MakeArea(AreaId::Arizona);
     Frames(2);
     EXPECT_TRUE(ready.empty());
     // A decrease also runs the test.
-    Experience(4000);
+    Experience(threshold);
     EXPECT_EQ(ready, std::vector<AreaId>{AreaId::Arizona});
 }
 
@@ -50,7 +52,7 @@ TEST_F(AreaCapture, OneChangeAcrossTwoThresholdsRaisesBothInSubscriptionOrder) {
     MakeArea(AreaId::Arizona);
     MakeArea(AreaId::California);
     Experience(1000);
-    Experience(12000);
+    Experience(Threshold(AreaId::Utah));
     EXPECT_EQ(ready, (std::vector<AreaId>{AreaId::Utah, AreaId::Arizona}));
 }
 
@@ -134,19 +136,19 @@ TEST_F(MapTest, ClosedGatesTellTheExperienceStillNeeded) {
     Map* map = MakeMap({}, {toUtah, toCalifornia, never});
     map->Initialize();
     map->GetGameObject().SetActive(true);
-    EXPECT_EQ(toUtah->Text()->Text(), "<sprite=3> 1200/1700");
+    EXPECT_EQ(toUtah->Text()->Text(), "<sprite=3> 1200/4000");
     EXPECT_EQ(never->Text()->Text(), "Keep playing to open.");
     Experience(1500);
-    EXPECT_EQ(toUtah->Text()->Text(), "<sprite=3> 1500/1700");
-    EXPECT_EQ(toCalifornia->Text()->Text(), "<sprite=3> 1500/11.7K");
+    EXPECT_EQ(toUtah->Text()->Text(), "<sprite=3> 1500/4000");
+    EXPECT_EQ(toCalifornia->Text()->Text(), "<sprite=3> 1500/14K");
 
     // An open gate's text is left as it was; a disabled map stops following.
     toUtah->OpenNow();
     Experience(1600);
-    EXPECT_EQ(toUtah->Text()->Text(), "<sprite=3> 1500/1700");
+    EXPECT_EQ(toUtah->Text()->Text(), "<sprite=3> 1500/4000");
     map->SetEnabled(false);
     Experience(1650);
-    EXPECT_EQ(toCalifornia->Text()->Text(), "<sprite=3> 1600/11.7K");
+    EXPECT_EQ(toCalifornia->Text()->Text(), "<sprite=3> 1600/14K");
 }
 
 TEST_F(MapTest, AGateTextFormatThatIsNotOneValueShowsTheAmountsWithAnError) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
@@ -81,7 +83,9 @@ TEST_F(WalkIntoUtah, TheClosedGateStopsTheSpyUntilArizonaIsCapturedAndTheNextRun
     EXPECT_NEAR(SpyAt().x, 59.0f, 0.6f) << "stopped by the closed gate";
     EXPECT_NEAR(SpyAt().z, 30.0f, 3.0f) << "in the gate's opening";
 
-    ServicesLocator::Instance()->GetService<ICurrencyManager>()->GetCurrency(CurrencyId::Experience).Add(1700);
+    const float threshold = Area::CaptureThreshold(*ServicesLocator::Instance()->GetService<IConfigsProvider>(), AreaId::Arizona);
+    ServicesLocator::Instance()->GetService<ICurrencyManager>()->GetCurrency(CurrencyId::Experience).Add(
+        static_cast<std::uint64_t>(threshold));
     // Without the area window in the UI root the sequence waits for no button.
     AreaOpenedWindow* window = ServicesLocator::Instance()->GetService<IUIFactory>()->UI()->AreaOpenedWindow();
     AreaOpenHandler* handler = Factory().Map()->GetGameObject().GetComponentInChildren<AreaOpenHandler>();

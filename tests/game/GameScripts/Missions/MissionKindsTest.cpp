@@ -2,6 +2,8 @@
 // each test plays the chain's missions as the spy's recruiter, gang, upgrades and currencies raise them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "BootedGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -277,12 +279,13 @@ TEST_F(MissionKindsInTheGame, ReachingExperienceCountsIncreasesOnlyAndAnAmountAl
 
     Restart();
     EXPECT_EQ(Steps(MissionId::ReachLevel2), 500) << "a new run takes the amount owned";
-    experience.Add(1200);
+    const std::int32_t target = missions->GetMissionConfig(MissionId::ReachLevel2)->TargetSteps;
+    experience.Add(target - 500);
     Frames(2);
     EXPECT_EQ(Current(), MissionId::UpgradeRecruitingSpeedLevel10);
 
     missions->GetMissionsData().SetMissionCompletedSteps(MissionId::ReachLevel2, 0);
     Restart();
-    EXPECT_EQ(Completions(MissionId::ReachLevel2), 2u) << "1,700 owned: completed at once";
-    EXPECT_EQ(Steps(MissionId::ReachLevel2), 1700);
+    EXPECT_EQ(Completions(MissionId::ReachLevel2), 2u) << "the target owned: completed at once";
+    EXPECT_EQ(Steps(MissionId::ReachLevel2), target);
 }

@@ -4,6 +4,7 @@
 // the currency service. Then the next run, with the device clock 960 s on, finds the first choice giver back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -237,7 +238,11 @@ TEST_F(OpeningChain, FromARecordWithTwentyFiveMissionsDoneExperienceCompletesThe
     ASSERT_TRUE(InPlay());
     Frames(30);
     ASSERT_EQ(Current(), MissionId::ReachLevel2);
-    Get<ICurrencyManager>()->GetCurrency(CurrencyId::Experience).Add(1700);
+    const auto target = Get<IMissionsManager>()->GetMissionConfig(MissionId::ReachLevel2)->TargetSteps;
+    Get<ICurrencyManager>()->GetCurrency(CurrencyId::Experience).Add(static_cast<std::uint64_t>(target) - 1);
+    Frames(3);
+    EXPECT_FALSE(Get<IMissionsManager>()->IsMissionCompleted(MissionId::ReachLevel2));
+    Get<ICurrencyManager>()->GetCurrency(CurrencyId::Experience).Add(1);
     Frames(3);
     EXPECT_TRUE(Get<IMissionsManager>()->IsMissionCompleted(MissionId::ReachLevel2));
     EXPECT_EQ(Current(), MissionId::UpgradeRecruitingSpeedLevel10);

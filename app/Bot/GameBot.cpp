@@ -43,11 +43,23 @@
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/AreaId.h"
 #include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/Missions/Configs/AcceptQuestMissionConfig.h"
 #include "game/GameScripts/Missions/Configs/EscortMissionConfig.h"
 #include "game/GameScripts/Missions/Configs/RecruitMissionConfig.h"
 #include "game/GameScripts/Missions/Configs/UpgradeSkillMissionConfig.h"
 #include "game/GameScripts/Missions/Core/Mission.h"
 #include "game/GameScripts/Missions/Core/MissionsConfig.h"
+#include "game/AssetsHyperCasualTemplate/Timer/Scripts/TimerRealtime.h"
+#include "game/GameScripts/Choices/ChoiceGiverSpawner.h"
+#include "game/GameScripts/Choices/ChoicesOutcomeGroup.h"
+#include "game/GameScripts/Choices/ChoicesPopup.h"
+#include "game/GameScripts/Choices/ChoicesPopupItem.h"
+#include "game/GameScripts/Choices/QuestGiverViewChoices.h"
+#include "game/GameScripts/Indicators/IndicatorOfQuest.h"
+#include "game/GameScripts/Indicators/IndicatorToChoice.h"
+#include "game/GameScripts/Quests/IQuestsManager.h"
+#include "game/GameScripts/Quests/Quest.h"
+#include "game/GameScripts/Quests/QuestConfig.h"
 #include "game/GameScripts/Quests/QuestGiverInfoBox.h"
 #include "game/GameScripts/Quests/QuestGiverViewQuest.h"
 #include "game/GameScripts/UI/Popups/QuestPopup.h"
@@ -94,11 +106,21 @@ constexpr float BaseReach = 8.0f;
 constexpr float GiverStandDistance = 2.0f;
 // A quest giver's target id: clear of the people's instance ids, the same in every life of the game.
 int GiverTarget(QuestId quest) { return -100 - static_cast<int>(quest); }
+// A choice giver's, by its timer's id.
+int ChoiceGiverTarget(int spawner) { return -1000 - spawner; }
 
+// The choices popup's buttons as the decision log and the currency reasons name them.
+constexpr const char* ChoiceOkName = "choices popup's OK";
+constexpr const char* ChoiceAnswerName = "choices popup's answer";
 // How long the bot stands by a giver for its info box's button to be there to tap.
 constexpr double GiverWait = 10.0;
 // How often the bot goes back by a giver whose quest it took.
 constexpr double QuestRevisitTime = 60.0;
+// Looking for a giver, the bot recruits people this near and no farther.
+constexpr float SearchRecruitReach = 6.0f;
+// How far a search looks ahead, and the cells it counts its visits in.
+constexpr float SearchStep = 25.0f;
+constexpr float SearchCell = 10.0f;
 // A guard nearer than this is walked away from.
 constexpr float GuardKeepAway = 7.0f;
 constexpr float ArrivalDistance = 0.6f;
@@ -148,7 +170,10 @@ struct GameBot::Sight {
         Vector3 position;
         bool fits;
         CharacterId kind;
+        bool questTarget = false;  // an accepted quest's icon shows over it
     };
+    // The mission asks for a quest giver the bot has not found: it looks around, recruiting only on its way.
+    bool searching = false;
     // The live mission, as its bar shows it, and its place in the chain.
     MissionConfig* mission = nullptr;
     int missionIndex = -1;
@@ -180,11 +205,29 @@ struct GameBot::Sight {
     // Quest givers on the screen whose mark calls (a quest to accept, a reward to claim), with the open
     // button of their info box when it shows.
     struct Giver {
-        int id;  // the quest's, as a target id of its own
+        int id;  // the quest's or the choice giver's, as a target id of its own
         Vector3 position;
         HyperCasualButton* open;
+        bool choice = false;
     };
     std::vector<Giver> givers;
+    // The choices popup when it is open: an answer on its first page to tap, or the outcome page's OK.
+    bool choicesOpen = false;
+    bool outcomeShown = false;
+    HyperCasualButton* choiceAnswer = nullptr;
+    HyperCasualButton* choiceOk = nullptr;
+    // Choice givers on the screen away behind their countdown, and when the countdown they show ends.
+    struct Away {
+        int id;
+        Vector3 position;
+        double seconds;
+    };
+    std::vector<Away> away;
+    // The quest givers on the screen, calling or not.
+    std::vector<std::pair<int, Vector3>> giverSpots;
+    // Where an arrow on the spy points at a giver, while its icons show.
+    std::optional<Vector3> arrow;
+    int arrowTarget = 0;
     // The control a tutorial's mask marks, and what it is: the player taps it before anything else.
     HyperCasualButton* tutorialMark = nullptr;
     std::string tutorialMarkName;
@@ -288,6 +331,7 @@ void GameBot::See(Sight& s) const {
         }
         if (auto* recruit = dynamic_cast<RecruitMissionConfig*>(s.mission)) s.missionKind = recruit->TargetCharacterId;
         if (auto* escort = dynamic_cast<EscortMissionConfig*>(s.mission)) s.missionKind = escort->TargetCharacterId;
+        s.searching = dynamic_cast<AcceptQuestMissionConfig*>(s.mission) != nullptr;
         if (auto* upgrade = dynamic_cast<UpgradeSkillMissionConfig*>(s.mission);
             upgrade && upgrade->UpgradingType != UpgradeSkillMissionConfig::UpgradeType::TimesAny) {
             s.missionUpgrade = upgrade->UpgradeId;
@@ -359,6 +403,7 @@ void GameBot::See(Sight& s) const {
             s.questClose = close->GetGameObject().GetComponentInParent<HyperCasualButton>();
         }
     }
+    SeeChoicesPopup(s);
     if (s.ui && s.ui->HUD() && s.ui->HUD()->IsOpen()) s.upgradesButton = s.ui->HUD()->PlayerUpgradesButton();
     // Any other open popup or window that stops play (an intro, a tutorial's page, a reward): its first button
     // that shows, so that windows still to come are closed too.
@@ -380,7 +425,8 @@ void GameBot::See(Sight& s) const {
         FindPanels();
         for (const engine::Ref<UIPopup>& ref : popups) {
             UIPopup* popup = ref.Get();
-            if (popup && popup->IsOpen() && popup != s.ui->PlayerUpgradesPopup() && popup != s.ui->QuestPopup()) {
+            if (popup && popup->IsOpen() && popup != s.ui->PlayerUpgradesPopup() && popup != s.ui->QuestPopup() &&
+                popup != s.ui->ChoicesPopup()) {
                 firstButton(popup->GetGameObject(), "popup's button");
             }
         }
@@ -410,6 +456,14 @@ void GameBot::See(Sight& s) const {
                 s.carriedByKind[item->Id] += item->Count;
             }
         }
+        // The people an accepted quest needs carry its icon.
+        auto* quests = s.locator->GetService<IQuestsManager>();
+        std::map<CharacterId, bool> questKinds;
+        auto questTarget = [&](CharacterId kind) {
+            auto [it, added] = questKinds.try_emplace(kind, false);
+            if (added && quests) it->second = quests->IsCharacterIsAnyQuestTarget(kind);
+            return it->second;
+        };
         for (const auto& known : KnownCitizens()) {
             Citizen* citizen = known.citizen.Get();
             if (!citizen || !citizen->GetGameObject().ActiveInHierarchy()) continue;
@@ -422,25 +476,29 @@ void GameBot::See(Sight& s) const {
                 continue;
             }
             if (citizen->IsRecruited()) continue;
-            s.people.push_back(
-                {citizen->GetGameObject().GetInstanceID(), at, backpack->IsFits(citizen->Id()), citizen->Id()});
+            s.people.push_back({citizen->GetGameObject().GetInstanceID(), at, backpack->IsFits(citizen->Id()),
+                                citizen->Id(), questTarget(citizen->Id())});
         }
     }
     if (CharacterArrestMaker* arrest = s.spy->ArrestMaker()) s.held = arrest->IsHeld();
     // A giver's mark that shows calls: an exclamation for a quest to accept, a question for a reward.
     for (const auto& known : KnownGivers()) {
         QuestGiverViewQuest* view = known.Get();
-        if (!view || !view->GetGameObject().ActiveInHierarchy() ||
-            view->CurrentMarkVisibility() != QuestGiverView::MarkVisibility::Active ||
+        if (!view || !view->GetGameObject().ActiveInHierarchy()) continue;
+        const Vector3 at = view->GetTransform().Position();
+        if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, injector->ScreenWidth(), injector->ScreenHeight())) continue;
+        // Seen, calling or not: a player remembers where a giver stands.
+        s.giverSpots.push_back({GiverTarget(view->QuestId()), at});
+        if (view->CurrentMarkVisibility() != QuestGiverView::MarkVisibility::Active ||
             view->CurrentCanvasType() != QuestGiverView::CanvasType::Button) {
             continue;
         }
-        const Vector3 at = view->GetTransform().Position();
-        if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, injector->ScreenWidth(), injector->ScreenHeight())) continue;
         QuestGiverInfoBox* box = view->InfoBox();
         HyperCasualButton* open = box ? box->OpenPopupButton() : nullptr;
         s.givers.push_back({GiverTarget(view->QuestId()), at, open && FullyShown(*open) ? open : nullptr});
     }
+    SeeChoiceGivers(s);
+    SeeArrows(s);
     if (Gang* gang = s.spy->Gang()) {
         s.gangMembers = static_cast<int>(gang->Members().size());
         for (const Gang::Member& member : gang->Members()) {
@@ -608,6 +666,7 @@ void GameBot::Track(const Sight& s) {
         changed = true;
     }
     if (TrackMission(s)) changed = true;
+    if (s.spy && frame % 60 == 0) visits[Cell(s.spyPosition)] = gameTime;
     if (s.spy && s.backpackWeight != lastBackpackWeight) {
         lastBackpackWeight = s.backpackWeight;
         changed = true;
@@ -655,8 +714,6 @@ double GameBot::MissionBudget(const std::string& kind) {
         {"RecruitMission", 600},         {"EscortMission", 600},         {"UpgradeSkillMission", 900},
         {"GetExperienceMission", 1500},  {"AcceptQuestMission", 600},    {"QuestProgressMission", 1200},
         {"CollectQuestRewardMission", 600}, {"AcceptChoiceMission", 900}};
-    // The bot does not answer choice givers yet: their missions wait for it without a limit.
-    if (kind == "AcceptChoiceMission") return std::numeric_limits<double>::infinity();
     const auto it = budgets.find(kind);
     return it != budgets.end() ? it->second : 1200;
 }
@@ -780,13 +837,17 @@ void GameBot::Plan(const Sight& s) {
             case TapEffect::Gone: confirmed = id(s.button) != tapButton && id(s.camouflage) != tapButton &&
                                               id(s.tutorialButton) != tapButton &&
                                               id(s.upgradesClose) != tapButton && id(s.questClaim) != tapButton &&
+                                              id(s.choiceOk) != tapButton &&
                                               (!s.questOpen || id(s.questClose) != tapButton); break;
             case TapEffect::Opens: confirmed = s.upgradesOpen; break;
             case TapEffect::OpensQuest: confirmed = s.questOpen; break;
+            case TapEffect::OpensChoices: confirmed = s.choicesOpen; break;
+            case TapEffect::OpensOutcome: confirmed = s.outcomeShown; break;
             case TapEffect::Spends: confirmed = balance < tapBalance; break;
         }
         if (confirmed) {
             Decide(Goal::CloseWindow, 0, "tap confirmed", {{"button", tapName}});
+            if (tapName == ChoiceOkName) ++choicesAnswered;
             if (tapEffect == TapEffect::Spends) purchases.push_back({{"upgrade", tapName}, {"gameTime", gameTime}});
             tapTime = -1;
             tapTries = 0;
@@ -829,6 +890,10 @@ void GameBot::Plan(const Sight& s) {
         }
         return;
     }
+    if (s.choicesOpen) {
+        AnswerChoice(s);
+        return;
+    }
     if (s.button) {
         TapButton(*s.button, s.buttonName);
         return;
@@ -854,19 +919,20 @@ void GameBot::Plan(const Sight& s) {
             return;
         }
     }
-    auto skipped = [&](int id) {
-        auto it = skippedUntil.find(id);
-        return it != skippedUntil.end() && it->second > gameTime;
-    };
     // A quest giver that calls: to its side, then its info box's open button.
     const Sight::Giver* giver = nullptr;
     for (const auto& g : s.givers) {
-        if (skipped(g.id)) continue;
+        if (Skipped(g.id)) continue;
         if (!giver || FlatDistance(g.position, s.spyPosition) < FlatDistance(giver->position, s.spyPosition)) giver = &g;
     }
     if (giver) {
         explorePoint.reset();
-        if (giver->open && TapButton(*giver->open, "quest giver's open button", TapEffect::OpensQuest)) {
+        if (giver->choice && giver->open &&
+            TapButton(*giver->open, "choice giver's open button", TapEffect::OpensChoices)) {
+            return;
+        }
+        if (!giver->choice && giver->open &&
+            TapButton(*giver->open, "quest giver's open button", TapEffect::OpensQuest)) {
             takenQuests[giver->id] = {giver->position, gameTime};
             questGiver = giver->id;
             return;
@@ -891,7 +957,7 @@ void GameBot::Plan(const Sight& s) {
     for (auto& [id, taken] : takenQuests) {
         const bool onTheWay = goal == Goal::Quest && goalTarget == id;
         if (!onTheWay && (!s.backpackEmpty || gameTime - taken.visitedAt < QuestRevisitTime)) continue;
-        if (skipped(id)) continue;
+        if (Skipped(id)) continue;
         if (FlatDistance(taken.position, s.spyPosition) <= GiverStandDistance * 2) {
             taken.visitedAt = gameTime;
             continue;
@@ -900,15 +966,23 @@ void GameBot::Plan(const Sight& s) {
         WalkTo(s, taken.position, Goal::Quest, id);
         return;
     }
+    if (GoToGiverAway(s)) return;
     // The nearest person that fits, of the kind the mission asks for when one is in sight.
     const Sight::Person* nearest = nullptr;
     if (!s.backpackFull) {
-        auto wanted = [&](const Sight::Person& p) { return s.missionKind && p.kind == *s.missionKind; };
+        // What the mission asks for first, then what a quest needs.
+        auto wanted = [&](const Sight::Person& p) {
+            return s.missionKind && p.kind == *s.missionKind ? 2 : p.questTarget ? 1 : 0;
+        };
         for (const auto& person : s.people) {
-            if (!person.fits || skipped(person.id)) continue;
+            if (!person.fits || Skipped(person.id)) continue;
+            // Looking for a giver, the bot takes only people on its way.
+            if (s.searching && !wanted(person) && FlatDistance(person.position, s.spyPosition) > SearchRecruitReach) {
+                continue;
+            }
             const bool closer = !nearest || FlatDistance(person.position, s.spyPosition) <
                                                 FlatDistance(nearest->position, s.spyPosition);
-            if (!nearest || (wanted(person) && !wanted(*nearest)) || (wanted(person) == wanted(*nearest) && closer)) {
+            if (!nearest || wanted(person) > wanted(*nearest) || (wanted(person) == wanted(*nearest) && closer)) {
                 nearest = &person;
             }
         }
@@ -916,7 +990,7 @@ void GameBot::Plan(const Sight& s) {
     // A person that slips out of the view for a moment is still walked to: the stuck detection, not the view,
     // decides when to give up on one.
     if (!nearest && !s.backpackFull && goal == Goal::Recruit && gameTime - personSeenAt < PersonMemory &&
-        !skipped(goalTarget)) {
+        !Skipped(goalTarget)) {
         WalkTo(s, personAt, Goal::Recruit, goalTarget);
         return;
     }
@@ -933,7 +1007,7 @@ void GameBot::Plan(const Sight& s) {
         }
         return;
     }
-    if (!s.backpackEmpty && s.base) {
+    if (!s.backpackEmpty && s.base && (!s.searching || s.backpackFull)) {
         explorePoint.reset();
         if (FlatDistance(*s.base, s.spyPosition) <= BaseStandDistance) {
             Stand(Goal::Deliver, -1);
@@ -943,9 +1017,9 @@ void GameBot::Plan(const Sight& s) {
         return;
     }
     // Nothing in sight: look around.
-    if (!explorePoint || FlatDistance(*explorePoint, s.spyPosition) < 1.5f || skipped(-2)) {
+    if (!explorePoint || FlatDistance(*explorePoint, s.spyPosition) < 1.5f || Skipped(-2)) {
         skippedUntil.erase(-2);
-        explorePoint = ExplorePoint(s.spyPosition);
+        explorePoint = s.searching ? SearchPoint(s.spyPosition) : ExplorePoint(s.spyPosition);
     }
     if (explorePoint) WalkTo(s, *explorePoint, Goal::Explore, -2);
 }
@@ -991,7 +1065,7 @@ bool GameBot::TapButton(HyperCasualButton& button, const char* name, TapEffect e
     }
     // Something else over it (a scrolled-away row under its panel, another giver's box in front): a player
     // would not tap it there.
-    if (!hitsButton && (effect == TapEffect::Spends || effect == TapEffect::OpensQuest)) return false;
+    if (!hitsButton && effect != TapEffect::Gone && effect != TapEffect::Opens) return false;
     // A tutorial's mask over it: a player waits until the tutorial marks the button (or lets the screen go).
     if (!hitsButton && underTutorialMask) return false;
     nlohmann::json details = {{"button", name}, {"at", {at.x, at.y}}, {"hit", hitName},
@@ -1222,6 +1296,7 @@ nlohmann::json GameBot::Report() const {
             {"lives", lives},
             {"regionsCaptured", regionsCaptured},
             {"missionsCompleted", missionsCompleted},
+            {"choicesAnswered", choicesAnswered},
             {"mission", missionId.empty() ? nlohmann::json(nullptr) : nlohmann::json(missionId)},
             {"currencies", currencyTimeline},
             {"pathQueries", pathQueries},
@@ -1229,4 +1304,180 @@ nlohmann::json GameBot::Report() const {
             {"frameTime", frameTime},
             {"realSeconds", total},
             {"peakMemoryKiB", usage.ru_maxrss}};
+}
+
+const std::vector<engine::Ref<ChoiceGiverSpawner>>& GameBot::KnownChoiceGivers() const {
+    if (frame - choiceGiversFoundAt >= CitizenSearchInterval || frame < choiceGiversFoundAt) {
+        choiceGiversFoundAt = frame;
+        choiceGivers.clear();
+        for (ChoiceGiverSpawner* giver : engine::GameObject::FindObjectsOfType<ChoiceGiverSpawner>()) {
+            choiceGivers.emplace_back(giver);
+        }
+    }
+    return choiceGivers;
+}
+
+const std::vector<engine::Ref<Indicator>>& GameBot::KnownArrows(Spy& spy) const {
+    if (frame - arrowsFoundAt >= CitizenSearchInterval || frame < arrowsFoundAt) {
+        arrowsFoundAt = frame;
+        arrows.clear();
+        for (Indicator* arrow : spy.GetGameObject().GetComponentsInChildren<Indicator>()) arrows.emplace_back(arrow);
+    }
+    return arrows;
+}
+
+void GameBot::SeeChoicesPopup(Sight& s) const {
+    ChoicesPopup* popup = s.ui ? s.ui->ChoicesPopup() : nullptr;
+    if (!popup || !popup->IsOpen()) return;
+    s.choicesOpen = true;
+    ChoicesOutcomeGroup* outcome = popup->OutcomeGroup();
+    s.outcomeShown = outcome && outcome->GetGameObject().ActiveInHierarchy();
+    if (s.outcomeShown) {
+        if (HyperCasualButton* ok = outcome->OkButton(); ok && FullyShown(*ok)) s.choiceOk = ok;
+        return;
+    }
+    // The first answer open to a tap: the rows below the list's fold are swiped into view first.
+    for (const auto& item : popup->Items()) {
+        HyperCasualButton* button = item ? item->Button() : nullptr;
+        if (button && FullyShown(*button)) {
+            s.choiceAnswer = button;
+            return;
+        }
+    }
+}
+
+void GameBot::SeeChoiceGivers(Sight& s) const {
+    const int width = injector->ScreenWidth(), height = injector->ScreenHeight();
+    for (const auto& known : KnownChoiceGivers()) {
+        ChoiceGiverSpawner* spawner = known.Get();
+        if (!spawner) continue;
+        const Vector3 at = spawner->GetTransform().Position();
+        if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, width, height)) continue;
+        const int id = ChoiceGiverTarget(spawner->Id());
+        // Away: the countdown above its place shows when it is back.
+        if (spawner->IsTimerActive()) {
+            if (auto* timer = spawner->GetComponent<TimerRealtime>()) {
+                s.away.push_back({id, at, timer->CurrentRemainingTimeSeconds()});
+            }
+            continue;
+        }
+        QuestGiverViewChoices* view = spawner->GetQuestGiverViewChoices();
+        if (!view || !view->GetGameObject().ActiveInHierarchy() ||
+            view->CurrentMarkVisibility() != QuestGiverView::MarkVisibility::Active ||
+            view->CurrentCanvasType() != QuestGiverView::CanvasType::Button) {
+            continue;
+        }
+        QuestGiverInfoBox* box = view->InfoBox();
+        HyperCasualButton* open = box ? box->OpenPopupButton() : nullptr;
+        s.givers.push_back({id, at, open && FullyShown(*open) ? open : nullptr, true});
+    }
+}
+
+void GameBot::SeeArrows(Sight& s) const {
+    // An arrow to a giver, while its icons show: a choice giver a mission sends the spy to, or a quest's.
+    for (const auto& known : KnownArrows(*s.spy)) {
+        Indicator* arrow = known.Get();
+        if (!arrow || !arrow->Target() || !arrow->GetGameObject().ActiveInHierarchy() || !arrow->Icons() ||
+            !arrow->Icons()->IsShown()) {
+            continue;
+        }
+        int target = 0;
+        if (auto* choice = dynamic_cast<IndicatorToChoice*>(arrow); choice && choice->Spawner()) {
+            target = ChoiceGiverTarget(choice->Spawner()->Id());
+        } else if (auto* quest = dynamic_cast<IndicatorToQuest*>(arrow); quest && quest->GetQuest()) {
+            target = GiverTarget(quest->GetQuest()->Config().Id);
+        } else {
+            continue;
+        }
+        s.arrow = arrow->Target()->Position();
+        s.arrowTarget = target;
+        return;
+    }
+}
+
+void GameBot::AnswerChoice(const Sight& s) {
+    if (s.choiceOk) {
+        TapButton(*s.choiceOk, ChoiceOkName);
+        return;
+    }
+    // The popup animates in, or the outcome page does: the bot waits.
+    if (s.choiceAnswer && !TapButton(*s.choiceAnswer, ChoiceAnswerName, TapEffect::OpensOutcome, s.currencies)) {
+        ScrollTo(*s.choiceAnswer, ChoiceAnswerName);
+    }
+}
+
+bool GameBot::GoToGiverAway(const Sight& s) {
+    for (const auto& away : s.away) awayGivers[away.id] = {away.position, gameTime + away.seconds};
+    // A giver in sight again: the bot has seen it back (or still away, its countdown renewed above).
+    for (const auto& giver : s.givers) awayGivers.erase(giver.id);
+    if (s.arrow && !Skipped(s.arrowTarget)) {
+        explorePoint.reset();
+        WalkTo(s, *s.arrow, Goal::Quest, s.arrowTarget);
+        return true;
+    }
+    // Looking for a giver: first by the givers seen before the mission began.
+    for (const auto& [id, at] : s.giverSpots) giverSpots[id] = {at, gameTime};
+    if (s.searching && !s.backpackFull) {
+        const std::pair<const int, GiverSpot>* spot = nullptr;
+        for (const auto& entry : giverSpots) {
+            if (entry.second.seenAt >= missionSince || Skipped(entry.first)) continue;
+            if (!spot || FlatDistance(entry.second.position, s.spyPosition) <
+                             FlatDistance(spot->second.position, s.spyPosition)) {
+                spot = &entry;
+            }
+        }
+        if (spot && FlatDistance(spot->second.position, s.spyPosition) <= GiverStandDistance * 2) {
+            // Been there and looked: not the giver the mission asks for.
+            giverSpots[spot->first].seenAt = gameTime;
+        } else if (spot) {
+            explorePoint.reset();
+            WalkTo(s, spot->second.position, Goal::Quest, spot->first);
+            return true;
+        }
+    }
+    if (!s.backpackEmpty) return false;
+    for (auto it = awayGivers.begin(); it != awayGivers.end(); ++it) {
+        const bool onTheWay = goal == Goal::Quest && goalTarget == it->first;
+        if ((!onTheWay && gameTime < it->second.backAt) || Skipped(it->first)) continue;
+        // Come by and not calling: whatever it was, the bot stops waiting for it.
+        if (FlatDistance(it->second.position, s.spyPosition) <= GiverStandDistance * 2) {
+            awayGivers.erase(it);
+            return false;
+        }
+        explorePoint.reset();
+        WalkTo(s, it->second.position, Goal::Quest, it->first);
+        return true;
+    }
+    return false;
+}
+
+bool GameBot::Skipped(int id) const {
+    const auto it = skippedUntil.find(id);
+    return it != skippedUntil.end() && it->second > gameTime;
+}
+
+std::pair<int, int> GameBot::Cell(Vector3 at) {
+    return {static_cast<int>(std::floor(at.x / SearchCell)), static_cast<int>(std::floor(at.z / SearchCell))};
+}
+
+std::optional<Vector3> GameBot::SearchPoint(Vector3 from) {
+    // Of eight points around, on the navigation mesh, the one in the cell the spy was in longest ago (or never).
+    const float start = std::uniform_real_distribution<float>(0.0f, 6.2831853f)(random);
+    std::optional<Vector3> best;
+    double bestVisit = 0;
+    for (int i = 0; i < 8; ++i) {
+        const float a = start + i * 0.7853982f;
+        engine::NavMeshHit hit;
+        ++pathQueries;
+        if (!engine::NavMesh::Get().SamplePosition(from + Vector3(std::cos(a), 0, std::sin(a)) * SearchStep, hit, 4.0f)) {
+            continue;
+        }
+        const auto cell = visits.find(Cell(hit.position));
+        const double visit = cell == visits.end() ? -1e9 : cell->second;
+        if (!best || visit < bestVisit) {
+            best = hit.position;
+            bestVisit = visit;
+        }
+    }
+    return best ? best : ExplorePoint(from);
 }

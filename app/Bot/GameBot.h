@@ -24,7 +24,9 @@ namespace engine {
 class InputInjector;
 class Camera;
 }  // namespace engine
+class ChoiceGiverSpawner;
 class Citizen;
+class Indicator;
 class QuestGiverViewQuest;
 class UIPopup;
 class UIWindow;
@@ -93,6 +95,18 @@ private:
     // The quest givers' views of the scene, searched as seldom as the people.
     const std::vector<engine::Ref<QuestGiverViewQuest>>& KnownGivers() const;
     void FindPanels() const;
+    // The choice givers and the arrows on the spy, searched as seldom as the people.
+    const std::vector<engine::Ref<ChoiceGiverSpawner>>& KnownChoiceGivers() const;
+    const std::vector<engine::Ref<Indicator>>& KnownArrows(Spy& spy) const;
+    // The choices popup's answer or OK, the choice givers on the screen and the arrows to givers off it.
+    void SeeChoicesPopup(Sight& sight) const;
+    void SeeChoiceGivers(Sight& sight) const;
+    void SeeArrows(Sight& sight) const;
+    // Answers the open choices popup: an answer, then the outcome page's OK.
+    void AnswerChoice(const Sight& sight);
+    // With the backpack empty, back to a giver whose countdown is over, or along an arrow to a giver; true
+    // when it walks.
+    bool GoToGiverAway(const Sight& sight);
     void CheckInvariants(const Sight& sight);
     // What explains the change of the currencies since the last frame, as the player saw it: a delivery, a
     // purchase or a window's reward; empty when nothing does.
@@ -105,7 +119,7 @@ private:
     void Plan(const Sight& sight);
     // What confirms a tap: the button no longer offered (its window closed), the upgrades popup open, or the
     // balances lower than at the tap (a purchase).
-    enum class TapEffect { Gone, Opens, Spends, OpensQuest };
+    enum class TapEffect { Gone, Opens, Spends, OpensQuest, OpensChoices, OpensOutcome };
     // False when the button cannot be tapped yet (hidden, animating in, not interactable).
     bool TapButton(HyperCasualButton& button, const char* name, TapEffect effect = TapEffect::Gone,
                    const std::vector<std::uint64_t>& balances = {});
@@ -123,6 +137,11 @@ private:
     void Fail(const std::string& reason);
     void Decide(Goal goal, int targetId, const std::string& action, nlohmann::json details = {});
     std::optional<engine::Vector3> ExplorePoint(engine::Vector3 from);
+    // Where to look for what the mission asks for: into the parts of the city the spy saw longest ago.
+    std::optional<engine::Vector3> SearchPoint(engine::Vector3 from);
+    static std::pair<int, int> Cell(engine::Vector3 at);
+    // A target given up on for a while.
+    bool Skipped(int id) const;
     void Track(const Sight& sight);
     void CheckRestart(const Sight& sight);
     void WriteScript() const;
@@ -233,6 +252,24 @@ private:
     };
     std::map<int, TakenQuest> takenQuests;
     int questGiver = 0;  // the giver whose info box the bot last opened
+    // Choice givers seen away behind their countdown: where they stand and when the countdown they showed ends.
+    struct AwayGiver {
+        engine::Vector3 position;
+        double backAt;
+    };
+    std::map<int, AwayGiver> awayGivers;
+    mutable std::vector<engine::Ref<ChoiceGiverSpawner>> choiceGivers;
+    mutable int choiceGiversFoundAt = -1000;
+    mutable std::vector<engine::Ref<Indicator>> arrows;
+    mutable int arrowsFoundAt = -1000;
+    int choicesAnswered = 0;
+    std::map<std::pair<int, int>, double> visits;  // the game time the spy was last in each cell of the city
+    // Quest givers seen, and when last.
+    struct GiverSpot {
+        engine::Vector3 position;
+        double seenAt;
+    };
+    std::map<int, GiverSpot> giverSpots;
     double giverStandSince = 0;
     nlohmann::json currencyTimeline = nlohmann::json::array();
     std::vector<double> frameSeconds;

@@ -1,6 +1,7 @@
 // The bot plays the program as a user would: through input alone, on a fresh data directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -118,7 +119,8 @@ TEST(BotRun, TheBotRecruitsDeliversBuysAndRestartsAndItsInputReplaysEachLifeWith
     // Every change of the balances has its reason (an unexplained one fails the run).
     for (const auto& point : bot["currencies"]) {
         const std::string reason = point["reason"];
-        EXPECT_TRUE(reason == "delivery" || reason == "purchase" || reason.starts_with("reward from the quest popup"))
+        EXPECT_TRUE(reason == "delivery" || reason == "purchase" || reason.starts_with("reward from the quest popup") ||
+                    reason == "reward from the choices popup's OK")
             << point.dump();
     }
     EXPECT_LE(bot["pathQueries"].get<double>(), 4 * 80.0) << "at most four path queries a second";
@@ -198,6 +200,16 @@ TEST(BotRun, FromAFreshSaveTheBotCapturesTheFirstRegionsWithinTheirGameTime) {
     int claimed = 0;
     for (const auto& point : bot["currencies"]) claimed += point["reason"] == "reward from the quest popup's claim";
     EXPECT_GE(claimed, 1) << bot["currencies"].dump(1);
+    // The first choice giver answered, its outcome paid, and the chain on past it.
+    std::vector<std::string> missions;
+    for (const auto& mission : bot["missionsCompleted"]) missions.push_back(mission["mission"]);
+    const auto choice = std::find(missions.begin(), missions.end(), "Choice1Accept");
+    ASSERT_NE(choice, missions.end()) << bot["missionsCompleted"].dump(1);
+    EXPECT_NE(choice + 1, missions.end()) << "a mission after the choice: " << bot["missionsCompleted"].dump(1);
+    int answered = 0;
+    for (const auto& point : bot["currencies"]) answered += point["reason"] == "reward from the choices popup's OK";
+    EXPECT_GE(answered, 1) << bot["currencies"].dump(1);
+    EXPECT_GT(summary["choices"]["giversSecondsLeft"]["1"].get<double>(), 0) << "the answered giver is away";
     // One restart in each region, each reading back what it wrote.
     EXPECT_EQ(bot["restarts"], regions.size());
     std::ifstream decisions(data / "bot-decisions.jsonl");
@@ -259,11 +271,12 @@ TEST(BotRun, TheBotPressesTheJoystickWhereTheRayCastFindsTheScene) {
 }
 
 TEST(BotRun, WithNothingToDoTheWatchdogEndsTheRunWithAReport) {
-    // In a city without people exploring earns nothing, and the watchdog fails the run.
+    // In a city without people exploring earns nothing (a choice giver met on the way pays once), and the watchdog
+    // fails the run.
     TemporaryFolder folder;
     const std::filesystem::path content = ContentWithoutPeople(folder);
     const std::filesystem::path data = folder / "data";
-    ProcessResult run = Spycity("--headless --bot --max-minutes 6 --seed 1 --content " + content.string() +
+    ProcessResult run = Spycity("--headless --bot --max-minutes 12 --seed 1 --content " + content.string() +
                                 " --data-dir " + data.string() + " --summary " + (data / "s.json").string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("no currency, mission or backpack change in 300 game seconds"), std::string::npos) << run.output;

@@ -114,17 +114,29 @@ static void FrameOfTweensInSequences(benchmark::State& state) {
 }
 BENCHMARK(FrameOfTweensInSequences)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Making a tween and killing it by id, as views do before each new animation.
+// Making a tween and killing it by id, as views do before each new animation, beside as many other tweens
+// running without end as the argument says: the kill reads only the tweens of its id.
 static void MakeAndKillTween(benchmark::State& state) {
     engine::World::Reset();
+    std::vector<float> values(static_cast<std::size_t>(state.range(0)));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        float* v = &values[i];
+        engine::Tweens::To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f, 1.0f)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetId(static_cast<int>(i));
+    }
     engine::Transform& t = engine::GameObject::Create("view")->GetTransform();
     engine::World& world = engine::World::Get();
     int frame = 0;
     for (auto _ : state) {
         engine::Tweens::Kill(&t);
         engine::Tweens::DoScale(t, 1.2f, 0.2f).SetId(&t);
-        if (++frame % 100 == 0) world.Frame(1.0f / 60);
+        if (++frame % 100 == 0) {
+            state.PauseTiming();  // the others' step is not the kill's
+            world.Frame(1.0f / 60);
+            state.ResumeTiming();
+        }
     }
     engine::World::Reset();
 }
-BENCHMARK(MakeAndKillTween)->Unit(benchmark::kNanosecond);
+BENCHMARK(MakeAndKillTween)->Arg(0)->Arg(TweenCount)->Unit(benchmark::kNanosecond);

@@ -68,11 +68,12 @@ protected:
 
 public:
     // --- settings and state read only when starting, building, looking up or reporting ---
-    TweenId id;
     bool relative = false;
     Callback onStart, onStepComplete, onComplete;
     std::uint32_t slot = 0;
     std::uint64_t serial = 0;
+    // Set through the manager, which finds the running tweens by id.
+    const TweenId& Id() const { return id; }
 
     void SetTarget(const Object* target);
     bool HasTarget(const ObjectLife* life) const { return targetLife.get() == life && life; }
@@ -177,6 +178,11 @@ private:
     float EaseByCurve(double timeInLoop) const;
     void GotoInstant(bool silent);
     void Complete(bool silent);
+
+    friend class TweenManager;
+    TweenId id;
+    static constexpr std::uint32_t NotIndexed = ~std::uint32_t{0};
+    std::uint32_t idIndex = NotIndexed;  // the tween's place among the manager's running tweens of its id
 
     inline static std::uint64_t departures = 0;
 };

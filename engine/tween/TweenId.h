@@ -2,7 +2,9 @@
 // What a tween is known by: an integer, a text or an object. Kinds never match each other, so the integer 7
 // and an object whose instance id is 7 are different ids. An engine object is known by its instance id (never
 // reused); any other object by its address.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -49,6 +51,11 @@ public:
 
     friend bool operator==(const TweenId& a, const TweenId& b) {
         return a.kind == b.kind && a.number == b.number && a.text == b.text;
+    }
+    std::size_t Hash() const {
+        const std::size_t value =
+            kind == Kind::Text ? std::hash<std::string>{}(text) : std::hash<std::int64_t>{}(number);
+        return value * 31 + static_cast<std::size_t>(kind);
     }
 
 private:

@@ -40,6 +40,42 @@ TweenCore* TweenManager::Find(std::uint32_t slot, std::uint64_t serial) const {
     return core && !core->killed ? core : nullptr;
 }
 
+void TweenManager::SetId(TweenCore& core, const TweenId& id) {
+    Unindex(core);
+    core.id = id;
+    // A tween in a sequence or ended is never killed or found by its id again.
+    if (!id.IsSet() || core.killed || core.parent) return;
+    auto found = byId.find(id);
+    if (found == byId.end()) {
+        if (spareList) {
+            spareList.key() = id;
+            found = byId.insert(std::move(spareList)).position;
+        } else {
+            found = byId.emplace(id, std::vector<TweenCore*>()).first;
+        }
+    }
+    std::vector<TweenCore*>& list = found->second;
+    core.idIndex = static_cast<std::uint32_t>(list.size());
+    list.push_back(&core);
+}
+
+void TweenManager::Unindex(TweenCore& core) {
+    if (core.idIndex == TweenCore::NotIndexed) return;
+    auto found = byId.find(core.id);
+    std::vector<TweenCore*>& list = found->second;
+    TweenCore* last = list.back();
+    list[core.idIndex] = last;
+    last->idIndex = core.idIndex;
+    list.pop_back();
+    core.idIndex = TweenCore::NotIndexed;
+    if (list.empty()) Drop(found);
+}
+
+void TweenManager::Drop(IdLists::iterator list) {
+    spareList = byId.extract(list);
+    spareList.mapped().clear();
+}
+
 template <class Match>
 int TweenManager::KillWhere(Match&& match) {
     int count = 0;
@@ -50,15 +86,27 @@ int TweenManager::KillWhere(Match&& match) {
         core->MarkKilled();
         ++count;
     }
-    // Outside a step the list is sorted out at once, so the next kill does not read again every tween ended
-    // since the last frame; inside one the step's loop holds places in the list. Nothing is freed here.
+    // Outside a step the list is sorted out at once, so the next kill by target does not read again every
+    // tween ended since the last frame (a kill by id reads only its id's list); inside one the step's loop
+    // holds places in the list. Nothing is freed here.
     if (!updating && TweenCore::Departures() != departuresSorted) SortOut();
     return count;
 }
 
 int TweenManager::KillById(const TweenId& id) {
     if (!id.IsSet()) return 0;
-    return KillWhere([&](const TweenCore& core) { return core.id == id; });
+    auto found = byId.find(id);
+    if (found == byId.end()) return 0;
+    // Ending a tween runs no game code, so nothing lists a tween under the id while the list is read.
+    int count = 0;
+    for (TweenCore* core : found->second) {
+        core->idIndex = TweenCore::NotIndexed;
+        if (core->killed || core->parent) continue;
+        core->MarkKilled();
+        ++count;
+    }
+    Drop(found);
+    return count;
 }
 
 int TweenManager::KillByTarget(const Object* target) {
@@ -72,9 +120,10 @@ int TweenManager::KillAll() {
 }
 
 bool TweenManager::IsTweening(const TweenId& id, bool onlyPlaying) const {
-    if (!id.IsSet()) return false;
-    return std::any_of(running.begin(), running.end(), [&](const TweenCore* core) {
-        return !core->killed && !core->parent && core->id == id && (!onlyPlaying || core->playing);
+    auto found = byId.find(id);
+    if (found == byId.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(), [&](const TweenCore* core) {
+        return !core->killed && !core->parent && (!onlyPlaying || core->playing);
     });
 }
 
@@ -127,6 +176,7 @@ void TweenManager::Free(TweenCore& core) {
             if (item.tween) Free(*item.tween);
         }
     }
+    Unindex(core);
     const std::uint32_t slot = core.slot;
     slots[slot].serial = 0;
     slots[slot].core.reset();

@@ -3,9 +3,12 @@
 // the scaled frame time (or the unscaled one when it ignores the time scale), in the order they were made; a
 // sequence steps the tweens it holds. Ended tweens are freed after the step, never while game code they called
 // is running, so a callback may kill its own tween. Handles find tweens by slot and serial and read a freed or
-// reused slot as ended.
+// reused slot as ended. Top-level tweens are also listed by id, so that a kill or a question by id reads only
+// the tweens of that id.
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,6 +31,7 @@ public:
 
     // The tween a handle names, or none once it ended.
     TweenCore* Find(std::uint32_t slot, std::uint64_t serial) const;
+    void SetId(TweenCore& core, const TweenId& id);
 
     // Each ends the matching top-level tweens and sequences, without completing them and without callbacks,
     // and returns how many it ended.
@@ -47,7 +51,14 @@ private:
         std::uint64_t serial = 0;
     };
 
+    struct IdHash {
+        std::size_t operator()(const TweenId& id) const { return id.Hash(); }
+    };
+    using IdLists = std::unordered_map<TweenId, std::vector<TweenCore*>, IdHash>;
+
     void Register(std::unique_ptr<TweenCore> core);
+    void Unindex(TweenCore& core);
+    void Drop(IdLists::iterator list);
     template <class Match>
     int KillWhere(Match&& match);
     void FreeEnded();
@@ -59,6 +70,10 @@ private:
     std::vector<std::uint32_t> freeSlots;
     std::vector<TweenCore*> running;  // top-level tweens in the order they were made
     std::vector<TweenCore*> ended;  // sorted out of the running list, freed after the next step
+    // The tweens of each id that were top-level and running when listed: a kill by id drops its whole list,
+    // freeing drops one tween. The order within a list is none.
+    IdLists byId;
+    IdLists::node_type spareList;  // the last list dropped, kept so that the next new id allocates nothing
     std::uint64_t departuresSorted = 0;  // TweenCore::Departures() when the running list was last sorted out
     bool updating = false;
 };

@@ -79,7 +79,7 @@ Self TweenSettings<Self>::SetUpdate(bool ignoreTimeScale) const {
 
 template <class Self>
 Self TweenSettings<Self>::SetId(const TweenId& id) const {
-    if (TweenCore* core = Core()) core->id = id;
+    if (TweenCore* core = Core()) World::Get().FindModule<TweenManager>()->SetId(*core, id);
     return Me();
 }
 
@@ -178,7 +178,7 @@ int TweenSettings<Self>::CompletedLoops() const {
 template <class Self>
 TweenId TweenSettings<Self>::Id() const {
     TweenCore* core = Core();
-    return core ? core->id : TweenId();
+    return core ? core->Id() : TweenId();
 }
 
 template class TweenSettings<Tween>;

@@ -13,7 +13,6 @@ void ObjectShower::Show(float duration) {
     Prepare(true);
     if (showAlwaysFromZero) GetTransform().SetLocalScale(engine::Vector3::Zero);
     GetGameObject().SetActive(true);
-    KillTweens();
     engine::Tweens::NewSequence()
         .SetId(tweenId)
         .Append(engine::Tweens::DoScale(GetTransform(), initialScale * 1.2f, duration))

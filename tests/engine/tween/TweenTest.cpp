@@ -310,6 +310,70 @@ TEST_F(TweenTest, RemakingTweensByIdBetweenFramesLeavesOnlyTheLastOnesRunning) {
     EXPECT_FALSE(pops.front().IsActive());
 }
 
+TEST_F(TweenTest, AKillByIdFindsEveryRunningTweenOfTheIdWhateverEndedBefore) {
+    // Twenty tweens under one id, ending one after another and some killed by handle or by another id: the
+    // id's list must lose each as it ends, in any order, and keep the rest.
+    std::vector<float> values(20, 0.0f);
+    std::vector<Tween> tweens;
+    for (int i = 0; i < 20; ++i) {
+        float* v = &values[i];
+        tweens.push_back(Tweens::To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f,
+                                           Step * static_cast<float>(1 + i % 5))
+                             .SetId("crowd"));
+    }
+    tweens[7].Kill();
+    tweens[12].SetId("moved");
+    Frames(2, Step);  // those of one and two steps complete and are freed
+    EXPECT_EQ(Tweens::Kill("moved"), 1);
+    tweens[19].Kill();
+    EXPECT_TRUE(Tweens::IsTweening("crowd"));
+    // Of the twelve of three to five steps, 7, 12 and 19 went.
+    EXPECT_EQ(Tweens::Kill("crowd"), 9);
+    EXPECT_FALSE(Tweens::IsTweening("crowd"));
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    Frames(1, Step);
+    EXPECT_EQ(Tweens::Kill("crowd"), 0);
+
+    // The id again, on new tweens in the slots the old ones freed.
+    Tween again = Linear(1, 1).SetId("crowd");
+    EXPECT_EQ(Tweens::Kill("crowd"), 1);
+    Tween next = Linear(1, 1).SetId("crowd");
+    EXPECT_TRUE(next.IsActive());
+    EXPECT_FALSE(again.IsActive());
+    EXPECT_TRUE(Tweens::IsTweening("crowd"));
+    // A tween added to a sequence is the sequence's: its own id no longer ends it.
+    Tweens::NewSequence().SetId("holder").Append(next);
+    EXPECT_FALSE(Tweens::IsTweening("crowd"));
+    EXPECT_EQ(Tweens::Kill("crowd"), 0);
+    EXPECT_EQ(Tweens::Kill("holder"), 1);
+    EXPECT_FALSE(next.IsActive());
+}
+
+TEST_F(TweenTest, AKillByIdFromACallbackInTheStepEndsTheTweensOfTheIdBeforeAndAfterIt) {
+    // The second of three tweens under one id kills the id on its first step and starts another under it,
+    // which waits for the next frame.
+    float first = 0, third = 0;
+    Tween a = Tweens::To<float>([&] { return first; }, [&](const float& v) { first = v; }, 1.0f, 1.0f).SetId(5);
+    Tween b = Linear(1, 1).SetId(5);
+    Tween c = Tweens::To<float>([&] { return third; }, [&](const float& v) { third = v; }, 1.0f, 1.0f).SetId(5);
+    Tween started;
+    b.OnUpdate([&] {
+        if (started.IsActive()) return;
+        EXPECT_EQ(Tweens::Kill(5), 3);
+        started = Linear(2, 1).SetId(5);
+    });
+    Frames(1, Step);
+    EXPECT_FALSE(a.IsActive());
+    EXPECT_FALSE(b.IsActive());
+    EXPECT_FALSE(c.IsActive());
+    EXPECT_GT(first, 0.0f) << "it stepped before the kill";
+    EXPECT_EQ(third, 0.0f) << "killed before its step";
+    EXPECT_TRUE(started.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+    EXPECT_EQ(Tweens::Kill(5), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 TEST_F(TweenTest, DelayedCallsAndFloats) {
     int calls = 0;
     Tweens::DelayedCall(0.5f, [&] { ++calls; });

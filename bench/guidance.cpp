@@ -8,18 +8,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Catalogue.h"
+#include "bench/support/SavedGameBoot.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/data/DocumentLoader.h"
-#include "engine/time/Clock.h"
 #include "game/AssetsHyperCasualTemplate/Timer/Scripts/TimerRealtime.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewMask.h"
 #include "game/AssetsHyperCasualTemplate/Tutorials/Scripts/TutorialViewTap.h"
@@ -28,8 +25,6 @@
 #include "game/GameScripts/Indicators/Indicator.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
-#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
-#include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/IndicatorsProvider/IIndicatorsProvider.h"
 #include "game/GameScripts/Services/TutorialManager/ITutorialsManager.h"
@@ -58,12 +53,6 @@ nlohmann::json TimersDocument() {
     return {{"objects", {{{"name", "Timers"}, {"components", timers}, {"children", children}}}}};
 }
 
-bool InThePlayState() {
-    ServicesLocator* locator = ServicesLocator::Instance();
-    auto* machine = locator ? locator->GetService<GameStateMachine>() : nullptr;
-    return machine && dynamic_cast<LevelLoopState*>(machine->CurrentState());
-}
-
 double SecondsOf(int frames) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) engine::World::Get().Frame(FrameTime);
@@ -71,15 +60,7 @@ double SecondsOf(int frames) {
 }
 
 // The booted game in its play state, or none.
-ServicesLocator* Boot() {
-    engine::Clock::Set(std::make_shared<engine::ManualClock>());
-    engine::World::Reset();
-    engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-    engine::SceneManager::LoadSceneAsync("Boot");
-    for (int frame = 0; frame < 600 && !InThePlayState(); ++frame) engine::World::Get().Frame(FrameTime);
-    ServicesLocator* locator = ServicesLocator::Instance();
-    return InThePlayState() ? locator : nullptr;
-}
+ServicesLocator* Boot() { return BootIntoPlay() ? ServicesLocator::Instance() : nullptr; }
 
 }  // namespace
 

@@ -10,14 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <vector>
 
+#include "bench/support/SavedGameBoot.h"
 #include "engine/assets/Catalogue.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Cloning.h"
-#include "engine/time/Clock.h"
 #include "game/GameScripts/Buildings/TownHall.h"
 #include "game/GameScripts/Characters/Configs/CharactersConfig.h"
 #include "game/GameScripts/Characters/Configs/EnemyConfig.h"
@@ -29,8 +27,6 @@
 #include "game/GameScripts/Characters/Views/CharacterView.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
-#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
-#include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/Levels/Map.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
@@ -53,15 +49,11 @@ double SecondsOf(int frames) {
 class Game {
 public:
     Game() {
-        engine::Clock::Set(std::make_shared<engine::ManualClock>());
-        engine::World::Reset();
-        engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-        engine::SceneManager::LoadSceneAsync("Boot");
-        for (int frame = 0; frame < 900 && !InThePlayState(); ++frame) engine::World::Get().Frame(FrameTime);
+        const bool inPlay = BootIntoPlay(900);
         locator = ServicesLocator::Instance();
         factory = locator ? locator->GetService<IGameFactory>() : nullptr;
         spy = factory ? factory->Spy() : nullptr;
-        if (!spy || !InThePlayState()) return;
+        if (!spy || !inPlay) return;
         auto* helper = locator->GetService<PlayerUpgradesHelper>();
         for (auto [id, value] : {std::pair{UpgradeId::MaxSimultaneousRecruitsCount, 3.0f},
                                  std::pair{UpgradeId::BackpackSize, 33.0f}}) {
@@ -76,12 +68,6 @@ public:
         ready = studentTemplate != nullptr;
     }
     ~Game() { engine::World::Reset(); }
-
-    static bool InThePlayState() {
-        ServicesLocator* locator = ServicesLocator::Instance();
-        auto* machine = locator ? locator->GetService<GameStateMachine>() : nullptr;
-        return machine && dynamic_cast<LevelLoopState*>(machine->CurrentState());
-    }
 
     Citizen* Person(engine::Vector3 at) {
         engine::GameObject* clone = engine::Instantiate(*studentTemplate);

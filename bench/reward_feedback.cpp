@@ -7,26 +7,21 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Catalogue.h"
+#include "bench/support/SavedGameBoot.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/data/DocumentLoader.h"
-#include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "game/AssetsHyperCasualTemplate/AttractableParticlesUI/Scripts/AttractableParticlesSystemUI.h"
 #include "game/AssetsHyperCasualTemplate/AttractableParticlesUI/Scripts/CurrencyAttractableParticlesPlayer.h"
 #include "game/AssetsHyperCasualTemplate/ScoreText/Scripts/ScoreTextSpawner.h"
 #include "game/GameScripts/Currency/CurrencyView.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
-#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
-#include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
 #include "game/GameScripts/UI/UI.h"
 #include "tests/TemporaryDataDirectory.h"
@@ -55,12 +50,6 @@ nlohmann::json ViewsDocument() {
                           {"children", views}}}}};
 }
 
-bool InThePlayState() {
-    ServicesLocator* locator = ServicesLocator::Instance();
-    auto* machine = locator ? locator->GetService<GameStateMachine>() : nullptr;
-    return machine && dynamic_cast<LevelLoopState*>(machine->CurrentState());
-}
-
 double SecondsOf(int frames) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) engine::World::Get().Frame(FrameTime);
@@ -72,15 +61,11 @@ double SecondsOf(int frames) {
 static void FrameOfTheRewardFeedback(benchmark::State& state) {
     TemporaryDataDirectory data;
     SaveRecordWithIntroPlayed();
-    engine::Clock::Set(std::make_shared<engine::ManualClock>());
-    engine::World::Reset();
-    engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-    engine::SceneManager::LoadSceneAsync("Boot");
-    for (int frame = 0; frame < 600 && !InThePlayState(); ++frame) engine::World::Get().Frame(FrameTime);
+    const bool inPlay = BootIntoPlay();
     ServicesLocator* locator = ServicesLocator::Instance();
     UI* ui = locator ? locator->GetService<IUIFactory>()->UI() : nullptr;
     auto* spawner = locator ? locator->GetService<ScoreTextSpawner>() : nullptr;
-    if (!InThePlayState() || !ui || !ui->CurrencyAttractableParticlesPlayer() || !spawner) {
+    if (!inPlay || !ui || !ui->CurrencyAttractableParticlesPlayer() || !spawner) {
         state.SkipWithError("the game did not reach its play state with the UI root and the score texts");
         engine::World::Reset();
         return;

@@ -8,15 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 
-#include "engine/assets/Catalogue.h"
-#include "engine/core/SceneManager.h"
+#include "bench/support/SavedGameBoot.h"
 #include "engine/core/World.h"
-#include "engine/time/Clock.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
-#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
-#include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/PlayerUpgrades/PlayerUpgradesPopup.h"
 #include "game/GameScripts/Services/CurrencyManager/ICurrencyManager.h"
 #include "game/GameScripts/Services/UIFactory/IUIFactory.h"
@@ -28,12 +23,6 @@ namespace {
 
 constexpr float FrameTime = 1.0f / 60;
 constexpr int Changes = 2000;
-
-bool InThePlayState() {
-    ServicesLocator* locator = ServicesLocator::Instance();
-    auto* machine = locator ? locator->GetService<GameStateMachine>() : nullptr;
-    return machine && dynamic_cast<LevelLoopState*>(machine->CurrentState());
-}
 
 // Seconds per change, up and down by one Bill in turn.
 double SecondsPerChange(Currency& bills, int changes) {
@@ -52,15 +41,11 @@ double SecondsPerChange(Currency& bills, int changes) {
 static void CurrencyChangeHeardByTheOpenUpgradesPopup(benchmark::State& state) {
     TemporaryDataDirectory data;
     SaveRecordWithIntroPlayed();
-    engine::Clock::Set(std::make_shared<engine::ManualClock>());
-    engine::World::Reset();
-    engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-    engine::SceneManager::LoadSceneAsync("Boot");
-    for (int frame = 0; frame < 3600 && !InThePlayState(); ++frame) engine::World::Get().Frame(FrameTime);
+    const bool inPlay = BootIntoPlay(3600);
     ServicesLocator* locator = ServicesLocator::Instance();
     UI* ui = locator ? locator->GetService<IUIFactory>()->UI() : nullptr;
     PlayerUpgradesPopup* popup = ui ? ui->PlayerUpgradesPopup() : nullptr;
-    if (!InThePlayState() || !popup || popup->Items().size() != 7) {
+    if (!inPlay || !popup || popup->Items().size() != 7) {
         state.SkipWithError("the game did not reach its play state with the upgrades popup and its seven rows");
         engine::World::Reset();
         return;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int FrameLimit = 600;
-
 bool InThePlayState() {
     ServicesLocator* locator = ServicesLocator::Instance();
     auto* machine = locator ? locator->GetService<GameStateMachine>() : nullptr;
@@ -22,12 +20,12 @@ bool InThePlayState() {
 
 }  // namespace
 
-bool BootIntoPlay() {
+bool BootIntoPlay(int frameLimit) {
     engine::Clock::Set(std::make_shared<engine::ManualClock>());
     engine::World::Reset();
     engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
     engine::SceneManager::LoadSceneAsync("Boot");
-    for (int frames = 0; frames < FrameLimit; ++frames) {
+    for (int frames = 0; frames < frameLimit; ++frames) {
         engine::World::Get().Frame(1.0f / 60);
         if (InThePlayState()) return true;
     }

@@ -106,6 +106,8 @@ constexpr float BaseReach = 8.0f;
 constexpr float GiverStandDistance = 2.0f;
 // A quest giver's target id: clear of the people's instance ids, the same in every life of the game.
 int GiverTarget(QuestId quest) { return -100 - static_cast<int>(quest); }
+// Where an accepted quest's arrow points.
+constexpr int QuestArrowTarget = -3;
 // A choice giver's, by its timer's id.
 int ChoiceGiverTarget(int spawner) { return -1000 - spawner; }
 
@@ -117,12 +119,18 @@ constexpr double GiverWait = 10.0;
 // How often the bot goes back by a giver whose quest it took.
 constexpr double QuestRevisitTime = 60.0;
 // Looking for a giver, the bot recruits people this near and no farther.
-constexpr float SearchRecruitReach = 6.0f;
+constexpr float SearchRecruitReach = 3.0f;
 // How far a search looks ahead, and the cells it counts its visits in.
 constexpr float SearchStep = 25.0f;
+constexpr float SearchFar = 60.0f;
 constexpr float SearchCell = 10.0f;
 // A guard nearer than this is walked away from.
 constexpr float GuardKeepAway = 7.0f;
+// A guard that keeps the spy from its way this long (over walks no longer apart than the gap) is walked past
+// for a while.
+constexpr double AvoidLimit = 12.0;
+constexpr double AvoidGap = 10.0;
+constexpr double PassGuardsTime = 20.0;
 constexpr float ArrivalDistance = 0.6f;
 // Farther from the spy than the player camera shows anything.
 constexpr float ViewReach = 40.0f;
@@ -175,6 +183,7 @@ struct GameBot::Sight {
     // The mission asks for a quest giver the bot has not found: it looks around, recruiting only on its way.
     bool searching = false;
     // The live mission, as its bar shows it, and its place in the chain.
+    const MissionsConfig* chain = nullptr;
     MissionConfig* mission = nullptr;
     int missionIndex = -1;
     // The kind of person the mission asks for, and the upgrade.
@@ -225,9 +234,10 @@ struct GameBot::Sight {
     std::vector<Away> away;
     // The quest givers on the screen, calling or not.
     std::vector<std::pair<int, Vector3>> giverSpots;
-    // Where an arrow on the spy points at a giver, while its icons show.
+    // Where an arrow on the spy points at a giver, while its icons show; and an accepted quest's arrow.
     std::optional<Vector3> arrow;
     int arrowTarget = 0;
+    std::optional<Vector3> questArrow;
     // The control a tutorial's mask marks, and what it is: the player taps it before anything else.
     HyperCasualButton* tutorialMark = nullptr;
     std::string tutorialMarkName;
@@ -323,7 +333,9 @@ void GameBot::See(Sight& s) const {
     if (auto* controller = s.locator->GetService<IPlayerController>()) s.controlOn = controller->IsEnabled();
     if (auto* missions = s.locator->GetService<IMissionsManager>(); missions && missions->CurrentMission()) {
         s.mission = &missions->CurrentMission()->Config();
-        if (const MissionsConfig* chain = missions->GetMissionsConfig()) {
+        // The chain's configs are there once a mission is.
+        s.chain = missions->GetMissionsConfig();
+        if (const MissionsConfig* chain = s.chain) {
             const auto& list = chain->Configs();
             for (std::size_t i = 0; i < list.size(); ++i) {
                 if (list[i].Get() == s.mission) s.missionIndex = static_cast<int>(i);
@@ -370,8 +382,9 @@ void GameBot::See(Sight& s) const {
                 if (!price || !price->IsInteractive() || !price->CanBeBought() || !price->CurrentPrice()) continue;
                 std::uint64_t total = 0;
                 for (const Currency& c : price->CurrentPrice()->Currencies) total += c.Amount();
-                // What the mission asks for first, then the cheapest.
+                // What the mission asks for, saving up for it; else the cheapest.
                 const bool asked = s.missionUpgrade && item->Config() && item->Config()->Id == *s.missionUpgrade;
+                if (s.missionUpgrade && !asked) continue;
                 if (asked || ((!s.upgradeToBuy || total < cheapest) && !upgradeAsked)) {
                     upgradeAsked = asked;
                     cheapest = total;
@@ -532,7 +545,7 @@ void GameBot::BeforeRestart(const std::string& savedText) {
     Written written{saved.is_object() && saved.contains(PlayerProgressManager::ProgressKey)
                         ? saved[PlayerProgressManager::ProgressKey]
                         : nlohmann::json(nullptr),
-                    spyNow, currenciesNow};
+                    spyNow, currenciesNow, gameTime};
     if (written.record.is_null()) Fail("the focus loss before the restart wrote no record");
     restartCheck = std::move(written);
     restartAt = -1;
@@ -589,6 +602,7 @@ void GameBot::CheckRestart(const Sight& s) {
         PlayerProgress copy = progress->PlayerProgress();
         readBack = engine::ToJson(copy);
     }
+    MatchCountdowns(written.record, readBack, gameTime - written.at);
     if (readBack != written.record) {
         Fail("the record read back after restart " + std::to_string(restarts) +
              " differs from the one written at the focus loss: " + nlohmann::json::diff(written.record, readBack).dump());
@@ -638,7 +652,9 @@ void GameBot::Track(const Sight& s) {
             }
         }
         const std::size_t end = endAtRegions > 0 ? static_cast<std::size_t>(endAtRegions) : s.map->States().size();
-        if (!finished && end > 0 && regionsCaptured.size() >= end) {
+        // The game's end is its last region captured and the chain done.
+        const bool chainDone = endAtRegions > 0 || (!s.mission && chainEnded);
+        if (!finished && end > 0 && regionsCaptured.size() >= end && chainDone) {
             finished = true;
             Decide(goal, goalTarget, "finished", {{"regions", regionsCaptured.size()}});
         }
@@ -691,11 +707,20 @@ bool GameBot::TrackMission(const Sight& s) {
         }
         return false;
     }
-    // The one before is done: the chain moved on, or ended.
+    // The one before is done: the chain moved on, or ended. Those it passed within the frame (done already, or
+    // done at once) are done too.
     if (!missionId.empty()) {
         missionsCompleted.push_back({{"mission", missionId}, {"kind", missionKindName}, {"gameTime", gameTime}});
         Decide(goal, goalTarget, "mission completed", {{"mission", missionId}});
+        for (int i = missionIndex + 1; s.chain && s.mission && missionIndex >= 0 && i < s.missionIndex; ++i) {
+            const MissionConfig* passed = s.chain->Configs()[static_cast<std::size_t>(i)].Get();
+            if (!passed) continue;
+            missionsCompleted.push_back(
+                {{"mission", ToString(passed->Id)}, {"kind", passed->ScriptName()}, {"gameTime", gameTime}});
+        }
     }
+    if (s.chain) chainLength = static_cast<int>(s.chain->Configs().size());
+    chainEnded = lastDone && missionIndex + 1 >= chainLength;
     if (s.mission && s.missionIndex < missionIndex) {
         Fail(fmt::format("the chain went back from mission {} (#{}) to {} (#{})", missionId, missionIndex, id,
                          s.missionIndex));
@@ -911,14 +936,7 @@ void GameBot::Plan(const Sight& s) {
         return;
     }
     // A guard near: camouflage when it is ready, else away from it.
-    for (const Vector3& guard : s.guards) {
-        if (FlatDistance(guard, s.spyPosition) < GuardKeepAway) {
-            if (s.camouflage && TapButton(*s.camouflage, "camouflage button")) return;
-            const Vector3 away = s.spyPosition + Ground(s.spyPosition - guard).Normalized() * GuardKeepAway;
-            WalkTo(s, away, Goal::Avoid, 0);
-            return;
-        }
-    }
+    if (AvoidGuards(s)) return;
     // A quest giver that calls: to its side, then its info box's open button.
     const Sight::Giver* giver = nullptr;
     for (const auto& g : s.givers) {
@@ -987,6 +1005,14 @@ void GameBot::Plan(const Sight& s) {
             }
         }
     }
+    // Nobody a quest needs in sight, and none near: along the quest's arrow to where they are.
+    const bool wantedInSight = nearest && (nearest->questTarget || (s.missionKind && nearest->kind == *s.missionKind));
+    if (!s.backpackFull && !wantedInSight && s.questArrow && !Skipped(QuestArrowTarget) &&
+        (!nearest || FlatDistance(nearest->position, s.spyPosition) > SearchRecruitReach)) {
+        explorePoint.reset();
+        WalkTo(s, *s.questArrow, Goal::Quest, QuestArrowTarget);
+        return;
+    }
     // A person that slips out of the view for a moment is still walked to: the stuck detection, not the view,
     // decides when to give up on one.
     if (!nearest && !s.backpackFull && goal == Goal::Recruit && gameTime - personSeenAt < PersonMemory &&
@@ -1018,6 +1044,8 @@ void GameBot::Plan(const Sight& s) {
     }
     // Nothing in sight: look around.
     if (!explorePoint || FlatDistance(*explorePoint, s.spyPosition) < 1.5f || Skipped(-2)) {
+        // A point out of reach (behind a gate still shut) counts as seen, so the search looks elsewhere.
+        if (explorePoint && Skipped(-2)) visits[Cell(*explorePoint)] = gameTime;
         skippedUntil.erase(-2);
         explorePoint = s.searching ? SearchPoint(s.spyPosition) : ExplorePoint(s.spyPosition);
     }
@@ -1382,6 +1410,11 @@ void GameBot::SeeArrows(Sight& s) const {
             continue;
         }
         int target = 0;
+        // An accepted quest's: where the people it needs are, or the base to bring them to.
+        if (auto* quest = dynamic_cast<IndicatorQuest*>(arrow); quest && quest->GetQuest()) {
+            if (!s.questArrow) s.questArrow = arrow->Target()->Position();
+            continue;
+        }
         if (auto* choice = dynamic_cast<IndicatorToChoice*>(arrow); choice && choice->Spawner()) {
             target = ChoiceGiverTarget(choice->Spawner()->Id());
         } else if (auto* quest = dynamic_cast<IndicatorToQuest*>(arrow); quest && quest->GetQuest()) {
@@ -1389,9 +1422,9 @@ void GameBot::SeeArrows(Sight& s) const {
         } else {
             continue;
         }
+        if (s.arrow) continue;
         s.arrow = arrow->Target()->Position();
         s.arrowTarget = target;
-        return;
     }
 }
 
@@ -1461,15 +1494,17 @@ std::pair<int, int> GameBot::Cell(Vector3 at) {
 }
 
 std::optional<Vector3> GameBot::SearchPoint(Vector3 from) {
-    // Of eight points around, on the navigation mesh, the one in the cell the spy was in longest ago (or never).
+    // Of eight points around and eight farther off, on the navigation mesh, the one in the cell the spy was in
+    // longest ago (or never).
     const float start = std::uniform_real_distribution<float>(0.0f, 6.2831853f)(random);
     std::optional<Vector3> best;
     double bestVisit = 0;
-    for (int i = 0; i < 8; ++i) {
-        const float a = start + i * 0.7853982f;
+    for (int i = 0; i < 16; ++i) {
+        const float a = start + (i % 8) * 0.7853982f;
+        const float reach = i < 8 ? SearchStep : SearchFar;
         engine::NavMeshHit hit;
         ++pathQueries;
-        if (!engine::NavMesh::Get().SamplePosition(from + Vector3(std::cos(a), 0, std::sin(a)) * SearchStep, hit, 4.0f)) {
+        if (!engine::NavMesh::Get().SamplePosition(from + Vector3(std::cos(a), 0, std::sin(a)) * reach, hit, 4.0f)) {
             continue;
         }
         const auto cell = visits.find(Cell(hit.position));
@@ -1480,4 +1515,44 @@ std::optional<Vector3> GameBot::SearchPoint(Vector3 from) {
         }
     }
     return best ? best : ExplorePoint(from);
+}
+
+bool GameBot::AvoidGuards(const Sight& s) {
+    if (gameTime < passGuardsUntil) return false;
+    for (const Vector3& guard : s.guards) {
+        if (FlatDistance(guard, s.spyPosition) >= GuardKeepAway) continue;
+        if (s.camouflage && TapButton(*s.camouflage, "camouflage button")) return true;
+        // Back and forth between a guard and the way past it: a player runs past.
+        avoidSeconds = gameTime - lastAvoidAt > AvoidGap ? 0 : avoidSeconds + (gameTime - lastAvoidAt);
+        lastAvoidAt = gameTime;
+        if (avoidSeconds > AvoidLimit) {
+            avoidSeconds = 0;
+            passGuardsUntil = gameTime + PassGuardsTime;
+            Decide(Goal::Avoid, 0, "pass guards", {{"for", PassGuardsTime}});
+            return false;
+        }
+        const Vector3 away = s.spyPosition + Ground(s.spyPosition - guard).Normalized() * GuardKeepAway;
+        WalkTo(s, away, Goal::Avoid, 0);
+        return true;
+    }
+    return false;
+}
+
+void GameBot::MatchCountdowns(const nlohmann::json& written, nlohmann::json& readBack, double seconds) {
+    // The camouflage's time and its recovery count down each frame (the recovery's start moves with it).
+    constexpr double Slack = 0.05;
+    for (const char* path : {"/CamoSkill/RecoveryTime/value", "/CamoSkill/CamouflageTime/value"}) {
+        const nlohmann::json::json_pointer at(path);
+        if (!written.contains(at) || !readBack.contains(at) || !written[at].is_number() || !readBack[at].is_number()) {
+            continue;
+        }
+        const double before = written[at].get<double>(), after = readBack[at].get<double>();
+        if (after <= before + Slack && after >= before - seconds - Slack) readBack[at] = written[at];
+    }
+    const nlohmann::json::json_pointer start("/CamoSkill/RecoveryStartTime");
+    if (written.contains(start) && readBack.contains(start) && written[start].is_number_integer() &&
+        readBack[start].is_number_integer()) {
+        const double ticks = static_cast<double>(readBack[start].get<std::int64_t>() - written[start].get<std::int64_t>());
+        if (ticks >= 0 && ticks <= (seconds + Slack) * 1e7) readBack[start] = written[start];
+    }
 }

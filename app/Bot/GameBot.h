@@ -140,6 +140,8 @@ private:
     // Where to look for what the mission asks for: into the parts of the city the spy saw longest ago.
     std::optional<engine::Vector3> SearchPoint(engine::Vector3 from);
     static std::pair<int, int> Cell(engine::Vector3 at);
+    // Away from a guard near (or camouflage), unless guards keep the spy from its way: true when it acts.
+    bool AvoidGuards(const Sight& sight);
     // A target given up on for a while.
     bool Skipped(int id) const;
     void Track(const Sight& sight);
@@ -164,8 +166,12 @@ private:
         nlohmann::json record;
         engine::Vector3 spy;
         std::vector<std::uint64_t> currencies;
+        double at = 0;  // game time
     };
     std::optional<Written> restartCheck;
+    // The countdowns of the record read back go on from the written ones while play comes back: within the game
+    // time passed, they take the written values.
+    static void MatchCountdowns(const nlohmann::json& written, nlohmann::json& readBack, double seconds);
     std::vector<std::uint64_t> currenciesNow;
     engine::Vector3 spyNow;
 
@@ -232,6 +238,12 @@ private:
     std::optional<MissionId> missionValue;
     std::string missionKindName;
     int missionIndex = -1;
+    bool chainEnded = false;  // its last mission completed
+    int chainLength = 0;
+    // Time spent walking away from guards, and the walks past them.
+    double avoidSeconds = 0;
+    double lastAvoidAt = -1e9;
+    double passGuardsUntil = -1e9;
     double missionSince = 0;
     nlohmann::json missionsCompleted = nlohmann::json::array();  // mission, kind and game time, in order
     int pathQueries = 0;

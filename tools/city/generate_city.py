@@ -23,7 +23,7 @@ AREAS = {"Arizona": 1, "Utah": 2, "California": 3, "Nevada": 4, "NewMexico": 5, 
 CAPTURE_ORDER = ["Arizona", "Utah", "California", "Nevada", "NewMexico", "Colorado", "Texas"]
 
 EXPERIENCE_STEPS = [200, 3800, 10000]
-AFTER_ADD_VALUE = 20000
+AFTER_ADD_VALUE = 25000
 GATE_TEXT = "<sprite=3> {0}"
 ENEMY_COLOR = [0.9, 0.3, 0.25, 0.35]
 ALLY_COLOR = [0.25, 0.55, 1, 0.35]

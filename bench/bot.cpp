@@ -1,6 +1,7 @@
 // The bot's planning in the booted game's play state, with 100 people around the spy (30 of them on the
-// screen): the frame's planning, measured apart from the game's frame, while the bot walks to them and back.
-// Its counters give the mean planning per frame, the worst frame's, and the path queries a second.
+// screen) and the first quest's giver in view: the frame's planning, measured apart from the game's frame,
+// while the bot recruits, delivers, buys, takes the quest and claims its reward. Its counters give the mean
+// planning per frame, the worst frame's, and the path queries a second.
 //
 // Target: the planning at most 20 us a frame on average, with at most four path queries a second.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "app/Bot/GameBot.h"
 #include "bench/support/ScratchFolder.h"
@@ -26,6 +28,7 @@
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
 #include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
 #include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
+#include "game/GameScripts/Missions/Core/MissionId.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
 #include "tests/TemporaryDataDirectory.h"
@@ -76,7 +79,8 @@ bool BootWithPeople(int count) {
 
 static void BotPlanningPerFrame(benchmark::State& state) {
     TemporaryDataDirectory data;
-    SaveRecordWithIntroPlayed();
+    // Past the opening's tutorials: the chain stands at the first quest, whose giver calls beside the spy.
+    SaveRecordWithIntroPlayed(static_cast<int>(MissionId::Quest1Accept));
     ScratchFolder out;
     if (!BootWithPeople(100)) {
         state.SkipWithError("the game did not reach its play state with the spy");
@@ -98,6 +102,14 @@ static void BotPlanningPerFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     const nlohmann::json report = bot.Report();
+    // A bot that stopped plans nothing: its figures would not be play's.
+    if (bot.Failed()) {
+        static std::string reason;  // the message outlives the run
+        reason = "the bot's run failed: " + report["failure"].get<std::string>();
+        state.SkipWithError(reason.c_str());
+        engine::World::Reset();
+        return;
+    }
     state.counters["planning us"] = planning / static_cast<double>(frames) * 1e6;
     state.counters["worst us"] = worst * 1e6;
     state.counters["paths per s"] =

@@ -140,6 +140,8 @@ const char* GoalName(int goal) {
     return names[goal];
 }
 
+const std::vector<engine::Ref<Area>> NoAreas;
+
 Vector3 Ground(Vector3 v) { return {v.x, 0, v.z}; }
 
 // A rectangle's lower-left and upper-right corners on the screen, through its canvas.
@@ -264,15 +266,6 @@ struct GameBot::Sight {
 
 GameBot::GameBot(engine::InputInjector& injector, std::uint32_t seed, std::filesystem::path outputFolder)
     : injector(&injector), finger(injector), random(seed), outputFolder(std::move(outputFolder)) {}
-
-const std::vector<engine::Ref<QuestGiverViewQuest>>& GameBot::KnownGivers() const {
-    if (frame - giversFoundAt >= CitizenSearchInterval || frame < giversFoundAt) {
-        giversFoundAt = frame;
-        givers.clear();
-        for (QuestGiverViewQuest* view : engine::GameObject::FindObjectsOfType<QuestGiverViewQuest>()) givers.emplace_back(view);
-    }
-    return givers;
-}
 
 void GameBot::FindPanels() const {
     // Inactive ones too: a popup that opens later is then seen in its first frame, not at the next search.
@@ -494,21 +487,25 @@ void GameBot::See(Sight& s) const {
         }
     }
     if (CharacterArrestMaker* arrest = s.spy->ArrestMaker()) s.held = arrest->IsHeld();
-    // A giver's mark that shows calls: an exclamation for a quest to accept, a question for a reward.
-    for (const auto& known : KnownGivers()) {
-        QuestGiverViewQuest* view = known.Get();
-        if (!view || !view->GetGameObject().ActiveInHierarchy()) continue;
-        const Vector3 at = view->GetTransform().Position();
-        if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, injector->ScreenWidth(), injector->ScreenHeight())) continue;
-        // Seen, calling or not: a player remembers where a giver stands.
-        s.giverSpots.push_back({GiverTarget(view->QuestId()), at});
-        if (view->CurrentMarkVisibility() != QuestGiverView::MarkVisibility::Active ||
-            view->CurrentCanvasType() != QuestGiverView::CanvasType::Button) {
-            continue;
+    // A giver's mark that shows calls: an exclamation for a quest to accept, a question for a reward. The givers
+    // stand where their regions hold them, so no search of the scene finds them.
+    for (const engine::Ref<Area>& area : s.map ? s.map->States() : NoAreas) {
+        if (!area) continue;
+        for (const engine::Ref<QuestGiverViewQuest>& known : area->QuestGiverViews()) {
+            QuestGiverViewQuest* view = known.Get();
+            if (!view || !view->GetGameObject().ActiveInHierarchy()) continue;
+            const Vector3 at = view->GetTransform().Position();
+            if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, injector->ScreenWidth(), injector->ScreenHeight())) continue;
+            // Seen, calling or not: a player remembers where a giver stands.
+            s.giverSpots.push_back({GiverTarget(view->QuestId()), at});
+            if (view->CurrentMarkVisibility() != QuestGiverView::MarkVisibility::Active ||
+                view->CurrentCanvasType() != QuestGiverView::CanvasType::Button) {
+                continue;
+            }
+            QuestGiverInfoBox* box = view->InfoBox();
+            HyperCasualButton* open = box ? box->OpenPopupButton() : nullptr;
+            s.givers.push_back({GiverTarget(view->QuestId()), at, open && FullyShown(*open) ? open : nullptr});
         }
-        QuestGiverInfoBox* box = view->InfoBox();
-        HyperCasualButton* open = box ? box->OpenPopupButton() : nullptr;
-        s.givers.push_back({GiverTarget(view->QuestId()), at, open && FullyShown(*open) ? open : nullptr});
     }
     SeeChoiceGivers(s);
     SeeArrows(s);
@@ -576,8 +573,6 @@ void GameBot::AfterRestart(engine::InputInjector& newInjector) {
     recruited.clear();
     citizens.clear();
     citizensFoundAt = -1000;
-    givers.clear();
-    giversFoundAt = -1000;
     wasHeld = false;
     wasGameOver = false;
     skippedUntil.clear();
@@ -1334,17 +1329,6 @@ nlohmann::json GameBot::Report() const {
             {"peakMemoryKiB", usage.ru_maxrss}};
 }
 
-const std::vector<engine::Ref<ChoiceGiverSpawner>>& GameBot::KnownChoiceGivers() const {
-    if (frame - choiceGiversFoundAt >= CitizenSearchInterval || frame < choiceGiversFoundAt) {
-        choiceGiversFoundAt = frame;
-        choiceGivers.clear();
-        for (ChoiceGiverSpawner* giver : engine::GameObject::FindObjectsOfType<ChoiceGiverSpawner>()) {
-            choiceGivers.emplace_back(giver);
-        }
-    }
-    return choiceGivers;
-}
-
 const std::vector<engine::Ref<Indicator>>& GameBot::KnownArrows(Spy& spy) const {
     if (frame - arrowsFoundAt >= CitizenSearchInterval || frame < arrowsFoundAt) {
         arrowsFoundAt = frame;
@@ -1376,28 +1360,31 @@ void GameBot::SeeChoicesPopup(Sight& s) const {
 
 void GameBot::SeeChoiceGivers(Sight& s) const {
     const int width = injector->ScreenWidth(), height = injector->ScreenHeight();
-    for (const auto& known : KnownChoiceGivers()) {
-        ChoiceGiverSpawner* spawner = known.Get();
-        if (!spawner) continue;
-        const Vector3 at = spawner->GetTransform().Position();
-        if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, width, height)) continue;
-        const int id = ChoiceGiverTarget(spawner->Id());
-        // Away: the countdown above its place shows when it is back.
-        if (spawner->IsTimerActive()) {
-            if (auto* timer = spawner->GetComponent<TimerRealtime>()) {
-                s.away.push_back({id, at, timer->CurrentRemainingTimeSeconds()});
+    for (const engine::Ref<Area>& area : s.map ? s.map->States() : NoAreas) {
+        if (!area) continue;
+        for (const engine::Ref<ChoiceGiverSpawner>& known : area->ChoiceGiverSpawners()) {
+            ChoiceGiverSpawner* spawner = known.Get();
+            if (!spawner || !spawner->GetGameObject().ActiveInHierarchy()) continue;
+            const Vector3 at = spawner->GetTransform().Position();
+            if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, width, height)) continue;
+            const int id = ChoiceGiverTarget(spawner->Id());
+            // Away: the countdown above its place shows when it is back.
+            if (spawner->IsTimerActive()) {
+                if (auto* timer = spawner->GetComponent<TimerRealtime>()) {
+                    s.away.push_back({id, at, timer->CurrentRemainingTimeSeconds()});
+                }
+                continue;
             }
-            continue;
+            QuestGiverViewChoices* view = spawner->GetQuestGiverViewChoices();
+            if (!view || !view->GetGameObject().ActiveInHierarchy() ||
+                view->CurrentMarkVisibility() != QuestGiverView::MarkVisibility::Active ||
+                view->CurrentCanvasType() != QuestGiverView::CanvasType::Button) {
+                continue;
+            }
+            QuestGiverInfoBox* box = view->InfoBox();
+            HyperCasualButton* open = box ? box->OpenPopupButton() : nullptr;
+            s.givers.push_back({id, at, open && FullyShown(*open) ? open : nullptr, true});
         }
-        QuestGiverViewChoices* view = spawner->GetQuestGiverViewChoices();
-        if (!view || !view->GetGameObject().ActiveInHierarchy() ||
-            view->CurrentMarkVisibility() != QuestGiverView::MarkVisibility::Active ||
-            view->CurrentCanvasType() != QuestGiverView::CanvasType::Button) {
-            continue;
-        }
-        QuestGiverInfoBox* box = view->InfoBox();
-        HyperCasualButton* open = box ? box->OpenPopupButton() : nullptr;
-        s.givers.push_back({id, at, open && FullyShown(*open) ? open : nullptr, true});
     }
 }
 

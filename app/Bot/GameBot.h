@@ -24,10 +24,8 @@ namespace engine {
 class InputInjector;
 class Camera;
 }  // namespace engine
-class ChoiceGiverSpawner;
 class Citizen;
 class Indicator;
-class QuestGiverViewQuest;
 class UIPopup;
 class UIWindow;
 class HyperCasualButton;
@@ -92,11 +90,8 @@ private:
         bool guard;
     };
     const std::vector<KnownCitizen>& KnownCitizens() const;
-    // The quest givers' views of the scene, searched as seldom as the people.
-    const std::vector<engine::Ref<QuestGiverViewQuest>>& KnownGivers() const;
     void FindPanels() const;
-    // The choice givers and the arrows on the spy, searched as seldom as the people.
-    const std::vector<engine::Ref<ChoiceGiverSpawner>>& KnownChoiceGivers() const;
+    // The arrows on the spy, searched as seldom as the people.
     const std::vector<engine::Ref<Indicator>>& KnownArrows(Spy& spy) const;
     // The choices popup's answer or OK, the choice givers on the screen and the arrows to givers off it.
     void SeeChoicesPopup(Sight& sight) const;
@@ -251,8 +246,6 @@ private:
     // The people of the scene as last searched.
     mutable std::vector<KnownCitizen> citizens;
     mutable int citizensFoundAt = -1000;
-    mutable std::vector<engine::Ref<QuestGiverViewQuest>> givers;
-    mutable int giversFoundAt = -1000;
     // The UI's popups and windows, shown or not, as last searched.
     mutable std::vector<engine::Ref<UIPopup>> popups;
     mutable std::vector<engine::Ref<UIWindow>> windows;
@@ -270,8 +263,6 @@ private:
         double backAt;
     };
     std::map<int, AwayGiver> awayGivers;
-    mutable std::vector<engine::Ref<ChoiceGiverSpawner>> choiceGivers;
-    mutable int choiceGiversFoundAt = -1000;
     mutable std::vector<engine::Ref<Indicator>> arrows;
     mutable int arrowsFoundAt = -1000;
     int choicesAnswered = 0;

@@ -2,11 +2,16 @@
 // spy, taps land on the givers' boxes in the world, on the quest popup and on the scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "BootedGame.h"
 #include "engine/input/InputSystem.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshPath.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/RigCamera.h"
 #include "engine/time/Time.h"
@@ -21,6 +26,7 @@
 #include "game/GameScripts/Characters/Modules/Gang.h"
 #include "game/GameScripts/Infrastructure/Common/PlayerProgress.h"
 #include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesHelper.h"
 #include "game/GameScripts/Quests/IQuestGiver.h"
 #include "game/GameScripts/Quests/IQuestsManager.h"
 #include "game/GameScripts/Quests/Quest.h"
@@ -58,15 +64,27 @@ protected:
         return std::hypot(a.x - b.x, a.z - b.z);
     }
 
-    // The joystick held toward the point until done() or the frames run out; the finger goes down in the
-    // lower half of the screen and presses again when the way turns, as the joystick's centre follows a drag.
+    // Where to head for the point: the next turn of the walkable way there, as a player walks round the
+    // buildings in between, up to the way's end (the nearest walkable place to a point inside a building), then
+    // the point itself. A turn counts as passed only this close, lest the spy cut a building's corner.
+    engine::Vector3 NextTurnToward(const engine::Vector3& point) const {
+        engine::NavMeshPath path;
+        if (!engine::NavMesh::Get().CalculatePath(SpyAt(), point, path)) return point;
+        for (const engine::Vector3& corner : path.corners) {
+            if (Flat(corner, SpyAt()) > 0.3f) return corner;
+        }
+        return point;
+    }
+    // The joystick held toward the point, along the walkable way, until done() or the frames run out; the
+    // finger goes down in the lower half of the screen and presses again when the way turns, as the joystick's
+    // centre follows a drag.
     bool SteerUntil(const std::function<engine::Vector3()>& toward, const std::function<bool()>& done,
                     int maxFrames = 1200) {
         const engine::Vector2 press{Finger().ScreenWidth() * 0.5f, Finger().ScreenHeight() * 0.7f};
         engine::Vector2 held{0, 0};
         bool down = false;
         for (int frame = 0; frame < maxFrames && !done(); ++frame) {
-            const engine::Vector2 way = Screen(toward()) - Screen(SpyAt());
+            const engine::Vector2 way = Screen(NextTurnToward(toward())) - Screen(SpyAt());
             if (way.Magnitude() < 1e-3f) break;
             const engine::Vector2 direction = way.Normalized();
             if (down && engine::Vector2::Dot(direction, held) < std::cos(20.0f * 3.14159265f / 180.0f)) {
@@ -122,13 +140,23 @@ protected:
         }
         return best;
     }
-    int GangOf(CharacterId kind) const {
-        int count = 0;
+    // The kind of each member of the gang, in order; none for a member that is no recruit.
+    std::vector<CharacterId> GangKinds() const {
+        std::vector<CharacterId> kinds;
         for (const auto& member : TheSpy().Gang()->Members()) {
             auto* person = dynamic_cast<Recruit*>(member.member.Get());
-            count += person && person->Id() == kind ? 1 : 0;
+            kinds.push_back(person ? person->Id() : CharacterId::None);
         }
-        return count;
+        return kinds;
+    }
+    int GangOf(CharacterId kind) const {
+        const auto kinds = GangKinds();
+        return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
+    }
+    std::string GangDescription() const {
+        std::string text;
+        for (CharacterId kind : GangKinds()) text += (text.empty() ? "" : ", ") + ToString(kind);
+        return text;
     }
     Quest::State SavedState(QuestId id) const {
         const auto& quests = locator->GetService<IPlayerProgressManager>()->PlayerProgress().Quests;
@@ -180,7 +208,12 @@ TEST_F(FirstRecruitsGame, TheFirstQuestIsAcceptedAtItsGiverRecruitedDeliveredCla
     EXPECT_FALSE(popup->IsOpen());
     tapBackFromTheTarget();
 
-    // Three students: the spy goes after the closest free one until three follow it.
+    // Three students: the spy goes after the closest free one until three follow it. It recruits whoever it
+    // passes on the way, and how many people of other kinds stand by the students' points depends on when their
+    // templates finished loading: a backpack with room for all of them keeps a place for the third student.
+    auto* upgrades = locator->GetService<PlayerUpgradesHelper>();
+    upgrades->GetUpgradeLevel(UpgradeId::BackpackSize)
+        ->SetValue(upgrades->GetUpgradeLevelByValue(UpgradeId::BackpackSize, 30.0f));
     for (int attempt = 0; attempt < 12 && GangOf(CharacterId::Student) < 3; ++attempt) {
         const int before = GangOf(CharacterId::Student);
         SteerUntil(
@@ -190,7 +223,7 @@ TEST_F(FirstRecruitsGame, TheFirstQuestIsAcceptedAtItsGiverRecruitedDeliveredCla
             },
             [this, before] { return GangOf(CharacterId::Student) > before; }, 900);
     }
-    ASSERT_EQ(GangOf(CharacterId::Student), 3);
+    ASSERT_EQ(GangOf(CharacterId::Student), 3) << "the gang: " << GangDescription();
     EXPECT_EQ(quest.Data().GetStageCompletedSteps(1), 3.0f);
     EXPECT_EQ(quest.Data().CurrentStageNumber(), 2);
 

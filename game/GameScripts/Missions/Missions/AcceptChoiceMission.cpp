@@ -40,19 +40,9 @@ engine::Routine AcceptChoiceMission::MissionProgress() {
         co_return;
     }
     if (config.UseIndicator && indicatorsProvider) {
-        indicatorWanted = std::make_shared<bool>(true);
-        std::weak_ptr<bool> wanted = indicatorWanted;
-        IIndicatorsProvider* provider = indicatorsProvider;
         const int spawnerId = config.ChoiceGiverSpawnerId;
-        provider->AttachIndicatorToPlayer<IndicatorToChoice>(
-            IndicatorId::ToChoice, [this, wanted, provider, spawnerId](IndicatorToChoice* attached) {
-                if (wanted.expired()) {
-                    provider->DestroyAndRemoveIndicatorFromPlayer(attached);
-                    return;
-                }
-                indicator = attached;
-                if (attached) attached->SetChoiceGiverSpawner(spawnerId);
-            });
+        indicator.Attach(*indicatorsProvider, IndicatorId::ToChoice,
+                         [spawnerId](IndicatorToChoice& attached) { attached.SetChoiceGiverSpawner(spawnerId); });
     }
     ::UI* root = UIFactory() ? UIFactory()->UI() : nullptr;
     engine::Ref<::ChoicesPopup> popup(root ? root->ChoicesPopup() : nullptr);
@@ -73,9 +63,7 @@ engine::Routine AcceptChoiceMission::MissionProgress() {
 
 void AcceptChoiceMission::UndoSetUp() {
     Mission::UndoSetUp();
-    indicatorWanted.reset();
-    if (indicator && indicatorsProvider) indicatorsProvider->DestroyAndRemoveIndicatorFromPlayer(indicator.Get());
-    indicator = nullptr;
+    indicator.Remove();
 }
 
 engine::Transform* AcceptChoiceMission::GetCurrentTarget() {

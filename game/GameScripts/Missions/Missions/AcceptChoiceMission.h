@@ -2,15 +2,12 @@
 // Answer a choice giver's event. Any giver's OK ends a run, without saving steps: the chain starts the mission
 // again, and that run completes at once when the mission's giver is away behind its countdown (else it waits for
 // another answer). A giver the city does not have completes the mission at once (logged).
-#include <memory>
-
-#include "engine/core/Ref.h"
 #include "game/GameScripts/Missions/Configs/AcceptChoiceMissionConfig.h"
 #include "game/GameScripts/Missions/Core/Mission.h"
+#include "game/GameScripts/Missions/Missions/MissionIndicator.h"
 
 class ChoiceGiverSpawner;
 class IGameFactory;
-class IIndicatorsProvider;
 class IndicatorToChoice;
 
 class AcceptChoiceMission : public Mission {
@@ -32,7 +29,5 @@ private:
     AcceptChoiceMissionConfig& config;
     IIndicatorsProvider* indicatorsProvider = nullptr;
     IGameFactory* gameFactory = nullptr;
-    engine::Ref<IndicatorToChoice> indicator;
-    // Expires with the run that asked for the indicator, for a late hand-over.
-    std::shared_ptr<bool> indicatorWanted;
+    MissionIndicator<IndicatorToChoice> indicator;
 };

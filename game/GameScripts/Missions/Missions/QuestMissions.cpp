@@ -65,19 +65,8 @@ engine::Routine AcceptQuestMission::MissionProgress() {
         co_return;
     }
     if (config.UseIndicator && indicatorsProvider) {
-        indicatorWanted = std::make_shared<bool>(true);
-        std::weak_ptr<bool> wanted = indicatorWanted;
-        IIndicatorsProvider* provider = indicatorsProvider;
-        provider->AttachIndicatorToPlayer<IndicatorToQuest>(
-            IndicatorId::ToQuest, [this, wanted, provider, quest](IndicatorToQuest* attached) {
-                // Handed over after the run that asked for it ended: removed at once.
-                if (wanted.expired()) {
-                    provider->DestroyAndRemoveIndicatorFromPlayer(attached);
-                    return;
-                }
-                indicator = attached;
-                if (attached) attached->SetQuest(quest);
-            });
+        indicator.Attach(*indicatorsProvider, IndicatorId::ToQuest,
+                         [quest](IndicatorToQuest& attached) { attached.SetQuest(quest); });
     }
     if (config.Tutorial == AcceptQuestMissionConfig::TutorialType::Forced) {
         RequireService(tutorialsManager).StartMissionClickTutorial();
@@ -95,10 +84,7 @@ engine::Routine AcceptQuestMission::MissionProgress() {
 
 void AcceptQuestMission::UndoSetUp() {
     Mission::UndoSetUp();
-    indicatorWanted.reset();
-    // The indicator may have removed itself at the acceptance: a handle gone reads none.
-    if (indicator && indicatorsProvider) indicatorsProvider->DestroyAndRemoveIndicatorFromPlayer(indicator.Get());
-    indicator = nullptr;
+    indicator.Remove();  // it may have removed itself at the acceptance
 }
 
 CollectQuestRewardMission::CollectQuestRewardMission(MissionConfig& missionConfig)

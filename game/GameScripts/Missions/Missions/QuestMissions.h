@@ -1,14 +1,13 @@
 #pragma once
 // The three mission kinds of a quest: accept it, bring it to completion, collect its reward. Each waits for its
 // quest's state; an accept or reward mission then waits while the quest's popup or target window is open.
-#include "engine/core/Ref.h"
 #include "game/GameScripts/Missions/Configs/AcceptQuestMissionConfig.h"
 #include "game/GameScripts/Missions/Configs/CollectQuestRewardMissionConfig.h"
 #include "game/GameScripts/Missions/Configs/QuestProgressMissionConfig.h"
 #include "game/GameScripts/Missions/Core/Mission.h"
+#include "game/GameScripts/Missions/Missions/MissionIndicator.h"
 #include "game/GameScripts/Quests/Quest.h"
 
-class IIndicatorsProvider;
 class IndicatorToQuest;
 class IQuestsManager;
 class ITutorialsManager;
@@ -48,9 +47,7 @@ private:
     AcceptQuestMissionConfig& config;
     IIndicatorsProvider* indicatorsProvider = nullptr;
     ITutorialsManager* tutorialsManager = nullptr;
-    engine::Ref<IndicatorToQuest> indicator;
-    // Expires with the run of the routine that asked for the indicator, for a late hand-over.
-    std::shared_ptr<bool> indicatorWanted;
+    MissionIndicator<IndicatorToQuest> indicator;
 };
 
 class CollectQuestRewardMission : public QuestMission {

@@ -38,14 +38,32 @@ void Camera::SetPixelSize(int width, int height) {
 
 float Camera::TanHalfFov() const { return Math::Tan(fieldOfView * 0.5f * Math::Deg2Rad); }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+Camera::Projection Camera::CurrentProjection() const {
     const Transform& t = GetTransform();
-    Vector3 local = Quaternion::Inverse(t.Rotation()) * (world - t.Position());
-    float ty = TanHalfFov();
-    float tx = ty * Aspect();
+    Projection p;
+    p.position = t.Position();
+    p.inverseRotation = Quaternion::Inverse(t.Rotation());
+    p.tanY = TanHalfFov();
+    p.tanX = p.tanY * Aspect();
+    p.width = static_cast<float>(PixelWidth());
+    p.height = static_cast<float>(PixelHeight());
+    return p;
+}
+
+Vector3 Camera::Projection::WorldToViewportPoint(const Vector3& world) const {
+    Vector3 local = inverseRotation * (world - position);
     // A point on the camera plane has no projection; it maps to the centre rather than dividing by zero.
     if (local.z == 0) return {0.5f, 0.5f, 0};
-    return {0.5f + 0.5f * local.x / (local.z * tx), 0.5f + 0.5f * local.y / (local.z * ty), local.z};
+    return {0.5f + 0.5f * local.x / (local.z * tanX), 0.5f + 0.5f * local.y / (local.z * tanY), local.z};
+}
+
+Vector3 Camera::Projection::WorldToScreenPoint(const Vector3& world) const {
+    const Vector3 viewport = WorldToViewportPoint(world);
+    return {viewport.x * width, viewport.y * height, viewport.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    return CurrentProjection().WorldToViewportPoint(world);
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
@@ -65,9 +83,7 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
     return {viewport.x * static_cast<float>(PixelWidth()), viewport.y * static_cast<float>(PixelHeight()), viewport.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(world));
-}
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return CurrentProjection().WorldToScreenPoint(world); }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));

@@ -9,6 +9,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Plane.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 
@@ -48,6 +49,22 @@ public:
     void SetDepth(float value) { depth = value; }
     DepthTextureMode GetDepthTextureMode() const { return depthTextureMode; }
     void SetDepthTextureMode(DepthTextureMode mode) { depthTextureMode = mode; }
+
+    // The camera's pose, lens and pixel size as they are at the call, for projecting many points in a row: each
+    // point as WorldToViewportPoint and WorldToScreenPoint give it, without reading them again for each point.
+    class Projection {
+    public:
+        Vector3 WorldToViewportPoint(const Vector3& world) const;
+        Vector3 WorldToScreenPoint(const Vector3& world) const;
+
+    private:
+        friend class Camera;
+        Vector3 position;
+        Quaternion inverseRotation;
+        float tanX = 1, tanY = 1;
+        float width = 1, height = 1;
+    };
+    Projection CurrentProjection() const;
 
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -193,7 +194,7 @@ struct GameBot::Sight {
     std::optional<UpgradeId> missionUpgrade;
     std::vector<Person> people;   // not recruited, on the screen
     std::vector<Vector3> guards;  // on the screen
-    std::vector<Citizen*> citizens;  // every one in the scene, for the recruit count
+    std::vector<KnownCitizen*> citizens;  // every one in the scene, for the recruit count
     Map* map = nullptr;
     bool gameOver = false;
     // An open window's button that gives control back, and what it is.
@@ -254,12 +255,15 @@ struct GameBot::Sight {
     std::map<CharacterId, int> carriedByKind, gangByKind;
     std::vector<std::uint64_t> currencies;
 
-    bool OnScreen(Vector3 world, int width, int height) const {
-        const Vector3 p = camera->WorldToScreenPoint(world);
-        return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= width && p.y <= height;
+    // The main camera's projection and the screen's size, taken once for the frame's many points.
+    std::optional<engine::Camera::Projection> projection;
+    int screenWidth = 0, screenHeight = 0;
+    bool OnScreen(Vector3 world) const {
+        const Vector3 p = projection->WorldToScreenPoint(world);
+        return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= screenWidth && p.y <= screenHeight;
     }
     Vector2 Screen(Vector3 world) const {
-        const Vector3 p = camera->WorldToScreenPoint(world);
+        const Vector3 p = projection->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
 };
@@ -278,13 +282,14 @@ void GameBot::FindPanels() const {
     }
 }
 
-const std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens() const {
+std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens() const {
     // The scene is searched a few times a second: people come and go slowly, and the search walks every object.
     if (frame - citizensFoundAt >= CitizenSearchInterval || frame < citizensFoundAt) {
         citizensFoundAt = frame;
         citizens.clear();
         for (Citizen* citizen : engine::GameObject::FindObjectsOfType<Citizen>()) {
-            citizens.push_back({citizen, dynamic_cast<Guard*>(citizen) != nullptr});
+            const auto seen = recruited.find(citizen->GetGameObject().GetInstanceID());
+            citizens.push_back({citizen, dynamic_cast<Guard*>(citizen) != nullptr, seen != recruited.end() && seen->second});
         }
     }
     return citizens;
@@ -311,6 +316,7 @@ void GameBot::See(Sight& s) const {
     // The main camera as the game placed it (its service's, found without a search by tag).
     if (auto* cameras = s.locator->GetService<ICameraManager>(); cameras && cameras->MainCamera()) {
         s.camera = cameras->MainCamera()->Camera();
+        if (s.camera) s.projection = s.camera->CurrentProjection();
     }
     if (auto* currencies = s.locator->GetService<ICurrencyManager>()) {
         // None until start-up has read them from the record.
@@ -442,6 +448,8 @@ void GameBot::See(Sight& s) const {
         }
     }
     if (!s.spy || !s.camera) return;
+    s.screenWidth = injector->ScreenWidth();
+    s.screenHeight = injector->ScreenHeight();
     if (CharacterCamouflage* camo = s.spy->Camouflage(); camo && s.ui && s.ui->HUD()) {
         HyperCasualButton* button = s.ui->HUD()->CamouflageButton();
         if (button && camo->IsUnlocked() && !camo->IsCamouflaged() && !camo->IsRecovering()) s.camouflage = button;
@@ -470,20 +478,28 @@ void GameBot::See(Sight& s) const {
             if (added && quests) it->second = quests->IsCharacterIsAnyQuestTarget(kind);
             return it->second;
         };
-        for (const auto& known : KnownCitizens()) {
+        // Whether a kind fits the backpack, once per kind: the answer is the same for every person of it.
+        std::array<std::optional<bool>, CharacterIdCount> kindFits;
+        auto fits = [&](CharacterId kind) {
+            const auto index = static_cast<std::size_t>(kind);
+            if (index >= kindFits.size()) return backpack->IsFits(kind);
+            if (!kindFits[index]) kindFits[index] = backpack->IsFits(kind);
+            return *kindFits[index];
+        };
+        for (KnownCitizen& known : KnownCitizens()) {
             Citizen* citizen = known.citizen.Get();
             if (!citizen || !citizen->GetGameObject().ActiveInHierarchy()) continue;
-            s.citizens.push_back(citizen);
+            s.citizens.push_back(&known);
             const Vector3 at = citizen->GetTransform().Position();
             // Far people are off the screen: the projection is kept for the near ones.
-            if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, injector->ScreenWidth(), injector->ScreenHeight())) continue;
+            if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at)) continue;
             if (known.guard) {
                 if (!citizen->IsRecruited()) s.guards.push_back(at);
                 continue;
             }
             if (citizen->IsRecruited()) continue;
-            s.people.push_back({citizen->GetGameObject().GetInstanceID(), at, backpack->IsFits(citizen->Id()),
-                                citizen->Id(), questTarget(citizen->Id())});
+            s.people.push_back({citizen->GetGameObject().GetInstanceID(), at, fits(citizen->Id()), citizen->Id(),
+                                questTarget(citizen->Id())});
         }
     }
     if (CharacterArrestMaker* arrest = s.spy->ArrestMaker()) s.held = arrest->IsHeld();
@@ -495,7 +511,7 @@ void GameBot::See(Sight& s) const {
             QuestGiverViewQuest* view = known.Get();
             if (!view || !view->GetGameObject().ActiveInHierarchy()) continue;
             const Vector3 at = view->GetTransform().Position();
-            if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, injector->ScreenWidth(), injector->ScreenHeight())) continue;
+            if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at)) continue;
             // Seen, calling or not: a player remembers where a giver stands.
             s.giverSpots.push_back({GiverTarget(view->QuestId()), at});
             if (view->CurrentMarkVisibility() != QuestGiverView::MarkVisibility::Active ||
@@ -621,12 +637,12 @@ void GameBot::AfterFrame(double seconds) { frameSeconds.push_back(seconds); }
 void GameBot::Track(const Sight& s) {
     bool changed = false;
     if (s.spy && s.controlOn) sawPlay = true;
-    for (Citizen* citizen : s.citizens) {
-        const int id = citizen->GetGameObject().GetInstanceID();
-        const bool now = citizen->IsRecruited();
-        bool& was = recruited[id];
-        if (now && !was) ++recruits;
-        was = now;
+    for (KnownCitizen* known : s.citizens) {
+        const bool now = known->citizen->IsRecruited();
+        if (now == known->recruited) continue;
+        if (now) ++recruits;
+        known->recruited = now;
+        recruited[known->citizen->GetGameObject().GetInstanceID()] = now;
     }
     if (s.held && !wasHeld) ++arrests;
     wasHeld = s.held;
@@ -1359,14 +1375,13 @@ void GameBot::SeeChoicesPopup(Sight& s) const {
 }
 
 void GameBot::SeeChoiceGivers(Sight& s) const {
-    const int width = injector->ScreenWidth(), height = injector->ScreenHeight();
     for (const engine::Ref<Area>& area : s.map ? s.map->States() : NoAreas) {
         if (!area) continue;
         for (const engine::Ref<ChoiceGiverSpawner>& known : area->ChoiceGiverSpawners()) {
             ChoiceGiverSpawner* spawner = known.Get();
             if (!spawner || !spawner->GetGameObject().ActiveInHierarchy()) continue;
             const Vector3 at = spawner->GetTransform().Position();
-            if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at, width, height)) continue;
+            if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at)) continue;
             const int id = ChoiceGiverTarget(spawner->Id());
             // Away: the countdown above its place shows when it is back.
             if (spawner->IsTimerActive()) {

@@ -88,8 +88,9 @@ private:
     struct KnownCitizen {
         engine::Ref<Citizen> citizen;
         bool guard;
+        bool recruited;  // as last seen: the recruit count follows its changes
     };
-    const std::vector<KnownCitizen>& KnownCitizens() const;
+    std::vector<KnownCitizen>& KnownCitizens() const;
     void FindPanels() const;
     // The arrows on the spy, searched as seldom as the people.
     const std::vector<engine::Ref<Indicator>>& KnownArrows(Spy& spy) const;

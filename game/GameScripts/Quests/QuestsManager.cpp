@@ -43,8 +43,10 @@ void QuestsManager::GetQuestReward(QuestId questId) {
 }
 
 bool QuestsManager::IsCharacterIsAnyQuestTarget(CharacterId characterId) {
+    // The kind first: reading a quest's state looks its entry up in the saved record, and every person's quest
+    // icon asks at each quest's state change.
     for (const auto& quest : currentQuests) {
-        if (quest->Data().GetState() == Quest::State::Accepted && quest->Config().IsCharacterTarget(characterId)) {
+        if (quest->Config().IsCharacterTarget(characterId) && quest->Data().GetState() == Quest::State::Accepted) {
             return true;
         }
     }

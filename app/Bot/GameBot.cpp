@@ -107,8 +107,9 @@ constexpr float BaseReach = 8.0f;
 constexpr float GiverStandDistance = 2.0f;
 // A quest giver's target id: clear of the people's instance ids, the same in every life of the game.
 int GiverTarget(QuestId quest) { return -100 - static_cast<int>(quest); }
-// Where an accepted quest's arrow points.
+// Where an accepted quest's arrow points, and where a search goes.
 constexpr int QuestArrowTarget = -3;
+constexpr int SearchTarget = -4;
 // A choice giver's, by its timer's id.
 int ChoiceGiverTarget(int spawner) { return -1000 - spawner; }
 
@@ -119,11 +120,14 @@ constexpr const char* ChoiceAnswerName = "choices popup's answer";
 constexpr double GiverWait = 10.0;
 // How often the bot goes back by a giver whose quest it took.
 constexpr double QuestRevisitTime = 60.0;
-// Looking for a giver, the bot recruits people this near and no farther.
-constexpr float SearchRecruitReach = 3.0f;
+// Looking for a giver, the bot recruits only the people the mission or a quest needs (none nearer than this).
+constexpr float SearchRecruitReach = 0.0f;
+constexpr double SearchDeliveryInterval = 200.0;
+// Following a quest's arrow, the bot still recruits people this near.
+constexpr float OnTheWayReach = 3.0f;
 // How far a search looks ahead, and the cells it counts its visits in.
-constexpr float SearchStep = 25.0f;
-constexpr float SearchFar = 60.0f;
+constexpr float SearchGrid = 20.0f;  // from a region's centre
+constexpr float SearchArrival = 3.0f;
 constexpr float SearchCell = 10.0f;
 // A guard nearer than this is walked away from.
 constexpr float GuardKeepAway = 7.0f;
@@ -683,6 +687,7 @@ void GameBot::Track(const Sight& s) {
             }
             if (reason == "delivery") {
                 ++deliveries;
+                lastDeliveryAt = gameTime;
                 shopAfterDelivery = true;
                 CheckGrowth();
             }
@@ -1019,7 +1024,7 @@ void GameBot::Plan(const Sight& s) {
     // Nobody a quest needs in sight, and none near: along the quest's arrow to where they are.
     const bool wantedInSight = nearest && (nearest->questTarget || (s.missionKind && nearest->kind == *s.missionKind));
     if (!s.backpackFull && !wantedInSight && s.questArrow && !Skipped(QuestArrowTarget) &&
-        (!nearest || FlatDistance(nearest->position, s.spyPosition) > SearchRecruitReach)) {
+        (!nearest || FlatDistance(nearest->position, s.spyPosition) > OnTheWayReach)) {
         explorePoint.reset();
         WalkTo(s, *s.questArrow, Goal::Quest, QuestArrowTarget);
         return;
@@ -1044,7 +1049,9 @@ void GameBot::Plan(const Sight& s) {
         }
         return;
     }
-    if (!s.backpackEmpty && s.base && (!s.searching || s.backpackFull)) {
+    // Looking for a giver far from the base, the bot goes back to deliver only now and then.
+    if (!s.backpackEmpty && s.base &&
+        (!s.searching || (s.backpackFull && gameTime - lastDeliveryAt > SearchDeliveryInterval))) {
         explorePoint.reset();
         if (FlatDistance(*s.base, s.spyPosition) <= BaseStandDistance) {
             Stand(Goal::Deliver, -1);
@@ -1053,12 +1060,27 @@ void GameBot::Plan(const Sight& s) {
         }
         return;
     }
+    // Looking for a giver: on to the search's point, kept over the walks between.
+    if (s.searching) {
+        if (!searchPoint || FlatDistance(*searchPoint, s.spyPosition) < SearchArrival || Skipped(SearchTarget)) {
+            // A point reached, or out of reach (behind a gate still shut), counts as seen.
+            if (searchPoint) visits[Cell(*searchPoint)] = gameTime;
+            skippedUntil.erase(SearchTarget);
+            searchPoint = SearchPoint(s);
+            if (searchPoint) {
+                Decide(Goal::Explore, SearchTarget, "search point",
+                       {{"point", {searchPoint->x, searchPoint->z}}, {"spy", {s.spyPosition.x, s.spyPosition.z}}});
+            }
+        }
+        if (searchPoint) {
+            WalkTo(s, *searchPoint, Goal::Explore, SearchTarget);
+            return;
+        }
+    }
     // Nothing in sight: look around.
     if (!explorePoint || FlatDistance(*explorePoint, s.spyPosition) < 1.5f || Skipped(-2)) {
-        // A point out of reach (behind a gate still shut) counts as seen, so the search looks elsewhere.
-        if (explorePoint && Skipped(-2)) visits[Cell(*explorePoint)] = gameTime;
         skippedUntil.erase(-2);
-        explorePoint = s.searching ? SearchPoint(s.spyPosition) : ExplorePoint(s.spyPosition);
+        explorePoint = ExplorePoint(s.spyPosition);
     }
     if (explorePoint) WalkTo(s, *explorePoint, Goal::Explore, -2);
 }
@@ -1495,23 +1517,30 @@ std::pair<int, int> GameBot::Cell(Vector3 at) {
     return {static_cast<int>(std::floor(at.x / SearchCell)), static_cast<int>(std::floor(at.z / SearchCell))};
 }
 
-std::optional<Vector3> GameBot::SearchPoint(Vector3 from) {
-    // Of eight points around and eight farther off, on the navigation mesh, the one in the cell the spy was in
-    // longest ago (or never).
-    const float start = std::uniform_real_distribution<float>(0.0f, 6.2831853f)(random);
+std::optional<Vector3> GameBot::SearchPoint(const Sight& s) {
+    // A grid over every region open to the spy (as the map shows them); of its points on the navigation mesh,
+    // the one in the cell the spy was in longest ago (or never), the nearest of equals.
+    const Vector3 from = s.spyPosition;
+    std::vector<Vector3> candidates;
+    if (s.map) {
+        for (const auto& area : s.map->States()) {
+            if (!area || area->CurrentAreaState() == Area::AreaState::Locked) continue;
+            const Vector3 centre = area->GetTransform().Position();
+            for (int x = -1; x <= 1; ++x) {
+                for (int z = -1; z <= 1; ++z) candidates.push_back(centre + Vector3(x, 0, z) * SearchGrid);
+            }
+        }
+    }
     std::optional<Vector3> best;
     double bestVisit = 0;
-    for (int i = 0; i < 16; ++i) {
-        const float a = start + (i % 8) * 0.7853982f;
-        const float reach = i < 8 ? SearchStep : SearchFar;
+    for (const Vector3& candidate : candidates) {
         engine::NavMeshHit hit;
         ++pathQueries;
-        if (!engine::NavMesh::Get().SamplePosition(from + Vector3(std::cos(a), 0, std::sin(a)) * reach, hit, 4.0f)) {
-            continue;
-        }
+        if (!engine::NavMesh::Get().SamplePosition(candidate, hit, 4.0f)) continue;
         const auto cell = visits.find(Cell(hit.position));
         const double visit = cell == visits.end() ? -1e9 : cell->second;
-        if (!best || visit < bestVisit) {
+        if (!best || visit < bestVisit ||
+            (visit == bestVisit && FlatDistance(hit.position, from) < FlatDistance(*best, from))) {
             best = hit.position;
             bestVisit = visit;
         }

@@ -134,7 +134,7 @@ private:
     void Decide(Goal goal, int targetId, const std::string& action, nlohmann::json details = {});
     std::optional<engine::Vector3> ExplorePoint(engine::Vector3 from);
     // Where to look for what the mission asks for: into the parts of the city the spy saw longest ago.
-    std::optional<engine::Vector3> SearchPoint(engine::Vector3 from);
+    std::optional<engine::Vector3> SearchPoint(const Sight& sight);
     static std::pair<int, int> Cell(engine::Vector3 at);
     // Away from a guard near (or camouflage), unless guards keep the spy from its way: true when it acts.
     bool AvoidGuards(const Sight& sight);
@@ -186,6 +186,7 @@ private:
     engine::Vector3 lastSpyPosition;
     std::map<int, double> skippedUntil;  // target id -> game time
     std::optional<engine::Vector3> explorePoint;
+    std::optional<engine::Vector3> searchPoint;
     // The person last walked to, and when it was last in sight.
     static constexpr float PersonMemory = 3.0f;
     double personSeenAt = -1e9;
@@ -225,6 +226,7 @@ private:
     bool sawPlay = false;
     int recruits = 0;
     int deliveries = 0;
+    double lastDeliveryAt = -1e9;
     int arrests = 0;
     int deaths = 0;
     bool wasGameOver = false;

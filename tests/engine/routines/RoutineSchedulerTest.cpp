@@ -270,6 +270,31 @@ TEST_F(RoutineSchedulerTest, StopFromInsideEndsTheRoutineAtItsNextWait) {
     EXPECT_EQ(scheduler.Count(), 0u);
 }
 
+// A child whose step stops the parent that awaits it, as a completion that replaces its owner does.
+Routine StopsItsParent(RoutineScheduler* scheduler, std::shared_ptr<RoutineHandle> parent, Trace trace) {
+    const std::string local = "the child's step goes on";
+    co_await NextFrame{};
+    scheduler->Stop(*parent);
+    trace->push_back(local);
+    co_await NextFrame{};
+    trace->push_back("child after the next wait");
+}
+
+Routine AwaitsAStopper(RoutineScheduler* scheduler, std::shared_ptr<RoutineHandle> self, Trace trace) {
+    const std::string local = "parent after its child";
+    co_await StopsItsParent(scheduler, self, trace);
+    trace->push_back(local);
+}
+
+TEST_F(RoutineSchedulerTest, AChildThatStopsItsParentEndsBothAtTheEndOfItsStep) {
+    auto parent = std::make_shared<RoutineHandle>();
+    *parent = scheduler.Start(AwaitsAStopper(&scheduler, parent, trace), 1);
+    Frames(3);
+    EXPECT_EQ(*trace, (Lines{"pass 1", "the child's step goes on", "pass 2", "pass 3"}));
+    EXPECT_FALSE(scheduler.IsRunning(*parent));
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
 Routine StopsItsOwner(RoutineScheduler* scheduler, Trace trace) {
     co_await NextFrame{};
     scheduler->StopAllOf(7);

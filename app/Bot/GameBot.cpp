@@ -31,6 +31,7 @@
 #include "game/GameScripts/Buildings/TownHall.h"
 #include "game/GameScripts/Characters/Core/Character.h"
 #include "game/GameScripts/Characters/Core/CharacterId.h"
+#include "game/GameScripts/Characters/Core/CharactersSpawnPoint.h"
 #include "game/GameScripts/Characters/Core/Citizen.h"
 #include "game/GameScripts/Characters/Core/Guard.h"
 #include "game/GameScripts/Characters/Core/Spy.h"
@@ -286,14 +287,31 @@ void GameBot::FindPanels() const {
     }
 }
 
-std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens() const {
-    // The scene is searched a few times a second: people come and go slowly, and the search walks every object.
-    if (frame - citizensFoundAt >= CitizenSearchInterval || frame < citizensFoundAt) {
-        citizensFoundAt = frame;
+std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens(Map* map) const {
+    auto know = [&](Citizen* citizen) {
+        const int id = citizen->GetGameObject().GetInstanceID();
+        if (!knownCitizenIds.insert(id).second) return;
+        const auto seen = recruited.find(id);
+        citizens.push_back({citizen, dynamic_cast<Guard*>(citizen) != nullptr, seen != recruited.end() && seen->second});
+    };
+    // The search walks every object of the scene, so it runs every few seconds; the people the regions' spawn
+    // points bring, most of the city's, are looked for a few times a second.
+    if (frame - citizensFoundAt >= PeopleSearchInterval || frame < citizensFoundAt) {
+        citizensFoundAt = spawnsLookedAt = frame;
         citizens.clear();
-        for (Citizen* citizen : engine::GameObject::FindObjectsOfType<Citizen>()) {
-            const auto seen = recruited.find(citizen->GetGameObject().GetInstanceID());
-            citizens.push_back({citizen, dynamic_cast<Guard*>(citizen) != nullptr, seen != recruited.end() && seen->second});
+        knownCitizenIds.clear();
+        for (Citizen* citizen : engine::GameObject::FindObjectsOfType<Citizen>()) know(citizen);
+    } else if (frame - spawnsLookedAt >= CitizenSearchInterval && map) {
+        spawnsLookedAt = frame;
+        for (const engine::Ref<Area>& area : map->States()) {
+            if (!area) continue;
+            for (const engine::Ref<CharactersSpawnPoint>& point : area->CharactersSpawnPoints()) {
+                if (!point) continue;
+                for (Character* character : point->Characters()) {
+                    auto* citizen = dynamic_cast<Citizen*>(character);
+                    if (citizen && citizen->GetGameObject().ActiveInHierarchy()) know(citizen);
+                }
+            }
         }
     }
     return citizens;
@@ -490,7 +508,7 @@ void GameBot::See(Sight& s) const {
             if (!kindFits[index]) kindFits[index] = backpack->IsFits(kind);
             return *kindFits[index];
         };
-        for (KnownCitizen& known : KnownCitizens()) {
+        for (KnownCitizen& known : KnownCitizens(s.map)) {
             Citizen* citizen = known.citizen.Get();
             if (!citizen || !citizen->GetGameObject().ActiveInHierarchy()) continue;
             s.citizens.push_back(&known);

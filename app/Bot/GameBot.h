@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class InputInjector;
 class Camera;
 }  // namespace engine
 class Citizen;
+class Map;
 class Indicator;
 class UIPopup;
 class UIWindow;
@@ -45,6 +47,7 @@ public:
     static constexpr float PathInterval = 0.25f;  // at most four path queries a second
     static constexpr std::size_t FailureLogLines = 200;
     static constexpr int CitizenSearchInterval = 30;  // frames
+    static constexpr int PeopleSearchInterval = 120;  // frames: the whole scene's search for people
     // Object and routine counts at a delivery may rise this much (a share and a few) over the most of the
     // region's first deliveries (at least three, over its first three game minutes).
     static constexpr int GrowthSettleDeliveries = 3;
@@ -90,7 +93,7 @@ private:
         bool guard;
         bool recruited;  // as last seen: the recruit count follows its changes
     };
-    std::vector<KnownCitizen>& KnownCitizens() const;
+    std::vector<KnownCitizen>& KnownCitizens(Map* map) const;
     void FindPanels() const;
     // The arrows on the spy, searched as seldom as the people.
     const std::vector<engine::Ref<Indicator>>& KnownArrows(Spy& spy) const;
@@ -249,6 +252,8 @@ private:
     // The people of the scene as last searched.
     mutable std::vector<KnownCitizen> citizens;
     mutable int citizensFoundAt = -1000;
+    mutable int spawnsLookedAt = -1000;
+    mutable std::unordered_set<int> knownCitizenIds;
     // The UI's popups and windows, shown or not, as last searched.
     mutable std::vector<engine::Ref<UIPopup>> popups;
     mutable std::vector<engine::Ref<UIWindow>> windows;

@@ -18,7 +18,8 @@ frames = summary.get("frames", 0)
 real = bot.get("realSeconds") or 0
 print(json.dumps({k: bot.get(k) for k in ("outcome", "failure", "gameMinutes", "regionsCaptured", "missionsCompleted",
                                           "recruits", "deliveries", "purchases", "arrests", "deaths", "restarts",
-                                          "frameTime", "realSeconds", "peakMemoryKiB", "planningMeanUs")}, indent=1))
+                                          "frameTime", "realSeconds", "peakMemoryKiB", "planningMeanUs",
+                                          "planningWorstUs", "pathQueriesPerSecond")}, indent=1))
 print(f"frames {frames}, frames per real second {frames / real:.0f}" if real else f"frames {frames}")
 PY
 echo "run folder: $data (run.log, summary.json, bot-decisions.jsonl, bot-input*.json)"

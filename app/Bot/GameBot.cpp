@@ -566,7 +566,9 @@ bool GameBot::BeforeFrame(int frameNumber) {
     CheckRestart(sight);
     CheckInvariants(sight);
     if (!failure) Plan(sight);
-    planningSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    planningSeconds += seconds;
+    planningWorstSeconds = std::max(planningWorstSeconds, seconds);
     return !failure;
 }
 
@@ -1380,6 +1382,8 @@ nlohmann::json GameBot::Report() const {
             {"currencies", currencyTimeline},
             {"pathQueries", pathQueries},
             {"planningMeanUs", frameSeconds.empty() ? 0.0 : std::round(planningSeconds / frameSeconds.size() * 1e7) / 10},
+            {"planningWorstUs", std::round(planningWorstSeconds * 1e7) / 10},
+            {"pathQueriesPerSecond", gameTime > 0 ? std::round(pathQueries / gameTime * 100) / 100 : 0.0},
             {"frameTime", frameTime},
             {"realSeconds", total},
             {"peakMemoryKiB", usage.ru_maxrss}};

@@ -284,7 +284,9 @@ private:
     double giverStandSince = 0;
     nlohmann::json currencyTimeline = nlohmann::json::array();
     std::vector<double> frameSeconds;
+    // The bot's own time before each frame: its sum and its worst frame.
     double planningSeconds = 0;
+    double planningWorstSeconds = 0;
     std::optional<std::string> failure;
     int endAtRegions = 0;
     bool finished = false;

@@ -125,6 +125,10 @@ TEST(BotRun, TheBotRecruitsDeliversBuysAndRestartsAndItsInputReplaysEachLifeWith
     }
     EXPECT_LE(bot["pathQueries"].get<double>(), 4 * 80.0) << "at most four path queries a second";
     for (const char* figure : {"meanMs", "p99Ms", "worstMs"}) EXPECT_TRUE(bot["frameTime"][figure].is_number()) << figure;
+    // The bot's own cost, apart from the game's frame time.
+    for (const char* figure : {"planningMeanUs", "planningWorstUs", "pathQueriesPerSecond"}) {
+        EXPECT_TRUE(bot[figure].is_number()) << figure;
+    }
     // After a delivery it opens the upgrades popup, buys the cheapest upgrade it can pay for, and closes it.
     ASSERT_FALSE(bot["purchases"].empty()) << bot.dump(1);
     std::map<std::string, int> bought;

@@ -124,8 +124,6 @@ constexpr double QuestRevisitTime = 60.0;
 // Looking for a giver, the bot recruits only the people the mission or a quest needs (none nearer than this).
 constexpr float SearchRecruitReach = 0.0f;
 constexpr double SearchDeliveryInterval = 200.0;
-// Following a quest's arrow, the bot still recruits people this near.
-constexpr float OnTheWayReach = 3.0f;
 // How far a search looks ahead, and the cells it counts its visits in.
 constexpr float SearchGrid = 20.0f;  // from a region's centre
 constexpr float SearchArrival = 3.0f;
@@ -134,7 +132,7 @@ constexpr float SearchCell = 10.0f;
 constexpr float GuardKeepAway = 7.0f;
 // A guard that keeps the spy from its way this long (over walks no longer apart than the gap) is walked past
 // for a while.
-constexpr double AvoidLimit = 12.0;
+constexpr double AvoidLimit = 4.0;
 constexpr double AvoidGap = 10.0;
 constexpr double PassGuardsTime = 20.0;
 constexpr float ArrivalDistance = 0.6f;
@@ -1006,17 +1004,24 @@ void GameBot::Plan(const Sight& s) {
         }
         return;
     }
-    // With the backpack empty, back by a giver whose quest it took, now and then, to see whether its reward
-    // waits.
+    // With the backpack empty, back by a giver whose quest it took, now and then, once the HUD's quest list shows
+    // the quest done: its reward waits.
+    auto* quests = s.locator ? s.locator->GetService<IQuestsManager>() : nullptr;
+    auto done = [&](int id) {
+        Quest* quest = quests ? quests->GetQuest(static_cast<QuestId>(-100 - id)) : nullptr;
+        return quest && quest->Data().GetState() == Quest::State::Completed;
+    };
+    // Once on the way it keeps going, whatever it meets (a guard, a full backpack).
     for (auto& [id, taken] : takenQuests) {
-        const bool onTheWay = goal == Goal::Quest && goalTarget == id;
-        if (!onTheWay && (!s.backpackEmpty || gameTime - taken.visitedAt < QuestRevisitTime)) continue;
-        if (Skipped(id)) continue;
-        if (FlatDistance(taken.position, s.spyPosition) <= GiverStandDistance * 2) {
+        const bool onTheWay = questTrip == id;
+        if (!onTheWay && (!s.backpackEmpty || gameTime - taken.visitedAt < QuestRevisitTime || !done(id))) continue;
+        if (Skipped(id) || FlatDistance(taken.position, s.spyPosition) <= GiverStandDistance * 2) {
             taken.visitedAt = gameTime;
+            if (onTheWay) questTrip = 0;
             continue;
         }
         explorePoint.reset();
+        questTrip = id;
         WalkTo(s, taken.position, Goal::Quest, id);
         return;
     }
@@ -1041,10 +1046,10 @@ void GameBot::Plan(const Sight& s) {
             }
         }
     }
-    // Nobody a quest needs in sight, and none near: along the quest's arrow to where they are.
+    // Nobody a quest needs in sight: along the quest's arrow to where they are, stopping for no one else (the
+    // recruiter takes people passed by on its own).
     const bool wantedInSight = nearest && (nearest->questTarget || (s.missionKind && nearest->kind == *s.missionKind));
-    if (!s.backpackFull && !wantedInSight && s.questArrow && !Skipped(QuestArrowTarget) &&
-        (!nearest || FlatDistance(nearest->position, s.spyPosition) > OnTheWayReach)) {
+    if (!s.backpackFull && !wantedInSight && s.questArrow && !Skipped(QuestArrowTarget)) {
         explorePoint.reset();
         WalkTo(s, *s.questArrow, Goal::Quest, QuestArrowTarget);
         return;
@@ -1571,7 +1576,8 @@ std::optional<Vector3> GameBot::SearchPoint(const Sight& s) {
 }
 
 bool GameBot::AvoidGuards(const Sight& s) {
-    if (gameTime < passGuardsUntil) return false;
+    // An arrest costs what the backpack carries: with nothing in it the bot walks on.
+    if (gameTime < passGuardsUntil || s.carried == 0) return false;
     for (const Vector3& guard : s.guards) {
         if (FlatDistance(guard, s.spyPosition) >= GuardKeepAway) continue;
         if (s.camouflage && TapButton(*s.camouflage, "camouflage button")) return true;

@@ -25,7 +25,8 @@
 // state, never references to the routine's locals.
 //
 // g++ 12 also miscompiles closures written inside a co_await expression (see RoutineCondition.h): a lambda that
-// captures something with a destructor is named in a statement of its own before it is handed to co_await.
+// captures something with a destructor is named in a statement of its own before it is handed to co_await, or
+// to a routine or function called inside it.
 #include <coroutine>
 #include <exception>
 #include <functional>

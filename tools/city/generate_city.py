@@ -22,8 +22,10 @@ CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 AREAS = {"Arizona": 1, "Utah": 2, "California": 3, "Nevada": 4, "NewMexico": 5, "Colorado": 6, "Texas": 7}
 CAPTURE_ORDER = ["Arizona", "Utah", "California", "Nevada", "NewMexico", "Colorado", "Texas"]
 
-EXPERIENCE_STEPS = [200, 3800, 10000]
-AFTER_ADD_VALUE = 25000
+# The experience each level adds (region k is captured at level k + 1), then each one past the list: the steps
+# grow because a player's earnings a minute grow several times over with the upgrades.
+EXPERIENCE_STEPS = [200, 3800, 15000, 45000]
+AFTER_ADD_VALUE = 100000
 GATE_TEXT = "<sprite=3> {0}"
 ENEMY_COLOR = [0.9, 0.3, 0.25, 0.35]
 ALLY_COLOR = [0.25, 0.55, 1, 0.35]

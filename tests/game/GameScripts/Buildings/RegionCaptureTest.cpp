@@ -57,9 +57,9 @@ protected:
         engine::Catalogue::ClearTestSettings();
         EngineTest::TearDown();
     }
-    // The experience that captures Arizona in the content's steps.
-    std::uint64_t ArizonaThreshold() {
-        return static_cast<std::uint64_t>(Area::CaptureThreshold(*locator->GetService<IConfigsProvider>(), AreaId::Arizona));
+    // The experience that captures the region in the content's steps.
+    std::uint64_t Threshold(AreaId id) {
+        return static_cast<std::uint64_t>(Area::CaptureThreshold(*locator->GetService<IConfigsProvider>(), id));
     }
     void AddExperience(std::uint64_t amount) {
         locator->GetService<ICurrencyManager>()->GetCurrency(CurrencyId::Experience).Add(amount);
@@ -111,7 +111,7 @@ protected:
 
 TEST_F(RegionCapture, ReachingTheThresholdRecordsAtOnceThenPlaysTheCaptureAndOpensTheGateInRealTime) {
     Boot();
-    AddExperience(ArizonaThreshold() - 1);
+    AddExperience(Threshold(AreaId::Arizona) - 1);
     Frames(2);
     EXPECT_FALSE(handler->IsUnlocking());
     engine::Time::SetTimeScale(0);  // the sequence runs on real time
@@ -143,7 +143,7 @@ TEST_F(RegionCapture, ReachingTheThresholdRecordsAtOnceThenPlaysTheCaptureAndOpe
 
 TEST_F(RegionCapture, ThresholdsCrossedInOneChangePlayInConfigOrderAndTheLastRegionUnlocksNothing) {
     Boot();
-    AddExperience(200000);  // past every region's threshold at once
+    AddExperience(Threshold(AreaId::Texas));  // every region's threshold reached at once
     UntilIdle();
     const AreaId order[] = {AreaId::Arizona,   AreaId::Utah,     AreaId::California, AreaId::Nevada,
                             AreaId::NewMexico, AreaId::Colorado, AreaId::Texas};
@@ -175,7 +175,7 @@ TEST_F(RegionCapture, AFailedFireworksRequestIsLoggedAndTheCaptureGoesOn) {
         }
     }
     Boot();
-    AddExperience(ArizonaThreshold());
+    AddExperience(Threshold(AreaId::Arizona));
     UntilIdle();
     EXPECT_EQ(State(AreaId::Arizona), Area::AreaState::Captured);
     EXPECT_TRUE(GateTo(AreaId::Arizona, AreaId::Utah)->IsOpen());
@@ -185,7 +185,7 @@ TEST_F(RegionCapture, AFailedFireworksRequestIsLoggedAndTheCaptureGoesOn) {
 
 TEST_F(RegionCapture, AHandlerDisabledMidWayGivesControlBackAndTheNextStartShowsTheRecord) {
     Boot();
-    AddExperience(ArizonaThreshold());
+    AddExperience(Threshold(AreaId::Arizona));
     Frames(10);
     ASSERT_TRUE(handler->IsUnlocking());
     EXPECT_FALSE(ControlOn());

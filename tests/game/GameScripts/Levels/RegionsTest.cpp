@@ -140,7 +140,7 @@ TEST_F(MapTest, ClosedGatesTellTheExperienceStillNeeded) {
     EXPECT_EQ(never->Text()->Text(), "Keep playing to open.");
     Experience(1500);
     EXPECT_EQ(toUtah->Text()->Text(), "<sprite=3> 1500/4000");
-    EXPECT_EQ(toCalifornia->Text()->Text(), "<sprite=3> 1500/14K");
+    EXPECT_EQ(toCalifornia->Text()->Text(), "<sprite=3> 1500/19K");
 
     // An open gate's text is left as it was; a disabled map stops following.
     toUtah->OpenNow();
@@ -148,7 +148,7 @@ TEST_F(MapTest, ClosedGatesTellTheExperienceStillNeeded) {
     EXPECT_EQ(toUtah->Text()->Text(), "<sprite=3> 1500/4000");
     map->SetEnabled(false);
     Experience(1650);
-    EXPECT_EQ(toCalifornia->Text()->Text(), "<sprite=3> 1600/14K");
+    EXPECT_EQ(toCalifornia->Text()->Text(), "<sprite=3> 1600/19K");
 }
 
 TEST_F(MapTest, AGateTextFormatThatIsNotOneValueShowsTheAmountsWithAnError) {

@@ -309,5 +309,5 @@ TEST_F(MissionsContent, SeventyMissionsInIdOrderOfListedKindsWithUpgradeLevelsWi
             EXPECT_LE(upgrade->TargetSteps, upgrades->GetConfig(upgrade->UpgradeId).LastLevel()) << ToString(config->Id);
         }
     }
-    EXPECT_EQ(chain->GetMissionConfig(MissionId::ReachLevel3)->TargetSteps, 14000);
+    EXPECT_EQ(chain->GetMissionConfig(MissionId::ReachLevel3)->TargetSteps, 19000);
 }

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Exceptions.h"
 
 using namespace engine;
@@ -23,6 +25,17 @@ struct Recorder : Behaviour {
     void LateUpdate() override { calls.push_back(id + ".LateUpdate"); }
     void OnDisable() override { calls.push_back(id + ".OnDisable"); }
     void OnDestroy() override { calls.push_back(id + ".OnDestroy"); }
+};
+
+// A panel interface that a behaviour implements, and an item under it that keeps its own handle to it.
+struct Panel {
+    virtual ~Panel() = default;
+};
+struct PanelBehaviour : Recorder, Panel {
+    using Recorder::Recorder;
+};
+struct PanelItem : Behaviour {
+    Ref<PanelBehaviour> panel;
 };
 
 Recorder* Add(GameObject* o, const std::string& id) {
@@ -133,6 +146,32 @@ TEST_F(Lifecycle, DestroyHappensAtTheEndOfTheFrameAndRefsReadNone) {
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_THROW(ref->id, NullReferenceException);
     EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+    EXPECT_TRUE(World::Get().ActiveScene().GetRootGameObjects().empty());
+}
+
+// What a tool driving the game does: it keeps handles across a reset of the world and lets them go after it.
+TEST_F(Lifecycle, RefsKeptOverAResetOfTheWorldReadNoneAndAreLetGoAfterIt) {
+    GameObject* root = GameObject::Create("panel");
+    auto* panel = root->AddComponent<PanelBehaviour>("panel");
+    GameObject* itemObject = GameObject::Create("item", &root->GetTransform());
+    itemObject->AddComponent<PanelItem>()->panel = panel;
+    struct Kept {
+        Ref<Panel> asInterface;
+        Ref<PanelBehaviour> asBehaviour;
+        Ref<GameObject> object;
+        Ref<GameObject> child;
+    };
+    auto kept = std::make_unique<Kept>(Kept{panel, panel, root, itemObject});
+    Frames(1);
+
+    World::Reset();
+    EXPECT_FALSE(kept->asInterface);
+    EXPECT_FALSE(kept->asBehaviour);
+    EXPECT_FALSE(kept->object);
+    EXPECT_FALSE(kept->child);
+    EXPECT_THROW(kept->asInterface.operator->(), NullReferenceException);
+    // The item freed with the world let go of its own handle: these are the last.
+    kept.reset();
     EXPECT_TRUE(World::Get().ActiveScene().GetRootGameObjects().empty());
 }
 

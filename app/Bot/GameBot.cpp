@@ -611,6 +611,9 @@ void GameBot::AfterRestart(engine::InputInjector& newInjector) {
     recruited.clear();
     citizens.clear();
     citizensFoundAt = -1000;
+    // The panels and arrows found were the old world's, their handles reading none: the new ones are found now.
+    panelsFoundAt = -1000;
+    arrowsFoundAt = -1000;
     wasHeld = false;
     wasGameOver = false;
     skippedUntil.clear();

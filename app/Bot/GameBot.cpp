@@ -285,12 +285,13 @@ void GameBot::FindPanels() const {
     }
 }
 
-std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens(Map* map) const {
+std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens(Map* map, Vector3 spy) const {
     auto know = [&](Citizen* citizen) {
         const int id = citizen->GetGameObject().GetInstanceID();
         if (!knownCitizenIds.insert(id).second) return;
         const auto seen = recruited.find(id);
-        citizens.push_back({citizen, dynamic_cast<Guard*>(citizen) != nullptr, seen != recruited.end() && seen->second});
+        citizens.push_back(
+            {citizen, dynamic_cast<Guard*>(citizen) != nullptr, seen != recruited.end() && seen->second, true});
     };
     // The search walks every object of the scene, so it runs every few seconds; the people the regions' spawn
     // points bring, most of the city's, are looked for a few times a second.
@@ -299,6 +300,7 @@ std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens(Map* map) const {
         citizens.clear();
         knownCitizenIds.clear();
         for (Citizen* citizen : engine::GameObject::FindObjectsOfType<Citizen>()) know(citizen);
+        MarkNearCitizens(spy);
     } else if (frame - spawnsLookedAt >= CitizenSearchInterval && map) {
         spawnsLookedAt = frame;
         for (const engine::Ref<Area>& area : map->States()) {
@@ -311,8 +313,17 @@ std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens(Map* map) const {
                 }
             }
         }
+        MarkNearCitizens(spy);
     }
     return citizens;
+}
+
+void GameBot::MarkNearCitizens(Vector3 spy) const {
+    // Until the next look, only these can come into the view: nobody walks NearMargin in that time.
+    for (KnownCitizen& known : citizens) {
+        Citizen* citizen = known.citizen.Get();
+        known.near = citizen && FlatDistance(citizen->GetTransform().Position(), spy) <= ViewReach + NearMargin;
+    }
 }
 
 void GameBot::See(Sight& s) const {
@@ -506,7 +517,8 @@ void GameBot::See(Sight& s) const {
             if (!kindFits[index]) kindFits[index] = backpack->IsFits(kind);
             return *kindFits[index];
         };
-        for (KnownCitizen& known : KnownCitizens(s.map)) {
+        for (KnownCitizen& known : KnownCitizens(s.map, s.spyPosition)) {
+            if (!known.near) continue;
             Citizen* citizen = known.citizen.Get();
             if (!citizen || !citizen->GetGameObject().ActiveInHierarchy()) continue;
             s.citizens.push_back(&known);

@@ -47,7 +47,10 @@ public:
     static constexpr float PathInterval = 0.25f;  // at most four path queries a second
     static constexpr std::size_t FailureLogLines = 200;
     static constexpr int CitizenSearchInterval = 30;  // frames
-    static constexpr int PeopleSearchInterval = 120;  // frames: the whole scene's search for people
+    static constexpr int PeopleSearchInterval = 600;  // frames: the whole scene's search for people
+    // Farther than the view reaches, by more than the spy and a person running toward each other cover
+    // between two looks at the people.
+    static constexpr float NearMargin = 15.0f;
     // Object and routine counts at a delivery may rise this much (a share and a few) over the most of the
     // region's first deliveries (at least three, over its first three game minutes).
     static constexpr int GrowthSettleDeliveries = 3;
@@ -92,8 +95,12 @@ private:
         engine::Ref<Citizen> citizen;
         bool guard;
         bool recruited;  // as last seen: the recruit count follows its changes
+        bool near;       // near enough at the last look to come into the view before the next
     };
-    std::vector<KnownCitizen>& KnownCitizens(Map* map) const;
+    // The people of the scene: searched every few seconds, and between, the spawn points' looked at a few times a
+    // second; each look marks the ones near the spy, the only ones seen until the next.
+    std::vector<KnownCitizen>& KnownCitizens(Map* map, engine::Vector3 spy) const;
+    void MarkNearCitizens(engine::Vector3 spy) const;
     void FindPanels() const;
     // The arrows on the spy, searched as seldom as the people.
     const std::vector<engine::Ref<Indicator>>& KnownArrows(Spy& spy) const;

@@ -124,6 +124,7 @@ constexpr double QuestRevisitTime = 60.0;
 // Looking for a giver, the bot recruits only the people the mission or a quest needs (none nearer than this).
 constexpr float SearchRecruitReach = 0.0f;
 constexpr double SearchDeliveryInterval = 200.0;
+constexpr double SearchQuietLimit = 200.0;
 // How far a search looks ahead, and the cells it counts its visits in.
 constexpr float SearchGrid = 20.0f;  // from a region's centre
 constexpr float SearchArrival = 3.0f;
@@ -1043,6 +1044,8 @@ void GameBot::Plan(const Sight& s) {
     if (GoToGiverAway(s)) return;
     // The nearest person that fits, of the kind the mission asks for when one is in sight.
     const Sight::Person* nearest = nullptr;
+    // Looking for a giver the bot takes no one else, until the search has gone long without anything to show.
+    const bool searchOnly = s.searching && gameTime - lastChangeTime < SearchQuietLimit;
     if (!s.backpackFull) {
         // What the mission asks for first, then what a quest needs.
         auto wanted = [&](const Sight::Person& p) {
@@ -1051,7 +1054,7 @@ void GameBot::Plan(const Sight& s) {
         for (const auto& person : s.people) {
             if (!person.fits || Skipped(person.id)) continue;
             // Looking for a giver, the bot takes only people on its way.
-            if (s.searching && !wanted(person) && FlatDistance(person.position, s.spyPosition) > SearchRecruitReach) {
+            if (searchOnly && !wanted(person) && FlatDistance(person.position, s.spyPosition) > SearchRecruitReach) {
                 continue;
             }
             const bool closer = !nearest || FlatDistance(person.position, s.spyPosition) <
@@ -1091,7 +1094,7 @@ void GameBot::Plan(const Sight& s) {
     }
     // Looking for a giver far from the base, the bot goes back to deliver only now and then.
     if (!s.backpackEmpty && s.base &&
-        (!s.searching || (s.backpackFull && gameTime - lastDeliveryAt > SearchDeliveryInterval))) {
+        (!searchOnly || (s.backpackFull && gameTime - lastDeliveryAt > SearchDeliveryInterval))) {
         explorePoint.reset();
         if (FlatDistance(*s.base, s.spyPosition) <= BaseStandDistance) {
             Stand(Goal::Deliver, -1);

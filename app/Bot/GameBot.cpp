@@ -276,13 +276,44 @@ GameBot::GameBot(engine::InputInjector& injector, std::uint32_t seed, std::files
     : injector(&injector), finger(injector), random(seed), outputFolder(std::move(outputFolder)) {}
 
 void GameBot::FindPanels() const {
-    // Inactive ones too: a popup that opens later is then seen in its first frame, not at the next search.
-    if (frame - panelsFoundAt >= CitizenSearchInterval || frame < panelsFoundAt) {
-        panelsFoundAt = frame;
-        popups.clear();
-        windows.clear();
-        for (UIPopup* popup : engine::GameObject::FindObjectsOfType<UIPopup>(true)) popups.emplace_back(popup);
-        for (UIWindow* window : engine::GameObject::FindObjectsOfType<UIWindow>(true)) windows.emplace_back(window);
+    // Inactive ones too: a popup that opens later is then seen in its first frame, not at the next search. The
+    // walk of the whole scene, inactive objects and all, runs every few seconds; between, a few times a second,
+    // only the trees that held the panels, where the UI makes its new ones, are walked.
+    const bool whole = frame - panelsFoundAt >= PanelSearchInterval || frame < panelsFoundAt;
+    if (!whole && frame - panelTreesLookedAt < CitizenSearchInterval && frame >= panelTreesLookedAt) return;
+    panelTreesLookedAt = frame;
+    popups.clear();
+    windows.clear();
+    if (!whole) {
+        for (const engine::Ref<engine::GameObject>& tree : popupTrees) {
+            if (!tree) continue;
+            for (UIPopup* popup : tree->GetComponentsInChildren<UIPopup>(true)) popups.emplace_back(popup);
+        }
+        for (const engine::Ref<engine::GameObject>& tree : windowTrees) {
+            if (!tree) continue;
+            for (UIWindow* window : tree->GetComponentsInChildren<UIWindow>(true)) windows.emplace_back(window);
+        }
+        return;
+    }
+    panelsFoundAt = frame;
+    popupTrees.clear();
+    windowTrees.clear();
+    // The trees in the order the walk met them, so the panels keep the order of the whole scene's walk.
+    auto keepTree = [](engine::Component& panel, std::vector<engine::Ref<engine::GameObject>>& trees) {
+        engine::Transform* top = &panel.GetTransform();
+        while (top->Parent()) top = top->Parent();
+        engine::GameObject* tree = &top->GetGameObject();
+        if (std::none_of(trees.begin(), trees.end(), [&](const auto& known) { return known.Get() == tree; })) {
+            trees.emplace_back(tree);
+        }
+    };
+    for (UIPopup* popup : engine::GameObject::FindObjectsOfType<UIPopup>(true)) {
+        popups.emplace_back(popup);
+        keepTree(*popup, popupTrees);
+    }
+    for (UIWindow* window : engine::GameObject::FindObjectsOfType<UIWindow>(true)) {
+        windows.emplace_back(window);
+        keepTree(*window, windowTrees);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class GameObject;
 class InputInjector;
 class Camera;
 }  // namespace engine
@@ -48,6 +49,7 @@ public:
     static constexpr std::size_t FailureLogLines = 200;
     static constexpr int CitizenSearchInterval = 30;  // frames
     static constexpr int PeopleSearchInterval = 600;  // frames: the whole scene's search for people
+    static constexpr int PanelSearchInterval = 300;   // frames: the whole scene's search for popups and windows
     // Farther than the view reaches, by more than the spy and a person running toward each other cover
     // between two looks at the people.
     static constexpr float NearMargin = 15.0f;
@@ -265,6 +267,9 @@ private:
     mutable std::vector<engine::Ref<UIPopup>> popups;
     mutable std::vector<engine::Ref<UIWindow>> windows;
     mutable int panelsFoundAt = -1000;
+    mutable int panelTreesLookedAt = -1000;
+    // The top objects of the trees that held popups and windows at the whole scene's last search.
+    mutable std::vector<engine::Ref<engine::GameObject>> popupTrees, windowTrees;
     // Givers whose quest the bot took, where they stood, and when it last went by: it goes back to claim.
     struct TakenQuest {
         engine::Vector3 position;

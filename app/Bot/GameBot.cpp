@@ -397,19 +397,29 @@ void GameBot::See(Sight& s) const {
         s.mission = &missions->CurrentMission()->Config();
         // The chain's configs are there once a mission is.
         s.chain = missions->GetMissionsConfig();
-        if (const MissionsConfig* chain = s.chain) {
-            const auto& list = chain->Configs();
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                if (list[i].Get() == s.mission) s.missionIndex = static_cast<int>(i);
+        // What the mission asks for is read once per mission: its config stays as it is.
+        if (s.mission != readMission.config || s.chain != readMission.chain) {
+            readMission = ReadMission{};
+            readMission.config = s.mission;
+            readMission.chain = s.chain;
+            if (const MissionsConfig* chain = s.chain) {
+                const auto& list = chain->Configs();
+                for (std::size_t i = 0; i < list.size(); ++i) {
+                    if (list[i].Get() == s.mission) readMission.index = static_cast<int>(i);
+                }
+            }
+            if (auto* recruit = dynamic_cast<RecruitMissionConfig*>(s.mission)) readMission.kind = recruit->TargetCharacterId;
+            if (auto* escort = dynamic_cast<EscortMissionConfig*>(s.mission)) readMission.kind = escort->TargetCharacterId;
+            readMission.searching = dynamic_cast<AcceptQuestMissionConfig*>(s.mission) != nullptr;
+            if (auto* upgrade = dynamic_cast<UpgradeSkillMissionConfig*>(s.mission);
+                upgrade && upgrade->UpgradingType != UpgradeSkillMissionConfig::UpgradeType::TimesAny) {
+                readMission.upgrade = upgrade->UpgradeId;
             }
         }
-        if (auto* recruit = dynamic_cast<RecruitMissionConfig*>(s.mission)) s.missionKind = recruit->TargetCharacterId;
-        if (auto* escort = dynamic_cast<EscortMissionConfig*>(s.mission)) s.missionKind = escort->TargetCharacterId;
-        s.searching = dynamic_cast<AcceptQuestMissionConfig*>(s.mission) != nullptr;
-        if (auto* upgrade = dynamic_cast<UpgradeSkillMissionConfig*>(s.mission);
-            upgrade && upgrade->UpgradingType != UpgradeSkillMissionConfig::UpgradeType::TimesAny) {
-            s.missionUpgrade = upgrade->UpgradeId;
-        }
+        s.missionIndex = readMission.index;
+        s.missionKind = readMission.kind;
+        s.searching = readMission.searching;
+        s.missionUpgrade = readMission.upgrade;
     }
 
     // A window that waits for its button, in the order they stack.
@@ -657,6 +667,7 @@ void GameBot::AfterRestart(engine::InputInjector& newInjector) {
     citizensFoundAt = -1000;
     // The panels and arrows found were the old world's, their handles reading none: the new ones are found now.
     panelsFoundAt = -1000;
+    readMission = {};
     arrowsFoundAt = -1000;
     wasHeld = false;
     wasGameOver = false;

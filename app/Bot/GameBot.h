@@ -16,7 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Bot/BotFinger.h"
+#include "game/GameScripts/Characters/Core/CharacterId.h"
 #include "game/GameScripts/Missions/Core/MissionId.h"
+#include "game/GameScripts/PlayerUpgrades/UpgradeId.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -28,6 +30,8 @@ class Camera;
 }  // namespace engine
 class Citizen;
 class Map;
+class MissionConfig;
+class MissionsConfig;
 class Indicator;
 class UIPopup;
 class UIWindow;
@@ -267,6 +271,17 @@ private:
     mutable std::vector<engine::Ref<UIPopup>> popups;
     mutable std::vector<engine::Ref<UIWindow>> windows;
     mutable int panelsFoundAt = -1000;
+    // The live mission's config as last read: its place in the chain, the kind of person and the upgrade it
+    // asks for, and whether it sends the bot looking for a giver.
+    struct ReadMission {
+        const MissionConfig* config = nullptr;
+        const MissionsConfig* chain = nullptr;
+        int index = -1;
+        std::optional<CharacterId> kind;
+        bool searching = false;
+        std::optional<UpgradeId> upgrade;
+    };
+    mutable ReadMission readMission;
     mutable int panelTreesLookedAt = -1000;
     // The top objects of the trees that held popups and windows at the whole scene's last search.
     mutable std::vector<engine::Ref<engine::GameObject>> popupTrees, windowTrees;

@@ -110,6 +110,7 @@ constexpr float GiverStandDistance = 2.0f;
 int GiverTarget(QuestId quest) { return -100 - static_cast<int>(quest); }
 // Where an accepted quest's arrow points, and where a search goes.
 constexpr int QuestArrowTarget = -3;
+constexpr double QuestArrowWait = 10.0;
 constexpr int SearchTarget = -4;
 // A choice giver's, by its timer's id.
 int ChoiceGiverTarget(int spawner) { return -1000 - spawner; }
@@ -1109,9 +1110,17 @@ void GameBot::Plan(const Sight& s) {
     // Nobody a quest needs in sight: along the quest's arrow to where they are, stopping for no one else (the
     // recruiter takes people passed by on its own).
     const bool wantedInSight = nearest && (nearest->questTarget || (s.missionKind && nearest->kind == *s.missionKind));
-    if (!s.backpackFull && !wantedInSight && s.questArrow && !Skipped(QuestArrowTarget)) {
+    // The arrow hides once the spy is there: it waits there a while for the people to come, rather than turning
+    // back at the edge (where the arrow shows again).
+    if (s.questArrow) questArrowSeenAt = gameTime;
+    const bool arrived = !s.questArrow && gameTime - questArrowSeenAt < QuestArrowWait;
+    if (!s.backpackFull && !wantedInSight && (s.questArrow || arrived) && !Skipped(QuestArrowTarget)) {
         explorePoint.reset();
-        WalkTo(s, *s.questArrow, Goal::Quest, QuestArrowTarget);
+        if (s.questArrow) {
+            WalkTo(s, *s.questArrow, Goal::Quest, QuestArrowTarget);
+        } else {
+            Stand(Goal::Quest, QuestArrowTarget);
+        }
         return;
     }
     // A person that slips out of the view for a moment is still walked to: the stuck detection, not the view,

@@ -546,21 +546,20 @@ void GameBot::See(Sight& s) const {
         }
         // The people an accepted quest needs carry its icon.
         auto* quests = s.locator->GetService<IQuestsManager>();
-        std::map<CharacterId, bool> questKinds;
-        auto questTarget = [&](CharacterId kind) {
-            auto [it, added] = questKinds.try_emplace(kind, false);
-            if (added && quests) it->second = quests->IsCharacterIsAnyQuestTarget(kind);
-            return it->second;
+        // What holds for every person of a kind is asked once per kind a frame.
+        auto oncePerKind = [](auto ask) {
+            return [ask, answers = std::array<std::optional<bool>, CharacterIdCount>{}](CharacterId kind) mutable {
+                const auto index = static_cast<std::size_t>(kind);
+                if (index >= answers.size()) return ask(kind);
+                if (!answers[index]) answers[index] = ask(kind);
+                return *answers[index];
+            };
         };
-        // Whether a kind fits the backpack, once per kind: the answer is the same for every person of it.
-        std::array<std::optional<bool>, CharacterIdCount> kindFits;
-        auto fits = [&](CharacterId kind) {
-            const auto index = static_cast<std::size_t>(kind);
-            if (index >= kindFits.size()) return backpack->IsFits(kind);
-            if (!kindFits[index]) kindFits[index] = backpack->IsFits(kind);
-            return *kindFits[index];
-        };
-        for (KnownCitizen& known : KnownCitizens(s.map, s.spyPosition)) {
+        auto questTarget = oncePerKind([&](CharacterId kind) { return quests && quests->IsCharacterIsAnyQuestTarget(kind); });
+        auto fits = oncePerKind([&](CharacterId kind) { return backpack->IsFits(kind); });
+        std::vector<KnownCitizen>& knownPeople = KnownCitizens(s.map, s.spyPosition);
+        s.citizens.reserve(knownPeople.size());
+        for (KnownCitizen& known : knownPeople) {
             if (!known.near) continue;
             Citizen* citizen = known.citizen.Get();
             if (!citizen || !citizen->GetGameObject().ActiveInHierarchy()) continue;

@@ -24,8 +24,8 @@ CAPTURE_ORDER = ["Arizona", "Utah", "California", "Nevada", "NewMexico", "Colora
 
 # The experience each level adds (region k is captured at level k + 1), then each one past the list: the steps
 # grow because a player's earnings a minute grow several times over with the upgrades.
-EXPERIENCE_STEPS = [200, 3800, 15000, 45000]
-AFTER_ADD_VALUE = 100000
+EXPERIENCE_STEPS = [200, 3800, 15000, 60000]
+AFTER_ADD_VALUE = 200000
 GATE_TEXT = "<sprite=3> {0}"
 ENEMY_COLOR = [0.9, 0.3, 0.25, 0.35]
 ALLY_COLOR = [0.25, 0.55, 1, 0.35]

@@ -59,7 +59,7 @@ class AreasConfigTest : public RegionsTest {};
 TEST_F(AreasConfigTest, TheContentListsTheSevenRegionsInCaptureOrderWithTheirThresholds) {
     const AreaId order[] = {AreaId::Arizona,   AreaId::Utah,     AreaId::California, AreaId::Nevada,
                             AreaId::NewMexico, AreaId::Colorado, AreaId::Texas};
-    const float thresholds[] = {4000.0f, 19000.0f, 64000.0f, 164000.0f, 264000.0f, 364000.0f, 464000.0f};
+    const float thresholds[] = {4000.0f, 19000.0f, 79000.0f, 279000.0f, 479000.0f, 679000.0f, 879000.0f};
     ASSERT_EQ(areas->Configs().size(), 7u);
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(areas->Configs()[i].Id, order[i]);

@@ -52,7 +52,7 @@ public:
     static constexpr float PathInterval = 0.25f;  // at most four path queries a second
     static constexpr std::size_t FailureLogLines = 200;
     static constexpr int CitizenSearchInterval = 30;  // frames
-    static constexpr int PeopleSearchInterval = 600;  // frames: the whole scene's search for people
+    static constexpr int PeopleSearchInterval = 120;  // frames: the whole scene's search for people
     static constexpr int PanelSearchInterval = 300;   // frames: the whole scene's search for popups and windows
     // Farther than the view reaches, by more than the spy and a person running toward each other cover
     // between two looks at the people.

@@ -205,10 +205,12 @@ def buildings_of(name):
 
 def spawn_places(name):
     """Eight places, clear of buildings, the base's trigger and the gates' lanes: on the cross streets, and in
-    Arizona also in the corners beyond the buildings."""
+    Arizona also in the corners beyond the buildings; Utah's all away from its east-west street."""
     if name == "Arizona":
         # Around the base: 3 units clear of its trigger, the start in the south street left free.
         return [(0, 14), (14, 0), (-14, 0), (23, 23), (-23, 23), (-23, -23), (23, -23), (0, -21)]
+    if name == "Utah":
+        return UTAH_PLACES
     places = [(0, 9), (9, 0), (0, -9), (-9, 0), (0, 21), (21, 0), (0, -21), (-21, 0)]
     if name in OUTER_REGIONS:
         # The swimmers' rectangle, 12 wide, moves off the building by the north street.
@@ -239,6 +241,11 @@ OUTER_SPAWNS = [["Student", "Villager"], ["Girl", "AlienDude"], ["Boxer", "Cowbo
 OUTER_REGIONS = ("Nevada", "NewMexico", "Colorado", "Texas")
 for outer in OUTER_REGIONS:
     SPAWNS[outer] = OUTER_SPAWNS
+# Utah's points (in SPAWNS order: villagers on the north-south street, aliens in the west corners, cowboys in the
+# east corners, soldiers beside the north and south streets) stand at least 21 units off the street between its
+# two gates: every trip from the base to the regions beyond walks it, and a recruiter of the longest range would
+# otherwise fill the backpack with Utah's people before it gets there.
+UTAH_PLACES = [(0, 21), (0, -21), (-23, 23), (-23, -23), (23, 23), (23, -23), (11, 24), (-11, -24)]
 # California's points 1, 6 and 7 (cell-local centres on the beach, 12 x 4 rectangles 3 units apart).
 BEACH_PLACES = {1: (-19, -20), 6: (-3, -24), 7: (-19, -27)}
 SPAWN_RADIUS = 4

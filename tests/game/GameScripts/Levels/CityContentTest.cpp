@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "game/GameScripts/Levels/AreaProp.h"
 #include "game/GameScripts/Levels/AreasConfig.h"
 #include "game/GameScripts/Levels/Map.h"
+#include "game/GameScripts/PlayerUpgrades/PlayerUpgradesConfig.h"
 #include "GameScripts/Levels/RegionsFixture.h"
 
 // The city of the content, cloned as it stands (without services: no region watches experience here).
@@ -47,6 +49,7 @@ protected:
         ASSERT_NE(map, nullptr);
     }
     void TearDown() override {
+        configs = {};
         engine::Catalogue::ClearTestSettings();
         RegionsTest::TearDown();
     }
@@ -64,12 +67,23 @@ protected:
         engine::NavMesh::Get().CalculatePath(map->InitialSpawnPoint()->Position(), to, path);
         return path.status == engine::NavMeshPath::Status::Complete;
     }
+    // The content's config of the type, loaded with the others of the label "configs" and held for the test.
+    template <class T>
+    T* ContentConfig() {
+        configs = engine::Catalogue::LoadAssetsAsync<engine::Object>("configs");
+        configs.WaitForCompletion();
+        for (engine::Object* o : configs.Results()) {
+            if (auto* c = dynamic_cast<T*>(o)) return c;
+        }
+        return nullptr;
+    }
     bool OnMesh(const engine::Vector3& point) {
         engine::NavMeshHit hit;
         return engine::NavMesh::Get().SamplePosition(point, hit, 0.5f);
     }
 
     Map* map = nullptr;
+    engine::AssetHandle<engine::Object> configs;
 };
 
 TEST_F(CityContent, EachRegionOnceInConfigOrderWithItsPlacesAndCamera) {
@@ -181,12 +195,7 @@ TEST_F(CityContent, TheStartAndTheRespawnStandOnTheMeshOutsideTheBasesTrigger) {
 }
 
 TEST_F(CityContent, EachRegionHasEightSpawnPointsOfKindsWithTemplatesOnWalkableGroundClearOfEachOther) {
-    auto configs = engine::Catalogue::LoadAssetsAsync<engine::Object>("configs");
-    configs.WaitForCompletion();
-    CharactersConfig* characters = nullptr;
-    for (engine::Object* o : configs.Results()) {
-        if (auto* c = dynamic_cast<CharactersConfig*>(o)) characters = c;
-    }
+    CharactersConfig* characters = ContentConfig<CharactersConfig>();
     ASSERT_NE(characters, nullptr);
     Frames(1);
     std::set<int> ids;
@@ -300,4 +309,47 @@ TEST_F(CityContent, EachQuestHasOneGiverInItsRegionAndTheChoiceGiversStandWhereT
     }
     EXPECT_EQ(quests.size(), static_cast<std::size_t>(QuestIdCount));
     EXPECT_EQ(choiceGivers, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+// Every trip from the base to California and the regions beyond it crosses Utah between its two gates. A recruiter
+// takes whoever comes within its range on its own, so people standing by that way would fill the backpack before
+// the trip gets anywhere.
+TEST_F(CityContent, TheWayThroughUtahPassesNoneOfItsPeopleAtTheLongestRecruitingRange) {
+    PlayerUpgradesConfig* upgrades = ContentConfig<PlayerUpgradesConfig>();
+    ASSERT_NE(upgrades, nullptr);
+    const UpgradeConfig& range = upgrades->GetConfig(UpgradeId::RecruitingRange);
+    // The recruiting area's radius is the value; a person is taken as soon as its body (0.4 in radius) touches it.
+    const float reach = range.Value.Evaluate(range.LastLevel()) + 0.4f;
+
+    for (const auto& gate : map->Gates()) gate->OpenNow();
+    StateGate* toCalifornia = nullptr;
+    for (StateGate* gate : map->GetGatesThatOpenWith(AreaId::Utah)) {
+        if (gate->LeadsToArea() == AreaId::California) toCalifornia = gate;
+    }
+    ASSERT_NE(toCalifornia, nullptr);
+    Frames(1);
+    engine::NavMeshPath path;
+    engine::NavMesh::Get().CalculatePath(map->InitialSpawnPoint()->Position(),
+                                         toCalifornia->GetTransform().Position(), path);
+    ASSERT_EQ(path.status, engine::NavMeshPath::Status::Complete);
+
+    auto distanceToPath = [&](const engine::Vector3& p) {
+        float best = std::numeric_limits<float>::max();
+        for (std::size_t i = 1; i < path.corners.size(); ++i) {
+            const engine::Vector2 a{path.corners[i - 1].x, path.corners[i - 1].z};
+            const engine::Vector2 ab = engine::Vector2{path.corners[i].x, path.corners[i].z} - a;
+            const engine::Vector2 ap = engine::Vector2{p.x, p.z} - a;
+            const float along = engine::Vector2::Dot(ap, ab) / std::max(engine::Vector2::Dot(ab, ab), 1e-6f);
+            const float t = std::clamp(along, 0.0f, 1.0f);
+            best = std::min(best, (ap - ab * t).Magnitude());
+        }
+        return best;
+    };
+    Area* utah = map->GetState(AreaId::Utah);
+    ASSERT_NE(utah, nullptr);
+    for (const auto& point : utah->CharactersSpawnPoints()) {
+        const bool rectangle = point->Shape() == CharactersSpawnPoint::SpawnAreaShape::Rectangle;
+        const float spread = rectangle ? (point->Size() * 0.5f).Magnitude() : point->Radius();
+        EXPECT_GT(distanceToPath(point->GetTransform().Position()) - spread, reach) << point->GetGameObject().Name();
+    }
 }

@@ -140,6 +140,8 @@ constexpr double PassGuardsTime = 20.0;
 constexpr float ArrivalDistance = 0.6f;
 // Farther from the spy than the player camera shows anything.
 constexpr float ViewReach = 40.0f;
+// Near enough to the spy to stay in front of the camera, which looks down from behind it.
+constexpr float DirectionStep = 2.0f;
 
 const char* GoalName(int goal) {
     static const char* names[] = {"wait", "close window", "recruit", "deliver", "explore", "avoid guard", "quest"};
@@ -149,6 +151,8 @@ const char* GoalName(int goal) {
 const std::vector<engine::Ref<Area>> NoAreas;
 
 Vector3 Ground(Vector3 v) { return {v.x, 0, v.z}; }
+// A world coordinate as the decision log gives it.
+double Rounded(float v) { return std::round(v * 100.0) / 100.0; }
 
 // A rectangle's lower-left and upper-right corners on the screen, through its canvas.
 struct ScreenRect {
@@ -270,6 +274,13 @@ struct GameBot::Sight {
     Vector2 Screen(Vector3 world) const {
         const Vector3 p = projection->WorldToScreenPoint(world);
         return {p.x, p.y};
+    }
+    // Which way on the screen leads from one point of the ground toward another: along a short step, as a point
+    // far behind the camera (a waypoint far south of the spy) projects mirrored.
+    Vector2 ScreenDirection(Vector3 from, Vector3 to) const {
+        const Vector3 step = Ground(to - from);
+        const float length = step.Magnitude();
+        return Screen(length > DirectionStep ? from + step * (DirectionStep / length) : to) - Screen(from);
     }
 };
 
@@ -1329,7 +1340,7 @@ void GameBot::WalkTo(const Sight& s, Vector3 target, Goal newGoal, int targetId)
             }
             path.clear();
             pathTime = -1e9;
-            const Vector2 ahead = s.Screen(waypoint) - s.Screen(s.spyPosition);
+            const Vector2 ahead = s.ScreenDirection(s.spyPosition, waypoint);
             const float side = (random() & 1) ? 1.0f : -1.0f;
             sidestep = Vector2(-ahead.y * side, ahead.x * side);
             sidestepUntil = gameTime + 0.5;
@@ -1351,7 +1362,7 @@ void GameBot::WalkTo(const Sight& s, Vector3 target, Goal newGoal, int targetId)
         return;
     }
 
-    const Vector2 direction = gameTime < sidestepUntil ? sidestep : s.Screen(waypoint) - s.Screen(s.spyPosition);
+    const Vector2 direction = gameTime < sidestepUntil ? sidestep : s.ScreenDirection(s.spyPosition, waypoint);
     const bool wasHeld = finger.Held().has_value();
     PressChoice press;
     if (finger.WouldPress(direction)) press = ChoosePressPoint(direction);
@@ -1392,7 +1403,7 @@ GameBot::PressChoice GameBot::ChoosePressPoint(Vector2 direction) {
 void GameBot::Decide(Goal g, int targetId, const std::string& action, nlohmann::json details) {
     lastAction = action;
     nlohmann::json line = {{"frame", frame}, {"gameTime", gameTime}, {"goal", GoalName(static_cast<int>(g))},
-                           {"target", targetId}, {"action", action}};
+                           {"target", targetId}, {"action", action}, {"spy", {Rounded(spyNow.x), Rounded(spyNow.z)}}};
     if (details.is_object()) line.update(details);
     decisions.push_back(line);
     lastDecisions.push_back(line);

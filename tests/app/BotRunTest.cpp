@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "game/GameScripts/Missions/Core/MissionId.h"
 #include "tests/app/RunSpycity.h"
 #include "tests/engine/storage/TemporaryFolder.h"
 
@@ -227,7 +229,15 @@ TEST(BotRun, WithMoneyToSpendTheBotSwipesTheUpgradesListToBuyRowsBelowItsFold) {
     const std::filesystem::path content = ContentWithPeople(folder);
     const std::filesystem::path data = folder / "data";
     std::filesystem::create_directories(data);
-    std::ofstream(data / "save.json") << R"({"progress": {"Currencies": {"BillsAmount": 100000}}})";
+    // The chain at its last mission, which names no upgrade: the bot buys the cheapest row it can pay for (a
+    // mission that names one has it save up for that row alone).
+    nlohmann::json missions = nlohmann::json::array();
+    for (int id = 0; id < static_cast<int>(MissionId::ReachLevel4); ++id) {
+        missions.push_back({{"Id", id}, {"CompletedSteps", {{"value", INT32_MAX}}}});
+    }
+    const nlohmann::json save = {{"progress", {{"Currencies", {{"BillsAmount", 100000}}},
+                                               {"Missions", {{"MissionsDataList", missions}}}}}};
+    std::ofstream(data / "save.json") << save.dump();
     ProcessResult run = Spycity("--headless --bot --frames 3600 --seed 3 --content " + content.string() +
                                 " --data-dir " + data.string() + " --summary " + (data / "s.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -272,6 +282,27 @@ TEST(BotRun, TheBotPressesTheJoystickWhereTheRayCastFindsTheScene) {
         avoided += decision.contains("avoided");
     }
     EXPECT_GE(avoided, 1) << "a press moved clear of a button";
+}
+
+TEST(BotRun, FromTheFarNorthTheBotWalksBackToTheBaseThroughTheOpenGates) {
+    // The base lies far south of the spy, behind the camera that looks north from behind it, and the open gates
+    // line up, so the path's next corner is the gate a region further on: the bot drags toward it on the screen.
+    TemporaryFolder folder;
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "save.json") << R"({"progress": {"IsIntroPlayed": true, "PlayerPosition": [32.0, 0.0, 158.0],
+        "Backpack": {"Items": [{"Count": 4, "Id": 3}]},
+        "Areas": {"IsFirstAreaStarted": true, "AreasDataList": [{"Id": 1, "State": 2}, {"Id": 2, "State": 2},
+            {"Id": 3, "State": 2}, {"Id": 4, "State": 2}, {"Id": 5, "State": 2}, {"Id": 6, "State": 2},
+            {"Id": 7, "State": 1}]}}})";
+    ProcessResult run = Spycity("--headless --bot --frames 2700 --seed 4 --data-dir " + data.string() + " --summary " +
+                                (data / "s.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json bot = ReadJson(data / "s.json")["bot"];
+    EXPECT_EQ(bot["outcome"], "played") << bot.dump(1);
+    // Walked the other way, it met the north wall and the guards there.
+    EXPECT_EQ(bot["arrests"], 0) << bot.dump(1);
+    EXPECT_GE(bot["deliveries"].get<int>(), 1) << bot.dump(1);
 }
 
 TEST(BotRun, WithNothingToDoTheWatchdogEndsTheRunWithAReport) {

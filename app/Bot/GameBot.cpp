@@ -194,6 +194,8 @@ struct GameBot::Sight {
     };
     // The mission asks for a quest giver the bot has not found: it looks around, recruiting only on its way.
     bool searching = false;
+    // The chain's last mission done: the game keeps it as its current one, its bar hidden.
+    bool chainDone = false;
     // The live mission, as its bar shows it, and its place in the chain.
     const MissionsConfig* chain = nullptr;
     MissionConfig* mission = nullptr;
@@ -405,7 +407,13 @@ void GameBot::See(Sight& s) const {
         }
     }
     if (auto* controller = s.locator->GetService<IPlayerController>()) s.controlOn = controller->IsEnabled();
-    if (auto* missions = s.locator->GetService<IMissionsManager>(); missions && missions->CurrentMission()) {
+    auto* missions = s.locator->GetService<IMissionsManager>();
+    if (Mission* current = missions ? missions->CurrentMission() : nullptr) {
+        const MissionsConfig* chain = missions->GetMissionsConfig();
+        s.chainDone = chain && !chain->Configs().empty() && chain->Configs().back().Get() == &current->Config() &&
+                      missions->IsMissionCompleted(current->Config().Id);
+    }
+    if (missions && missions->CurrentMission() && !s.chainDone) {
         s.mission = &missions->CurrentMission()->Config();
         // The chain's configs are there once a mission is.
         s.chain = missions->GetMissionsConfig();
@@ -798,6 +806,7 @@ bool GameBot::TrackMission(const Sight& s) {
     // None live: before the chain starts (again, after a restart), or after its last mission, which is then
     // completed.
     bool lastDone = false;
+    if (s.chainDone) chainEnded = true;
     if (!s.mission && missionValue) {
         auto* missions = s.locator ? s.locator->GetService<IMissionsManager>() : nullptr;
         lastDone = s.spy && missions && missions->IsMissionCompleted(*missionValue);
@@ -823,7 +832,7 @@ bool GameBot::TrackMission(const Sight& s) {
         }
     }
     if (s.chain) chainLength = static_cast<int>(s.chain->Configs().size());
-    chainEnded = lastDone && missionIndex + 1 >= chainLength;
+    chainEnded = s.chainDone || (lastDone && missionIndex + 1 >= chainLength);
     if (s.mission && s.missionIndex < missionIndex) {
         Fail(fmt::format("the chain went back from mission {} (#{}) to {} (#{})", missionId, missionIndex, id,
                          s.missionIndex));

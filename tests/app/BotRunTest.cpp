@@ -95,6 +95,15 @@ std::filesystem::path ContentWithoutPeople(const TemporaryFolder& folder) {
     return out;
 }
 
+// The record's missions with every one of the chain before the given one done.
+nlohmann::json MissionsDoneBefore(MissionId live) {
+    nlohmann::json missions = nlohmann::json::array();
+    for (int id = 0; id < static_cast<int>(live); ++id) {
+        missions.push_back({{"Id", id}, {"CompletedSteps", {{"value", INT32_MAX}}}});
+    }
+    return {{"MissionsDataList", missions}};
+}
+
 }  // namespace
 
 TEST(BotRun, TheBotRecruitsDeliversBuysAndRestartsAndItsInputReplaysEachLifeWithoutIt) {
@@ -231,12 +240,8 @@ TEST(BotRun, WithMoneyToSpendTheBotSwipesTheUpgradesListToBuyRowsBelowItsFold) {
     std::filesystem::create_directories(data);
     // The chain at its last mission, which names no upgrade: the bot buys the cheapest row it can pay for (a
     // mission that names one has it save up for that row alone).
-    nlohmann::json missions = nlohmann::json::array();
-    for (int id = 0; id < static_cast<int>(MissionId::ReachLevel4); ++id) {
-        missions.push_back({{"Id", id}, {"CompletedSteps", {{"value", INT32_MAX}}}});
-    }
     const nlohmann::json save = {{"progress", {{"Currencies", {{"BillsAmount", 100000}}},
-                                               {"Missions", {{"MissionsDataList", missions}}}}}};
+                                               {"Missions", MissionsDoneBefore(MissionId::ReachLevel4)}}}};
     std::ofstream(data / "save.json") << save.dump();
     ProcessResult run = Spycity("--headless --bot --frames 3600 --seed 3 --content " + content.string() +
                                 " --data-dir " + data.string() + " --summary " + (data / "s.json").string());
@@ -303,6 +308,34 @@ TEST(BotRun, FromTheFarNorthTheBotWalksBackToTheBaseThroughTheOpenGates) {
     // Walked the other way, it met the north wall and the guards there.
     EXPECT_EQ(bot["arrests"], 0) << bot.dump(1);
     EXPECT_GE(bot["deliveries"].get<int>(), 1) << bot.dump(1);
+}
+
+TEST(BotRun, TheRunFinishesWhenTheChainsLastMissionIsDoneWithEveryRegionCaptured) {
+    // Every region captured and the chain at its last mission, 10 experience short: the first delivery (the spy
+    // stands by the base with a student) completes it, and the game keeps it as its current mission, its bar
+    // hidden.
+    TemporaryFolder folder;
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    nlohmann::json regions = nlohmann::json::array();
+    for (int id = 1; id <= 7; ++id) regions.push_back({{"Id", id}, {"State", 2}});
+    const nlohmann::json save = {
+        {"progress",
+         {{"IsIntroPlayed", true},
+          {"PlayerPosition", {30.0, 0.0, 22.0}},
+          {"Currencies", {{"ExperienceAmount", 78990}}},
+          {"Backpack", {{"Items", {{{"Count", 1}, {"Id", 3}}}}}},
+          {"Missions", MissionsDoneBefore(MissionId::ReachLevel4)},
+          {"Areas", {{"IsFirstAreaStarted", true}, {"AreasDataList", regions}}}}}};
+    std::ofstream(data / "save.json") << save.dump();
+    ProcessResult run = Spycity("--headless --bot --max-minutes 1 --seed 1 --data-dir " + data.string() + " --summary " +
+                                (data / "s.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json bot = ReadJson(data / "s.json")["bot"];
+    EXPECT_EQ(bot["outcome"], "finished") << bot.dump(1);
+    ASSERT_EQ(bot["missionsCompleted"].size(), 1u) << bot.dump(1);
+    EXPECT_EQ(bot["missionsCompleted"][0]["mission"], "ReachLevel4");
+    EXPECT_TRUE(bot["mission"].is_null()) << bot.dump(1);
 }
 
 TEST(BotRun, WithNothingToDoTheWatchdogEndsTheRunWithAReport) {

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CastMemo.h"
 #include "engine/core/Component.h"
 #include "engine/core/FrameCallbacks.h"
 #include "engine/core/Transform.h"
@@ -87,7 +88,8 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren(out, includeInactive);
+        CastMemo<T> memo;
+        CollectInChildren(out, includeInactive, memo);
         return out;
     }
     // This object first, then its ancestors.
@@ -133,7 +135,8 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        for (GameObject* root : AllSceneRoots()) root->CollectInChildren(out, includeInactive);
+        CastMemo<T> memo;
+        for (GameObject* root : AllSceneRoots()) root->CollectInChildren(out, includeInactive, memo);
         return out;
     }
 
@@ -157,10 +160,14 @@ private:
         }
     }
     template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, CastMemo<T>& memo) const {
         if (!includeInactive && !activeInHierarchy) return;
-        AppendComponents(out);
-        for (Transform* child : transform->Children()) child->GetGameObject().CollectInChildren(out, includeInactive);
+        for (const auto& c : components) {
+            if (T* t = memo.Cast(*c); t && !c->IsDestroying()) out.push_back(t);
+        }
+        for (Transform* child : transform->Children()) {
+            child->GetGameObject().CollectInChildren(out, includeInactive, memo);
+        }
     }
 
     std::vector<std::unique_ptr<Component>> components;

@@ -26,6 +26,10 @@ struct Special : Behaviour, IProbe {
     std::string Label() const override { return label; }
 };
 
+struct SubMarker : Marker {
+    using Marker::Marker;
+};
+
 std::vector<std::string> Labels(const std::vector<Marker*>& found) {
     std::vector<std::string> out;
     for (const Marker* m : found) out.push_back(m->label);
@@ -181,4 +185,26 @@ TEST_F(Lookups, SceneWideSearchesCoverActiveObjectsSurvivorsFirstDepthFirst) {
 
     a1->SetActive(true);
     EXPECT_EQ(GameObject::Find("a1x"), a1x) << "active again in the hierarchy";
+}
+
+TEST_F(Lookups, WalksCastEachComponentByItsOwnTypeAndLeaveOutOnesBeingDestroyed) {
+    // A walk meets a type that is not a Marker (Special), the base type and a derived one, each more than once,
+    // in one object and across objects.
+    GameObject* c = GameObject::Create("c", &root->GetTransform());
+    c->AddComponent<Special>("c*");
+    c->AddComponent<SubMarker>("c sub");
+    c->AddComponent<Marker>("c");
+    GameObject* c1 = GameObject::Create("c1", &c->GetTransform());
+    c1->AddComponent<SubMarker>("c1 sub");
+    c1->AddComponent<Special>("c1*");
+    c1->AddComponent<SubMarker>("c1 sub 2");
+    EXPECT_EQ(Labels(c->GetComponentsInChildren<Marker>()), (Strings{"c sub", "c", "c1 sub", "c1 sub 2"}));
+    EXPECT_EQ(c->GetComponentsInChildren<SubMarker>().size(), 3u);
+    EXPECT_EQ(c->GetComponentsInChildren<IProbe>().size(), 2u);
+    EXPECT_EQ(Labels(GameObject::FindObjectsOfType<Marker>()),
+              (Strings{"keeper", "root", "a", "a2", "b", "c sub", "c", "c1 sub", "c1 sub 2", "other"}));
+
+    Object::Destroy(c1->GetComponents<SubMarker>().front());
+    EXPECT_EQ(Labels(c->GetComponentsInChildren<Marker>()), (Strings{"c sub", "c", "c1 sub 2"}));
+    EXPECT_EQ(GameObject::FindObjectsOfType<SubMarker>().size(), 2u);
 }

@@ -264,6 +264,7 @@ struct GameBot::Sight {
     int carried = 0;      // people in the backpack
     int gangMembers = 0;  // people following the spy
     std::map<CharacterId, int> carriedByKind, gangByKind;
+    std::vector<Character*> gang;
     std::vector<std::uint64_t> currencies;
 
     // The main camera's projection and the screen's size, taken once for the frame's many points.
@@ -621,7 +622,10 @@ void GameBot::See(Sight& s) const {
     if (Gang* gang = s.spy->Gang()) {
         s.gangMembers = static_cast<int>(gang->Members().size());
         for (const Gang::Member& member : gang->Members()) {
-            if (auto* character = dynamic_cast<Character*>(member.member.Get())) ++s.gangByKind[character->Id()];
+            if (auto* character = dynamic_cast<Character*>(member.member.Get())) {
+                ++s.gangByKind[character->Id()];
+                s.gang.push_back(character);
+            }
         }
     }
 }
@@ -784,7 +788,7 @@ void GameBot::Track(const Sight& s) {
                 ++deliveries;
                 lastDeliveryAt = gameTime;
                 shopAfterDelivery = true;
-                CheckGrowth();
+                CheckGrowth(s);
             }
             point["reason"] = reason;
             currencyTimeline.push_back(point);
@@ -792,6 +796,8 @@ void GameBot::Track(const Sight& s) {
         lastCurrencies = s.currencies;
         changed = true;
     }
+    // The gang as it was before this frame's delivery: a change of its size is a recruit or a delivery.
+    if (s.gang.size() != gangBefore.size()) gangBefore.assign(s.gang.begin(), s.gang.end());
     if (TrackMission(s)) changed = true;
     if (s.spy && frame % 60 == 0) visits[Cell(s.spyPosition)] = gameTime;
     if (s.spy && s.backpackWeight != lastBackpackWeight) {
@@ -873,10 +879,21 @@ std::string GameBot::ChangeReason(const Sight& s) const {
     return {};
 }
 
-void GameBot::CheckGrowth() {
-    const std::size_t objects = engine::World::Get().ObjectCount();
+void GameBot::CheckGrowth(const Sight& s) {
+    // The people just sent into the base walk in before they go: their number follows the backpack's room, which
+    // upgrades raise within a region, so their objects are not counted while they may still be on their way.
+    for (const engine::Ref<Character>& person : gangBefore) {
+        if (person && std::find(s.gang.begin(), s.gang.end(), person.Get()) == s.gang.end()) {
+            sentIn.push_back({person, gameTime});
+        }
+    }
+    std::erase_if(sentIn, [&](const SentIn& sent) { return !sent.person || gameTime - sent.at > WalkInTime; });
+    std::size_t walkingIn = 0;
+    for (const SentIn& sent : sentIn) walkingIn += sent.person->GetComponentsInChildren<engine::Transform>(true).size();
+    const std::size_t all = engine::World::Get().ObjectCount();
+    const std::size_t objects = all - std::min(walkingIn, all);
     const std::size_t routines = engine::World::Get().Routines().Count();
-    Decide(goal, goalTarget, "delivered", {{"objects", objects}, {"routines", routines}});
+    Decide(goal, goalTarget, "delivered", {{"objects", objects}, {"walkingIn", walkingIn}, {"routines", routines}});
     // Counted afresh in each region and each life: the first deliveries, and those of its first minutes, set
     // the level, while the region's people still spawn.
     if (growthStage != regionsCaptured.size() || growthLife != life) {

@@ -28,6 +28,7 @@ class GameObject;
 class InputInjector;
 class Camera;
 }  // namespace engine
+class Character;
 class Citizen;
 class Map;
 class MissionConfig;
@@ -63,6 +64,8 @@ public:
     static constexpr double GrowthSettleTime = 180;
     static constexpr double GrowthAllowed = 0.05;
     static constexpr double GrowthSlack = 8;
+    // Longer than the people sent into the base take to walk in from the base's trigger.
+    static constexpr double WalkInTime = 10;
     // A static body taller than this above the spy's feet is a wall it must never stand in.
     static constexpr float WallHeight = 0.5f;
 
@@ -124,7 +127,7 @@ private:
     // purchase or a window's reward; empty when nothing does.
     std::string ChangeReason(const Sight& sight) const;
     // At a delivery: the counts of objects and routines against the region's first deliveries.
-    void CheckGrowth();
+    void CheckGrowth(const Sight& sight);
     // Follows the mission chain: a completion, the chain's order, the live mission's budget. True on a change.
     bool TrackMission(const Sight& sight);
     static double MissionBudget(const std::string& kind);
@@ -227,6 +230,13 @@ private:
     int growthDeliveries = 0;
     double growthSince = 0;
     std::size_t objectsLevel = 0, routinesLevel = 0;
+    // The gang's members as last seen before a change of its size, and those sent into the base, when.
+    std::vector<engine::Ref<Character>> gangBefore;
+    struct SentIn {
+        engine::Ref<Character> person;
+        double at;
+    };
+    std::vector<SentIn> sentIn;
     // The last swipe: the row it was for and where the row stood; swipes that moved nothing.
     int scrolledButton = 0;
     float scrolledFrom = 0;

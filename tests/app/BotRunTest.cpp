@@ -308,6 +308,14 @@ TEST(BotRun, FromTheFarNorthTheBotWalksBackToTheBaseThroughTheOpenGates) {
     // Walked the other way, it met the north wall and the guards there.
     EXPECT_EQ(bot["arrests"], 0) << bot.dump(1);
     EXPECT_GE(bot["deliveries"].get<int>(), 1) << bot.dump(1);
+    // The people sent into the base walk in before they go: the count the growth check takes leaves them out.
+    std::ifstream decisions(data / "bot-decisions.jsonl");
+    for (std::string line; std::getline(decisions, line);) {
+        const nlohmann::json decision = nlohmann::json::parse(line);
+        if (decision["action"] != "delivered") continue;
+        EXPECT_GE(decision["walkingIn"].get<int>(), 4) << line;
+        break;
+    }
 }
 
 TEST(BotRun, TheRunFinishesWhenTheChainsLastMissionIsDoneWithEveryRegionCaptured) {

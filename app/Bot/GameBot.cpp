@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -290,6 +291,40 @@ struct GameBot::Sight {
 GameBot::GameBot(engine::InputInjector& injector, std::uint32_t seed, std::filesystem::path outputFolder)
     : injector(&injector), finger(injector), random(seed), outputFolder(std::move(outputFolder)) {}
 
+GameBot::~GameBot() = default;
+
+struct GameBot::KnownServices {
+    template <class T>
+    struct Known {
+        bool looked = false;
+        T* service = nullptr;
+        engine::Ref<engine::Object> behaviour;  // the service's object, for a behaviour service
+        bool isBehaviour = false;
+    };
+    int locatorId = 0;
+    std::tuple<Known<IGameFactory>, Known<IUIFactory>, Known<ICameraManager>, Known<ICurrencyManager>,
+               Known<IPlayerController>, Known<IMissionsManager>, Known<IQuestsManager>>
+        known;
+};
+
+template <class T>
+T* GameBot::Service(ServicesLocator& locator) const {
+    if (!knownServices || knownServices->locatorId != locator.GetInstanceID()) {
+        knownServices = std::make_unique<KnownServices>();
+        knownServices->locatorId = locator.GetInstanceID();
+    }
+    auto& known = std::get<KnownServices::Known<T>>(knownServices->known);
+    if (!known.looked) {
+        known.service = locator.GetService<T>();
+        if (auto* object = dynamic_cast<engine::Object*>(known.service)) {
+            known.behaviour = object;
+            known.isBehaviour = true;
+        }
+        known.looked = true;
+    }
+    return known.isBehaviour && !known.behaviour ? nullptr : known.service;
+}
+
 void GameBot::FindPanels() const {
     // Inactive ones too: a popup that opens later is then seen in its first frame, not at the next search. The
     // walk of the whole scene, inactive objects and all, runs every few seconds; between, a few times a second,
@@ -376,8 +411,8 @@ void GameBot::MarkNearCitizens(Vector3 spy) const {
 void GameBot::See(Sight& s) const {
     s.locator = ServicesLocator::Instance();
     if (!s.locator) return;
-    auto* factory = s.locator->GetService<IGameFactory>();
-    auto* uiFactory = s.locator->GetService<IUIFactory>();
+    auto* factory = Service<IGameFactory>(*s.locator);
+    auto* uiFactory = Service<IUIFactory>(*s.locator);
     s.ui = uiFactory ? uiFactory->UI() : nullptr;
     if (TutorialViewMask* mask = uiFactory ? uiFactory->TutorialMask() : nullptr; mask && mask->IsShown() && mask->Target()) {
         engine::GameObject& marked = mask->Target()->GetGameObject();
@@ -392,11 +427,11 @@ void GameBot::See(Sight& s) const {
     }
     s.spy = factory ? factory->Spy() : nullptr;
     // The main camera as the game placed it (its service's, found without a search by tag).
-    if (auto* cameras = s.locator->GetService<ICameraManager>(); cameras && cameras->MainCamera()) {
+    if (auto* cameras = Service<ICameraManager>(*s.locator); cameras && cameras->MainCamera()) {
         s.camera = cameras->MainCamera()->Camera();
         if (s.camera) s.projection = s.camera->CurrentProjection();
     }
-    if (auto* currencies = s.locator->GetService<ICurrencyManager>()) {
+    if (auto* currencies = Service<ICurrencyManager>(*s.locator)) {
         // None until start-up has read them from the record.
         for (CurrencyId id : Currencies) {
             Currency* currency = nullptr;
@@ -407,8 +442,8 @@ void GameBot::See(Sight& s) const {
             s.currencies.push_back(currency->Amount());
         }
     }
-    if (auto* controller = s.locator->GetService<IPlayerController>()) s.controlOn = controller->IsEnabled();
-    auto* missions = s.locator->GetService<IMissionsManager>();
+    if (auto* controller = Service<IPlayerController>(*s.locator)) s.controlOn = controller->IsEnabled();
+    auto* missions = Service<IMissionsManager>(*s.locator);
     if (Mission* current = missions ? missions->CurrentMission() : nullptr) {
         const MissionsConfig* chain = missions->GetMissionsConfig();
         s.chainDone = chain && !chain->Configs().empty() && chain->Configs().back().Get() == &current->Config() &&
@@ -565,7 +600,7 @@ void GameBot::See(Sight& s) const {
             }
         }
         // The people an accepted quest needs carry its icon.
-        auto* quests = s.locator->GetService<IQuestsManager>();
+        auto* quests = Service<IQuestsManager>(*s.locator);
         // What holds for every person of a kind is asked once per kind a frame.
         auto oncePerKind = [](auto ask) {
             return [ask, answers = std::array<std::optional<bool>, CharacterIdCount>{}](CharacterId kind) mutable {
@@ -814,7 +849,7 @@ bool GameBot::TrackMission(const Sight& s) {
     bool lastDone = false;
     if (s.chainDone) chainEnded = true;
     if (!s.mission && missionValue) {
-        auto* missions = s.locator ? s.locator->GetService<IMissionsManager>() : nullptr;
+        auto* missions = s.locator ? Service<IMissionsManager>(*s.locator) : nullptr;
         lastDone = s.spy && missions && missions->IsMissionCompleted(*missionValue);
     }
     if (id == missionId || (!s.mission && !lastDone)) {
@@ -1101,7 +1136,7 @@ void GameBot::Plan(const Sight& s) {
     }
     // With the backpack empty, back by a giver whose quest it took, now and then, once the HUD's quest list shows
     // the quest done: its reward waits.
-    auto* quests = s.locator ? s.locator->GetService<IQuestsManager>() : nullptr;
+    auto* quests = s.locator ? Service<IQuestsManager>(*s.locator) : nullptr;
     auto done = [&](int id) {
         Quest* quest = quests ? quests->GetQuest(static_cast<QuestId>(-100 - id)) : nullptr;
         return quest && quest->Data().GetState() == Quest::State::Completed;

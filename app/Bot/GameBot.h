@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <unordered_set>
@@ -38,6 +39,7 @@ class UIPopup;
 class UIWindow;
 class HyperCasualButton;
 class Spy;
+class ServicesLocator;
 
 class GameBot {
 public:
@@ -71,6 +73,7 @@ public:
 
     // The decision log and the injected input go into the folder.
     GameBot(engine::InputInjector& injector, std::uint32_t seed, std::filesystem::path outputFolder);
+    ~GameBot();
 
     // Before the frame's input sampling (frame: the engine's count of the frame about to run). False once the
     // run has to end: a failure.
@@ -100,6 +103,12 @@ private:
     struct Sight;
 
     void See(Sight& sight) const;
+    // A service of the locator: looked up once per locator, whose registry is fixed once it is made (a restart
+    // makes a new one); a behaviour service then reads none once its object is gone, as the locator's entry does.
+    template <class T>
+    T* Service(ServicesLocator& locator) const;
+    struct KnownServices;
+    mutable std::unique_ptr<KnownServices> knownServices;
     struct KnownCitizen {
         engine::Ref<Citizen> citizen;
         bool guard;

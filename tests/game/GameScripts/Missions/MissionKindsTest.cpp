@@ -95,7 +95,6 @@ protected:
         }
     }
 
-
     IMissionsManager* missions = nullptr;
     IGameFactory* factory = nullptr;
     IUIFactory* ui = nullptr;

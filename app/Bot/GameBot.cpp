@@ -1633,7 +1633,10 @@ void GameBot::AnswerChoice(const Sight& s) {
 bool GameBot::GoToGiverAway(const Sight& s) {
     for (const auto& away : s.away) awayGivers[away.id] = {away.position, gameTime + away.seconds};
     // A giver in sight again: the bot has seen it back (or still away, its countdown renewed above).
-    for (const auto& giver : s.givers) awayGivers.erase(giver.id);
+    for (const auto& giver : s.givers) {
+        awayGivers.erase(giver.id);
+        if (awayTrip == giver.id) awayTrip = 0;
+    }
     if (s.arrow && !Skipped(s.arrowTarget)) {
         explorePoint.reset();
         WalkTo(s, *s.arrow, Goal::Quest, s.arrowTarget);
@@ -1659,15 +1662,22 @@ bool GameBot::GoToGiverAway(const Sight& s) {
             return true;
         }
     }
-    if (!s.backpackEmpty) return false;
+    // A trip starts with the backpack empty; once on the way it keeps going, whoever the recruiter takes on the
+    // way (with a Student taken by the base it used to turn back, deliver, set out again, and so on).
     for (auto it = awayGivers.begin(); it != awayGivers.end(); ++it) {
-        const bool onTheWay = goal == Goal::Quest && goalTarget == it->first;
-        if ((!onTheWay && gameTime < it->second.backAt) || Skipped(it->first)) continue;
+        const bool onTheWay = awayTrip == it->first;
+        if (!onTheWay && (!s.backpackEmpty || gameTime < it->second.backAt)) continue;
+        if (Skipped(it->first)) {
+            if (onTheWay) awayTrip = 0;
+            continue;
+        }
         // Come by and not calling: whatever it was, the bot stops waiting for it.
         if (FlatDistance(it->second.position, s.spyPosition) <= GiverStandDistance * 2) {
+            if (onTheWay) awayTrip = 0;
             awayGivers.erase(it);
             return false;
         }
+        awayTrip = it->first;
         explorePoint.reset();
         WalkTo(s, it->second.position, Goal::Quest, it->first);
         return true;

@@ -311,6 +311,7 @@ private:
     };
     std::map<int, TakenQuest> takenQuests;
     int questTrip = 0;  // the giver the bot is on its way back to
+    int awayTrip = 0;   // the away giver the bot is on its way to, its countdown over
     double questArrowSeenAt = -1e9;
     int questGiver = 0;  // the giver whose info box the bot last opened
     // Choice givers seen away behind their countdown: where they stand and when the countdown they showed ends.

@@ -206,7 +206,7 @@ struct GameBot::Sight {
     std::optional<UpgradeId> missionUpgrade;
     std::vector<Person> people;   // not recruited, on the screen
     std::vector<Vector3> guards;  // on the screen
-    std::vector<KnownCitizen*> citizens;  // every one in the scene, for the recruit count
+    std::vector<KnownCitizen*> citizens;  // the near ones looked at, for the recruit count
     Map* map = nullptr;
     bool gameOver = false;
     // An open window's button that gives control back, and what it is.
@@ -271,6 +271,14 @@ struct GameBot::Sight {
     // The main camera's projection and the screen's size, taken once for the frame's many points.
     std::optional<engine::Camera::Projection> projection;
     int screenWidth = 0, screenHeight = 0;
+    // The view's four sides, their normals inward, when the screen lies within the camera's picture.
+    std::optional<std::array<engine::Plane, 4>> viewSides;
+    // Every point within reach of the point is off the screen: outside one of the view's sides.
+    bool OffScreen(Vector3 world, float reach) const {
+        if (!viewSides) return false;
+        return std::any_of(viewSides->begin(), viewSides->end(),
+                           [&](const engine::Plane& side) { return side.GetDistanceToPoint(world) < -reach; });
+    }
     bool OnScreen(Vector3 world) const {
         const Vector3 p = projection->WorldToScreenPoint(world);
         return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= screenWidth && p.y <= screenHeight;
@@ -373,7 +381,7 @@ std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens(Map* map, Vector3 spy
         if (!knownCitizenIds.insert(id).second) return;
         const auto seen = recruited.find(id);
         citizens.push_back(
-            {citizen, dynamic_cast<Guard*>(citizen) != nullptr, seen != recruited.end() && seen->second, true});
+            {citizen, dynamic_cast<Guard*>(citizen) != nullptr, seen != recruited.end() && seen->second, true, {}});
     };
     // The search walks every object of the scene, so it runs every few seconds; the people the regions' spawn
     // points bring, most of the city's, are looked for a few times a second.
@@ -579,6 +587,10 @@ void GameBot::See(Sight& s) const {
     if (!s.spy || !s.camera) return;
     s.screenWidth = injector->ScreenWidth();
     s.screenHeight = injector->ScreenHeight();
+    if (s.screenWidth <= s.camera->PixelWidth() && s.screenHeight <= s.camera->PixelHeight()) {
+        const auto planes = s.camera->FrustumPlanes();
+        s.viewSides = std::array<engine::Plane, 4>{planes[0], planes[1], planes[2], planes[3]};
+    }
     if (CharacterCamouflage* camo = s.spy->Camouflage(); camo && s.ui && s.ui->HUD()) {
         HyperCasualButton* button = s.ui->HUD()->CamouflageButton();
         if (button && camo->IsUnlocked() && !camo->IsCamouflaged() && !camo->IsRecovering()) s.camouflage = button;
@@ -616,10 +628,20 @@ void GameBot::See(Sight& s) const {
         s.citizens.reserve(knownPeople.size());
         for (KnownCitizen& known : knownPeople) {
             if (!known.near) continue;
+            // Off the screen when last looked at, by more than anyone walks since (and a unit to spare): still off
+            // it. Their objects lie all over memory, and most of the near people are off the screen.
+            const double since = gameTime - known.seenTime;
+            if (known.seenTime >= 0 && since < OffScreenRecheck &&
+                s.OffScreen(known.seenAt, PersonSpeedLimit * static_cast<float>(since) + 1.0f)) {
+                continue;
+            }
+            known.seenTime = -1;
             Citizen* citizen = known.citizen.Get();
             if (!citizen || !citizen->GetGameObject().ActiveInHierarchy()) continue;
             s.citizens.push_back(&known);
             const Vector3 at = citizen->GetTransform().Position();
+            known.seenAt = at;
+            known.seenTime = gameTime;
             // Far people are off the screen: the projection is kept for the near ones.
             if (FlatDistance(at, s.spyPosition) > ViewReach || !s.OnScreen(at)) continue;
             if (known.guard) {

@@ -60,6 +60,10 @@ public:
     // Farther than the view reaches, by more than the spy and a person running toward each other cover
     // between two looks at the people.
     static constexpr float NearMargin = 15.0f;
+    // Faster than anyone in the city walks or runs (world units a second): a person off the screen by more than
+    // this covers since it was last looked at is still off it. Looked at again at least this often (seconds).
+    static constexpr float PersonSpeedLimit = 15.0f;
+    static constexpr double OffScreenRecheck = 0.5;
     // Object and routine counts at a delivery may rise this much (a share and a few) over the most of the
     // region's first deliveries (at least three, over its first three game minutes).
     static constexpr int GrowthSettleDeliveries = 3;
@@ -114,6 +118,9 @@ private:
         bool guard;
         bool recruited;  // as last seen: the recruit count follows its changes
         bool near;       // near enough at the last look to come into the view before the next
+        // Where it stood, active, when last looked at, and when (game seconds; negative: none to go by).
+        engine::Vector3 seenAt;
+        double seenTime = -1;
     };
     // The people of the scene: searched every few seconds, and between, the spawn points' looked at a few times a
     // second; each look marks the ones near the spy, the only ones seen until the next.

@@ -226,6 +226,11 @@ def spawn_places(name):
 KINDS = {"Student": 3, "Girl": 4, "Janitor": 5, "Boxer": 6, "SoldierDesert": 8, "AlienDude": 9, "Cowboy": 10,
          "Villager": 11, "BeachWoman": 12, "Swimmer": 13, "SkaterBoy": 14, "Policeman": 15, "SharkMan": 16}
 # Each region's eight spawn points in order (Id r01 to r08): their kinds, and whether the area is a rectangle.
+# A quest's arrow leads to the nearest point of its people. A point that mixes them with another kind that runs
+# from the spy (girls, aliens, swimmers, skaters) fills up with the runners, as the recruiter takes the others the
+# moment they come, and the arrow then leads to nobody the quest needs. Utah's and California's quests, done with a
+# recruiter that takes several at once from afar, have no such point; Arizona's mixed point by the start serves
+# its first quests, which ask for 3 or 4 people taken one at a time.
 RECTANGLE = "rectangle"
 SPAWNS = {
     "Arizona": [["Student"], ["Student"], ["Girl"], ["Girl"], ["Boxer"], ["Janitor"], ["Janitor"],
@@ -233,7 +238,7 @@ SPAWNS = {
     "Utah": [["Villager"], ["Villager"], ["AlienDude"], ["AlienDude"], ["Cowboy"], ["Cowboy"], ["SoldierDesert"],
              ["SoldierDesert"]],
     "California": [["BeachWoman", RECTANGLE], ["Policeman"], ["Policeman"], ["SkaterBoy"], ["SkaterBoy"],
-                   ["Swimmer", RECTANGLE], ["SharkMan", RECTANGLE], ["BeachWoman", "SkaterBoy"]],
+                   ["Swimmer", RECTANGLE], ["SharkMan", RECTANGLE], ["SkaterBoy"]],
 }
 OUTER_SPAWNS = [["Student", "Villager"], ["Girl", "AlienDude"], ["Boxer", "Cowboy"], ["Janitor", "BeachWoman"],
                 ["Swimmer", "SharkMan", RECTANGLE], ["SkaterBoy", "Student"], ["Girl", "Janitor"],

@@ -22,12 +22,15 @@
 #include "game/GameScripts/Characters/Configs/CharactersConfig.h"
 #include "game/GameScripts/Characters/Configs/EnemyConfig.h"
 #include "game/GameScripts/Characters/Configs/GuardConfig.h"
+#include "game/GameScripts/Characters/Configs/RunnerConfig.h"
 #include "game/GameScripts/Characters/Core/CharactersSpawnPoint.h"
 #include "game/GameScripts/Characters/Core/Diplomat.h"
 #include "game/GameScripts/Characters/Core/Manipulator.h"
 #include "game/GameScripts/Choices/ChoiceGiverSpawner.h"
 #include "game/GameScripts/Choices/QuestGiverViewChoices.h"
+#include "game/GameScripts/Quests/CatchCharacterQuestConfig.h"
 #include "game/GameScripts/Quests/QuestGiverViewQuest.h"
+#include "game/GameScripts/Quests/QuestsConfig.h"
 #include "game/GameScripts/Levels/Area.h"
 #include "game/GameScripts/Levels/AreaProp.h"
 #include "game/GameScripts/Levels/AreasConfig.h"
@@ -70,8 +73,10 @@ protected:
     // The content's config of the type, loaded with the others of the label "configs" and held for the test.
     template <class T>
     T* ContentConfig() {
-        configs = engine::Catalogue::LoadAssetsAsync<engine::Object>("configs");
-        configs.WaitForCompletion();
+        if (!configs.IsValid()) {
+            configs = engine::Catalogue::LoadAssetsAsync<engine::Object>("configs");
+            configs.WaitForCompletion();
+        }
         for (engine::Object* o : configs.Results()) {
             if (auto* c = dynamic_cast<T*>(o)) return c;
         }
@@ -352,4 +357,36 @@ TEST_F(CityContent, TheWayThroughUtahPassesNoneOfItsPeopleAtTheLongestRecruiting
         const float spread = rectangle ? (point->Size() * 0.5f).Magnitude() : point->Radius();
         EXPECT_GT(distanceToPath(point->GetTransform().Position()) - spread, reach) << point->GetGameObject().Name();
     }
+}
+
+// A quest's arrow leads to the nearest point of the people it asks for. A point that also produces another kind
+// that runs from the spy fills up with those runners, as the recruiter takes the others the moment they come, and
+// the arrow then leads to nobody the quest needs for as long as the runners stay. Arizona's first quests ask for 3
+// or 4 people, taken one at a time, so its mixed point by the start may serve them; the later regions' quests are
+// done with a recruiter that empties a point of everything but its runners at once.
+TEST_F(CityContent, PastTheFirstRegionNoPointOfAQuestsPeopleAlsoProducesAnotherKindThatRuns) {
+    auto* quests = ContentConfig<QuestsConfig>();
+    auto* characters = ContentConfig<CharactersConfig>();
+    ASSERT_NE(quests, nullptr);
+    ASSERT_NE(characters, nullptr);
+    int checked = 0;
+    for (const auto& area : map->States()) {
+        if (area->Id() == areas->Configs().front().Id) continue;
+        for (const auto& view : area->QuestGiverViews()) {
+            const auto* quest = dynamic_cast<const CatchCharacterQuestConfig*>(quests->GetConfig(view->QuestId()).Get());
+            ASSERT_NE(quest, nullptr) << ToString(view->QuestId());
+            ++checked;
+            for (const auto& point : area->CharactersSpawnPoints()) {
+                const auto& kinds = point->CharacterIds();
+                if (std::find(kinds.begin(), kinds.end(), quest->TargetCharacterId) == kinds.end()) continue;
+                for (CharacterId kind : kinds) {
+                    if (kind == quest->TargetCharacterId) continue;
+                    EXPECT_EQ(dynamic_cast<const RunnerConfig*>(characters->GetConfig<EnemyConfig>(kind)), nullptr)
+                        << ToString(view->QuestId()) << ": " << point->GetGameObject().Name() << " also produces "
+                        << ToString(kind);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 9) << "Utah's 4 quests and California's 5";
 }

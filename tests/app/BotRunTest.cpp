@@ -274,7 +274,9 @@ TEST(BotRun, TheBotPressesTheJoystickWhereTheRayCastFindsTheScene) {
     std::ofstream(data / "save.json") << R"({"progress": {"IsIntroPlayed": true, "PlayerPosition": [43.6, 0.0, 35.0],
         "Areas": {"IsFirstAreaStarted": true, "AreasDataList": [{"Id": 1, "State": 2}, {"Id": 2, "State": 2},
             {"Id": 3, "State": 2}, {"Id": 4, "State": 2}, {"Id": 5, "State": 2}, {"Id": 6, "State": 1}]}}})";
-    ProcessResult run = Spycity("--headless --bot --frames 2400 --seed 4 --data-dir " + data.string() + " --summary " +
+    // Long enough for several walks from the base: whether one passes under a button depends on where the
+    // people stand.
+    ProcessResult run = Spycity("--headless --bot --frames 4800 --seed 4 --data-dir " + data.string() + " --summary " +
                                 (data / "s.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(ReadJson(data / "s.json")["bot"]["outcome"], "played");

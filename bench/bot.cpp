@@ -9,25 +9,21 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "app/Bot/GameBot.h"
+#include "bench/support/SavedGameBoot.h"
 #include "bench/support/ScratchFolder.h"
 #include "engine/assets/Catalogue.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Cloning.h"
 #include "engine/input/InputSystem.h"
-#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/GameScripts/Characters/Configs/CharactersConfig.h"
 #include "game/GameScripts/Characters/Core/Citizen.h"
 #include "game/GameScripts/Characters/Core/Spy.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesInjector.h"
 #include "game/GameScripts/Infrastructure/Services/ServicesLocator.h"
-#include "game/GameScripts/Infrastructure/States/GameStateMachine.h"
-#include "game/GameScripts/Infrastructure/States/LevelLoopState.h"
 #include "game/GameScripts/Missions/Core/MissionId.h"
 #include "game/GameScripts/Services/ConfigsProvider/IConfigsProvider.h"
 #include "game/GameScripts/Services/GameFactory/IGameFactory.h"
@@ -38,23 +34,13 @@ namespace {
 
 constexpr float FrameTime = 1.0f / 60;
 
-bool InThePlayState() {
-    ServicesLocator* locator = ServicesLocator::Instance();
-    auto* machine = locator ? locator->GetService<GameStateMachine>() : nullptr;
-    return machine && dynamic_cast<LevelLoopState*>(machine->CurrentState());
-}
-
 // The booted game with people cloned from the student's template around the spy; false when it did not start.
 bool BootWithPeople(int count) {
-    engine::Clock::Set(std::make_shared<engine::ManualClock>());
-    engine::World::Reset();
-    engine::Catalogue::SetManifest(engine::Manifest::Load(SPYCITY_CONTENT_DIR));
-    engine::SceneManager::LoadSceneAsync("Boot");
-    for (int frame = 0; frame < 900 && !InThePlayState(); ++frame) engine::World::Get().Frame(FrameTime);
+    if (!BootIntoPlay(900)) return false;
     ServicesLocator* locator = ServicesLocator::Instance();
     auto* factory = locator ? locator->GetService<IGameFactory>() : nullptr;
     Spy* spy = factory ? factory->Spy() : nullptr;
-    if (!spy || !InThePlayState()) return false;
+    if (!spy) return false;
     auto* characters = locator->GetService<IConfigsProvider>()->GetConfig<CharactersConfig>();
     auto handle = engine::Catalogue::LoadAssetAsync<engine::GameObject>(
         characters->GetConfig(CharacterId::Student).Get()->Template.AssetGUID);

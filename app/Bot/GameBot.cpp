@@ -452,15 +452,16 @@ void GameBot::See(Sight& s) const {
     }
     if (auto* controller = Service<IPlayerController>(*s.locator)) s.controlOn = controller->IsEnabled();
     auto* missions = Service<IMissionsManager>(*s.locator);
-    if (Mission* current = missions ? missions->CurrentMission() : nullptr) {
-        const MissionsConfig* chain = missions->GetMissionsConfig();
+    Mission* current = missions ? missions->CurrentMission() : nullptr;
+    // The chain's configs are there once a mission is.
+    const MissionsConfig* chain = current ? missions->GetMissionsConfig() : nullptr;
+    if (current) {
         s.chainDone = chain && !chain->Configs().empty() && chain->Configs().back().Get() == &current->Config() &&
                       missions->IsMissionCompleted(current->Config().Id);
     }
-    if (missions && missions->CurrentMission() && !s.chainDone) {
-        s.mission = &missions->CurrentMission()->Config();
-        // The chain's configs are there once a mission is.
-        s.chain = missions->GetMissionsConfig();
+    if (current && !s.chainDone) {
+        s.mission = &current->Config();
+        s.chain = chain;
         // What the mission asks for is read once per mission: its config stays as it is.
         if (s.mission != readMission.config || s.chain != readMission.chain) {
             readMission = ReadMission{};
@@ -1556,11 +1557,14 @@ nlohmann::json GameBot::Report() const {
             {"peakMemoryKiB", usage.ru_maxrss}};
 }
 
-const std::vector<engine::Ref<Indicator>>& GameBot::KnownArrows(Spy& spy) const {
+const std::vector<GameBot::KnownArrow>& GameBot::KnownArrows(Spy& spy) const {
     if (frame - arrowsFoundAt >= CitizenSearchInterval || frame < arrowsFoundAt) {
         arrowsFoundAt = frame;
         arrows.clear();
-        for (Indicator* arrow : spy.GetGameObject().GetComponentsInChildren<Indicator>()) arrows.emplace_back(arrow);
+        for (Indicator* arrow : spy.GetGameObject().GetComponentsInChildren<Indicator>()) {
+            arrows.push_back({arrow, dynamic_cast<IndicatorQuest*>(arrow), dynamic_cast<IndicatorToChoice*>(arrow),
+                              dynamic_cast<IndicatorToQuest*>(arrow)});
+        }
     }
     return arrows;
 }
@@ -1616,21 +1620,21 @@ void GameBot::SeeChoiceGivers(Sight& s) const {
 
 void GameBot::SeeArrows(Sight& s) const {
     // An arrow to a giver, while its icons show: a choice giver a mission sends the spy to, or a quest's.
-    for (const auto& known : KnownArrows(*s.spy)) {
-        Indicator* arrow = known.Get();
+    for (const KnownArrow& known : KnownArrows(*s.spy)) {
+        Indicator* arrow = known.arrow.Get();
         if (!arrow || !arrow->Target() || !arrow->GetGameObject().ActiveInHierarchy() || !arrow->Icons() ||
             !arrow->Icons()->IsShown()) {
             continue;
         }
         int target = 0;
         // An accepted quest's: where the people it needs are, or the base to bring them to.
-        if (auto* quest = dynamic_cast<IndicatorQuest*>(arrow); quest && quest->GetQuest()) {
+        if (IndicatorQuest* quest = known.quest; quest && quest->GetQuest()) {
             if (!s.questArrow) s.questArrow = arrow->Target()->Position();
             continue;
         }
-        if (auto* choice = dynamic_cast<IndicatorToChoice*>(arrow); choice && choice->Spawner()) {
+        if (IndicatorToChoice* choice = known.toChoice; choice && choice->Spawner()) {
             target = ChoiceGiverTarget(choice->Spawner()->Id());
-        } else if (auto* quest = dynamic_cast<IndicatorToQuest*>(arrow); quest && quest->GetQuest()) {
+        } else if (IndicatorToQuest* quest = known.toQuestGiver; quest && quest->GetQuest()) {
             target = GiverTarget(quest->GetQuest()->Config().Id);
         } else {
             continue;

@@ -35,6 +35,9 @@ class Map;
 class MissionConfig;
 class MissionsConfig;
 class Indicator;
+class IndicatorQuest;
+class IndicatorToChoice;
+class IndicatorToQuest;
 class UIPopup;
 class UIWindow;
 class HyperCasualButton;
@@ -127,8 +130,14 @@ private:
     std::vector<KnownCitizen>& KnownCitizens(Map* map, engine::Vector3 spy) const;
     void MarkNearCitizens(engine::Vector3 spy) const;
     void FindPanels() const;
-    // The arrows on the spy, searched as seldom as the people.
-    const std::vector<engine::Ref<Indicator>>& KnownArrows(Spy& spy) const;
+    // The arrows on the spy, searched as seldom as the people, each with what kind of arrow it is.
+    struct KnownArrow {
+        engine::Ref<Indicator> arrow;
+        IndicatorQuest* quest;            // an accepted quest's, toward its people or the base
+        IndicatorToChoice* toChoice;      // toward a choice giver
+        IndicatorToQuest* toQuestGiver;  // toward a quest's giver
+    };
+    const std::vector<KnownArrow>& KnownArrows(Spy& spy) const;
     // The choices popup's answer or OK, the choice givers on the screen and the arrows to givers off it.
     void SeeChoicesPopup(Sight& sight) const;
     void SeeChoiceGivers(Sight& sight) const;
@@ -327,7 +336,7 @@ private:
         double backAt;
     };
     std::map<int, AwayGiver> awayGivers;
-    mutable std::vector<engine::Ref<Indicator>> arrows;
+    mutable std::vector<KnownArrow> arrows;
     mutable int arrowsFoundAt = -1000;
     int choicesAnswered = 0;
     std::map<std::pair<int, int>, double> visits;  // the game time the spy was last in each cell of the city

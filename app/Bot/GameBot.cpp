@@ -112,6 +112,7 @@ int GiverTarget(QuestId quest) { return -100 - static_cast<int>(quest); }
 // Where an accepted quest's arrow points, and where a search goes.
 constexpr int QuestArrowTarget = -3;
 constexpr double QuestArrowWait = 10.0;
+constexpr float QuestArrowArrival = 1.5f;
 constexpr int SearchTarget = -4;
 // A choice giver's, by its timer's id.
 int ChoiceGiverTarget(int spawner) { return -1000 - spawner; }
@@ -1204,14 +1205,18 @@ void GameBot::Plan(const Sight& s) {
     // Nobody a quest needs in sight: along the quest's arrow to where they are, stopping for no one else (the
     // recruiter takes people passed by on its own).
     const bool wantedInSight = nearest && (nearest->questTarget || (s.missionKind && nearest->kind == *s.missionKind));
-    // The arrow hides once the spy is there: it waits there a while for the people to come, rather than turning
-    // back at the edge (where the arrow shows again).
-    if (s.questArrow) questArrowSeenAt = gameTime;
+    // The arrow hides once the spy comes near the place it points to (its people may still be off the screen): the
+    // bot goes on to that place and waits there a while for the people to come, rather than turning back at the
+    // edge (where the arrow shows again).
+    if (s.questArrow) {
+        questArrowSeenAt = gameTime;
+        questArrowAt = *s.questArrow;
+    }
     const bool arrived = !s.questArrow && gameTime - questArrowSeenAt < QuestArrowWait;
     if (!s.backpackFull && !wantedInSight && (s.questArrow || arrived) && !Skipped(QuestArrowTarget)) {
         explorePoint.reset();
-        if (s.questArrow) {
-            WalkTo(s, *s.questArrow, Goal::Quest, QuestArrowTarget);
+        if (s.questArrow || FlatDistance(questArrowAt, s.spyPosition) > QuestArrowArrival) {
+            WalkTo(s, questArrowAt, Goal::Quest, QuestArrowTarget);
         } else {
             Stand(Goal::Quest, QuestArrowTarget);
         }

@@ -329,6 +329,7 @@ private:
     int questTrip = 0;  // the giver the bot is on its way back to
     int awayTrip = 0;   // the away giver the bot is on its way to, its countdown over
     double questArrowSeenAt = -1e9;
+    engine::Vector3 questArrowAt;  // where the arrow pointed when last seen
     int questGiver = 0;  // the giver whose info box the bot last opened
     // Choice givers seen away behind their countdown: where they stand and when the countdown they showed ends.
     struct AwayGiver {

@@ -267,15 +267,22 @@ TEST(BotRun, WithMoneyToSpendTheBotSwipesTheUpgradesListToBuyRowsBelowItsFold) {
 
 TEST(BotRun, TheBotPressesTheJoystickWhereTheRayCastFindsTheScene) {
     // Late in the game the HUD holds more buttons, and the spy's walks from the base pass under them: the
-    // joystick takes no press, nor a held finger, that lands on a UI element.
+    // joystick takes no press, nor a held finger, that lands on a UI element. Past the opening missions, which
+    // hide the HUD, and with camouflage unlocked, the HUD's camouflage button lies where a finger is held to walk
+    // east.
     TemporaryFolder folder;
     const std::filesystem::path data = folder / "data";
     std::filesystem::create_directories(data);
-    std::ofstream(data / "save.json") << R"({"progress": {"IsIntroPlayed": true, "PlayerPosition": [43.6, 0.0, 35.0],
-        "Areas": {"IsFirstAreaStarted": true, "AreasDataList": [{"Id": 1, "State": 2}, {"Id": 2, "State": 2},
-            {"Id": 3, "State": 2}, {"Id": 4, "State": 2}, {"Id": 5, "State": 2}, {"Id": 6, "State": 1}]}}})";
-    // Long enough for several walks from the base: whether one passes under a button depends on where the
-    // people stand.
+    std::ofstream(data / "save.json") << nlohmann::json{
+        {"progress",
+         {{"IsIntroPlayed", true},
+          {"PlayerPosition", {43.6, 0.0, 35.0}},
+          {"CamoSkill", {{"IsUnlocked", {{"value", true}}}}},
+          {"Missions", MissionsDoneBefore(MissionId::Choice1Accept)},
+          {"Areas", nlohmann::json::parse(R"({"IsFirstAreaStarted": true, "AreasDataList": [{"Id": 1, "State": 2},
+              {"Id": 2, "State": 2}, {"Id": 3, "State": 2}, {"Id": 4, "State": 2}, {"Id": 5, "State": 2},
+              {"Id": 6, "State": 1}]})")}}}}.dump();
+    // Long enough for several walks from the base, whichever way the city's people lead it.
     ProcessResult run = Spycity("--headless --bot --frames 4800 --seed 4 --data-dir " + data.string() + " --summary " +
                                 (data / "s.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;

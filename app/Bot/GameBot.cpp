@@ -376,7 +376,7 @@ void GameBot::FindPanels() const {
     }
 }
 
-std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens(Map* map, Vector3 spy) const {
+std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens(Map* map, Spy& spy) const {
     auto know = [&](Citizen* citizen) {
         const int id = citizen->GetGameObject().GetInstanceID();
         if (!knownCitizenIds.insert(id).second) return;
@@ -384,14 +384,14 @@ std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens(Map* map, Vector3 spy
         citizens.push_back(
             {citizen, dynamic_cast<Guard*>(citizen) != nullptr, seen != recruited.end() && seen->second, true, {}});
     };
-    // The search walks every object of the scene, so it runs every few seconds; the people the regions' spawn
-    // points bring, most of the city's, are looked for a few times a second.
+    // The search walks every object of the scene, so it runs seldom; the people the regions' spawn points bring,
+    // most of the city's, and the gang they leave the points for are looked for a few times a second.
     if (frame - citizensFoundAt >= PeopleSearchInterval || frame < citizensFoundAt) {
         citizensFoundAt = spawnsLookedAt = frame;
         citizens.clear();
         knownCitizenIds.clear();
         for (Citizen* citizen : engine::GameObject::FindObjectsOfType<Citizen>()) know(citizen);
-        MarkNearCitizens(spy);
+        MarkNearCitizens(spy.GetTransform().Position());
     } else if (frame - spawnsLookedAt >= CitizenSearchInterval && map) {
         spawnsLookedAt = frame;
         for (const engine::Ref<Area>& area : map->States()) {
@@ -404,7 +404,14 @@ std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens(Map* map, Vector3 spy
                 }
             }
         }
-        MarkNearCitizens(spy);
+        // The recruited have left their points: they follow the spy, and once let go stand around it.
+        if (Gang* gang = spy.Gang()) {
+            for (const Gang::Member& member : gang->Members()) {
+                auto* citizen = dynamic_cast<Citizen*>(member.member.Get());
+                if (citizen && citizen->GetGameObject().ActiveInHierarchy()) know(citizen);
+            }
+        }
+        MarkNearCitizens(spy.GetTransform().Position());
     }
     return citizens;
 }
@@ -626,7 +633,7 @@ void GameBot::See(Sight& s) const {
         };
         auto questTarget = oncePerKind([&](CharacterId kind) { return quests && quests->IsCharacterIsAnyQuestTarget(kind); });
         auto fits = oncePerKind([&](CharacterId kind) { return backpack->IsFits(kind); });
-        std::vector<KnownCitizen>& knownPeople = KnownCitizens(s.map, s.spyPosition);
+        std::vector<KnownCitizen>& knownPeople = KnownCitizens(s.map, *s.spy);
         s.citizens.reserve(knownPeople.size());
         for (KnownCitizen& known : knownPeople) {
             if (!known.near) continue;

@@ -58,7 +58,7 @@ public:
     static constexpr float PathInterval = 0.25f;  // at most four path queries a second
     static constexpr std::size_t FailureLogLines = 200;
     static constexpr int CitizenSearchInterval = 30;  // frames
-    static constexpr int PeopleSearchInterval = 120;  // frames: the whole scene's search for people
+    static constexpr int PeopleSearchInterval = 600;  // frames: the whole scene's search for people
     static constexpr int PanelSearchInterval = 300;   // frames: the whole scene's search for popups and windows
     // Farther than the view reaches, by more than the spy and a person running toward each other cover
     // between two looks at the people.
@@ -125,9 +125,9 @@ private:
         engine::Vector3 seenAt;
         double seenTime = -1;
     };
-    // The people of the scene: searched every few seconds, and between, the spawn points' looked at a few times a
-    // second; each look marks the ones near the spy, the only ones seen until the next.
-    std::vector<KnownCitizen>& KnownCitizens(Map* map, engine::Vector3 spy) const;
+    // The people of the scene: searched every ten seconds, and between, the spawn points' and the gang's looked at
+    // a few times a second; each look marks the ones near the spy, the only ones seen until the next.
+    std::vector<KnownCitizen>& KnownCitizens(Map* map, Spy& spy) const;
     void MarkNearCitizens(engine::Vector3 spy) const;
     void FindPanels() const;
     // The arrows on the spy, searched as seldom as the people, each with what kind of arrow it is.

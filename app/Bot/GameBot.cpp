@@ -1475,12 +1475,14 @@ void GameBot::WalkTo(const Sight& s, Vector3 target, Goal newGoal, int targetId)
 GameBot::PressChoice GameBot::ChoosePressPoint(Vector2 direction) {
     const float length = direction.Magnitude();
     const std::vector<Vector2> points = BotFinger::PressPoints(injector->ScreenWidth(), injector->ScreenHeight());
-    engine::EventSystem* events = engine::EventSystem::Current();
+    // Up to two casts at each point: the ray casters are listed once for them all.
+    std::optional<engine::RaycastBatch> casts;
+    if (engine::EventSystem::Current()) casts.emplace();
     PressChoice choice;
     std::vector<engine::RaycastResult> hits;
     auto onUI = [&](Vector2 at) {
         hits.clear();
-        if (events) events->RaycastAll(at, hits);
+        if (casts) casts->RaycastAll(at, hits);
         if (!hits.empty() && choice.avoided.empty() && hits.front().Target) choice.avoided = hits.front().Target->Name();
         return !hits.empty();
     };

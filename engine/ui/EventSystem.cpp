@@ -44,10 +44,16 @@ EventSystem* EventSystem::Current() {
     return ui ? ui->CurrentEventSystem() : nullptr;
 }
 
+RaycastBatch::RaycastBatch() {
+    if (auto* ui = World::Get().FindModule<UISystem>()) raycasters = ui->Raycasters();
+}
+
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
+    RaycastBatch().RaycastAll(screenPoint, results);
+}
+
+void RaycastBatch::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
     results.clear();
-    auto* ui = World::Get().FindModule<UISystem>();
-    if (!ui) return;
     // The ray casters come in the order their canvases are drawn, by camera and sorting order; among
     // canvases equal in both, the one the ray meets first is in front. Each canvas keeps its own order.
     struct Batch {
@@ -57,7 +63,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
         std::size_t begin, end;
     };
     std::vector<Batch> batches;
-    for (GraphicRaycaster* raycaster : ui->Raycasters()) {
+    for (GraphicRaycaster* raycaster : raycasters) {
         std::size_t begin = results.size();
         raycaster->Raycast(screenPoint, results);
         if (results.size() == begin) continue;

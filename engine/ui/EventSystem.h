@@ -24,6 +24,20 @@
 
 namespace engine {
 
+class GraphicRaycaster;
+
+// Ray casts at several screen points of one moment, for a caller that asks about many points while nothing
+// changes: the ray casters are listed and put in order once, when the batch is made. Each cast gives what
+// EventSystem::RaycastAll gives at that moment.
+class RaycastBatch {
+public:
+    RaycastBatch();
+    void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
+
+private:
+    std::vector<GraphicRaycaster*> raycasters;
+};
+
 class EventSystem : public Behaviour {
 public:
     static EventSystem* Current();

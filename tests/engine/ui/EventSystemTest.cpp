@@ -272,6 +272,18 @@ TEST_F(EventSystemTest, CanvasesAreCastFrontToBackAndRaycastersCanBeSwitchedOff)
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].Target->Name(), "OnFront");
     EXPECT_EQ(hits[0].SortingOrder, 5);
+    // A batch of casts lists the ray casters once and gives what each cast on its own gives.
+    const RaycastBatch batch;
+    for (Vector2 at : {Screen({0, 0}), Screen({40, -40}), Screen({300, 300})}) {
+        std::vector<RaycastResult> alone, batched;
+        eventSystem->RaycastAll(at, alone);
+        batch.RaycastAll(at, batched);
+        ASSERT_EQ(batched.size(), alone.size()) << at.x << ", " << at.y;
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            EXPECT_EQ(batched[i].Target.Get(), alone[i].Target.Get());
+            EXPECT_EQ(batched[i].SortingOrder, alone[i].SortingOrder);
+        }
+    }
 
     front->GetComponent<GraphicRaycaster>()->SetEnabled(false);
     eventSystem->RaycastAll(Screen({0, 0}), hits);

@@ -896,8 +896,14 @@ bool GameBot::TrackMission(const Sight& s) {
     if (!missionId.empty()) {
         missionsCompleted.push_back({{"mission", missionId}, {"kind", missionKindName}, {"gameTime", gameTime}});
         Decide(goal, goalTarget, "mission completed", {{"mission", missionId}});
-        for (int i = missionIndex + 1; s.chain && s.mission && missionIndex >= 0 && i < s.missionIndex; ++i) {
-            const MissionConfig* passed = s.chain->Configs()[static_cast<std::size_t>(i)].Get();
+        // To the live one, or with the chain done to its end.
+        auto* missions = s.locator ? Service<IMissionsManager>(*s.locator) : nullptr;
+        const MissionsConfig* chain = s.chain;
+        if (!chain && s.chainDone && missions) chain = missions->GetMissionsConfig();
+        int passedUpTo = s.mission ? s.missionIndex : -1;
+        if (s.chainDone && chain) passedUpTo = static_cast<int>(chain->Configs().size());
+        for (int i = missionIndex + 1; chain && missionIndex >= 0 && i < passedUpTo; ++i) {
+            const MissionConfig* passed = chain->Configs()[static_cast<std::size_t>(i)].Get();
             if (!passed) continue;
             missionsCompleted.push_back(
                 {{"mission", ToString(passed->Id)}, {"kind", passed->ScriptName()}, {"gameTime", gameTime}});

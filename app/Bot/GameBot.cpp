@@ -686,9 +686,15 @@ void GameBot::See(Sight& s) const {
     SeeChoiceGivers(s);
     SeeArrows(s);
     if (Gang* gang = s.spy->Gang()) {
-        s.gangMembers = static_cast<int>(gang->Members().size());
-        for (const Gang::Member& member : gang->Members()) {
-            if (auto* character = dynamic_cast<Character*>(member.member.Get())) {
+        const auto& members = gang->Members();
+        s.gangMembers = static_cast<int>(members.size());
+        // Each member is cast once: the same one keeps its place in the gang from frame to frame.
+        gangCharacters.resize(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            IGangMember* member = members[i].member.Get();
+            KnownMember& known = gangCharacters[i];
+            if (known.member.Get() != member) known = {members[i].member, dynamic_cast<Character*>(member)};
+            if (Character* character = member ? known.character : nullptr) {
                 ++s.gangByKind[character->Id()];
                 s.gang.push_back(character);
             }

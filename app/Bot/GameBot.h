@@ -31,6 +31,7 @@ class Camera;
 }  // namespace engine
 class Character;
 class Citizen;
+class IGangMember;
 class Map;
 class MissionConfig;
 class MissionsConfig;
@@ -338,6 +339,12 @@ private:
     };
     std::map<int, AwayGiver> awayGivers;
     mutable std::vector<KnownArrow> arrows;
+    // The gang's members as the last frame cast them to characters, by their place in the gang.
+    struct KnownMember {
+        engine::Ref<IGangMember> member;
+        Character* character = nullptr;
+    };
+    mutable std::vector<KnownMember> gangCharacters;
     mutable int arrowsFoundAt = -1000;
     int choicesAnswered = 0;
     std::map<std::pair<int, int>, double> visits;  // the game time the spy was last in each cell of the city

@@ -45,7 +45,11 @@ EventSystem* EventSystem::Current() {
 }
 
 RaycastBatch::RaycastBatch() {
-    if (auto* ui = World::Get().FindModule<UISystem>()) raycasters = ui->Raycasters();
+    auto* ui = World::Get().FindModule<UISystem>();
+    if (!ui) return;
+    for (GraphicRaycaster* raycaster : ui->Raycasters()) {
+        if (std::optional<GraphicRaycaster::Setup> setup = raycaster->Prepare()) casters.push_back({raycaster, *setup});
+    }
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
@@ -63,11 +67,11 @@ void RaycastBatch::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& r
         std::size_t begin, end;
     };
     std::vector<Batch> batches;
-    for (GraphicRaycaster* raycaster : raycasters) {
+    for (const Caster& caster : casters) {
         std::size_t begin = results.size();
-        raycaster->Raycast(screenPoint, results);
+        caster.raycaster->Raycast(caster.setup, screenPoint, results);
         if (results.size() == begin) continue;
-        const Canvas& canvas = *raycaster->GetCanvas();
+        const Canvas& canvas = *caster.setup.canvas;
         batches.push_back({CanvasCamera::DrawDepth(canvas), canvas.SortingOrder(), results[begin].Distance, begin,
                            results.size()});
     }

@@ -19,23 +19,26 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/input/Touch.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace engine {
 
-class GraphicRaycaster;
-
 // Ray casts at several screen points of one moment, for a caller that asks about many points while nothing
-// changes: the ray casters are listed and put in order once, when the batch is made. Each cast gives what
-// EventSystem::RaycastAll gives at that moment.
+// changes: the ray casters are listed, put in order and set up once, when the batch is made. Each cast gives
+// what EventSystem::RaycastAll gives at that moment.
 class RaycastBatch {
 public:
     RaycastBatch();
     void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
 private:
-    std::vector<GraphicRaycaster*> raycasters;
+    struct Caster {
+        GraphicRaycaster* raycaster;
+        GraphicRaycaster::Setup setup;
+    };
+    std::vector<Caster> casters;
 };
 
 class EventSystem : public Behaviour {

@@ -112,23 +112,29 @@ struct GraphicRaycaster::Walk {
 Canvas* GraphicRaycaster::GetCanvas() const { return GetComponent<Canvas>(); }
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
+    if (const std::optional<Setup> setup = Prepare()) Raycast(*setup, screenPoint, results);
+}
+
+std::optional<GraphicRaycaster::Setup> GraphicRaycaster::Prepare() const {
     Canvas* canvas = GetCanvas();
-    if (!canvas || !canvas->IsActiveAndEnabled() || !IsActiveAndEnabled()) return;
+    if (!canvas || !canvas->IsActiveAndEnabled() || !IsActiveAndEnabled()) return std::nullopt;
     Transform& root = canvas->GetTransform();
-    Walk walk{*this, canvas->ScreenPointToRay(screenPoint), screenPoint, {}};
-
     // The canvas's own space is reached once through its world matrix; the walk goes down from there.
-    Matrix4x4 toLocal = root.WorldToLocalMatrix();
-    Walk::LocalRay local{toLocal.MultiplyPoint3x4(walk.worldRay.origin), toLocal.MultiplyVector(walk.worldRay.direction)};
-    Rect parentRect = Rect::Zero;
-    if (auto* rect = RectTransform::Of(&root)) parentRect = rect->ParentRect();
+    Setup setup{canvas, root.WorldToLocalMatrix(), Rect::Zero, false, canvas->SortingOrder()};
+    if (auto* rect = RectTransform::Of(&root)) setup.parentRect = rect->ParentRect();
     // Groups above the canvas (a world-space canvas under a character) count as well.
-    bool blockedAbove = root.Parent() && !CanvasGroup::AllowsRaycasts(root.Parent()->GetGameObject());
-    walk.Visit(root, local, parentRect, blockedAbove, false, true);
+    setup.blockedAbove = root.Parent() && !CanvasGroup::AllowsRaycasts(root.Parent()->GetGameObject());
+    return setup;
+}
 
-    int order = canvas->SortingOrder();
+void GraphicRaycaster::Raycast(const Setup& setup, Vector2 screenPoint, std::vector<RaycastResult>& results) {
+    Walk walk{*this, setup.canvas->ScreenPointToRay(screenPoint), screenPoint, {}};
+    Walk::LocalRay local{setup.toLocal.MultiplyPoint3x4(walk.worldRay.origin),
+                         setup.toLocal.MultiplyVector(walk.worldRay.direction)};
+    walk.Visit(setup.canvas->GetTransform(), local, setup.parentRect, setup.blockedAbove, false, true);
+
     for (auto it = walk.hits.rbegin(); it != walk.hits.rend(); ++it) {
-        it->SortingOrder = order;
+        it->SortingOrder = setup.order;
         results.push_back(std::move(*it));
     }
 }

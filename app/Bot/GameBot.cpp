@@ -390,17 +390,27 @@ std::vector<GameBot::KnownCitizen>& GameBot::KnownCitizens(Map* map, Spy& spy) c
         citizensFoundAt = spawnsLookedAt = frame;
         citizens.clear();
         knownCitizenIds.clear();
+        lookedPoints.clear();
         for (Citizen* citizen : engine::GameObject::FindObjectsOfType<Citizen>()) know(citizen);
         MarkNearCitizens(spy.GetTransform().Position());
     } else if (frame - spawnsLookedAt >= CitizenSearchInterval && map) {
         spawnsLookedAt = frame;
+        std::size_t pointIndex = 0;
         for (const engine::Ref<Area>& area : map->States()) {
             if (!area) continue;
             for (const engine::Ref<CharactersSpawnPoint>& point : area->CharactersSpawnPoints()) {
                 if (!point) continue;
-                for (Character* character : point->Characters()) {
-                    auto* citizen = dynamic_cast<Citizen*>(character);
-                    if (citizen && citizen->GetGameObject().ActiveInHierarchy()) know(citizen);
+                if (lookedPoints.size() <= pointIndex) lookedPoints.resize(pointIndex + 1);
+                std::vector<LookedPerson>& looked = lookedPoints[pointIndex++];
+                const std::vector<Character*> people = point->Characters();
+                looked.resize(people.size());
+                for (std::size_t i = 0; i < people.size(); ++i) {
+                    LookedPerson& last = looked[i];
+                    if (last.known && last.person.Get() == people[i]) continue;
+                    auto* citizen = dynamic_cast<Citizen*>(people[i]);
+                    const bool active = citizen && citizen->GetGameObject().ActiveInHierarchy();
+                    if (active) know(citizen);
+                    last = {people[i], active};
                 }
             }
         }

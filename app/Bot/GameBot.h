@@ -303,6 +303,13 @@ private:
     mutable int citizensFoundAt = -1000;
     mutable int spawnsLookedAt = -1000;
     mutable std::unordered_set<int> knownCitizenIds;
+    // Each spawn point's people as the last look met them, and whether each was known then: one met again and
+    // known since is passed over without reading its object. Forgotten at each whole search.
+    struct LookedPerson {
+        engine::Ref<Character> person;
+        bool known = false;
+    };
+    mutable std::vector<std::vector<LookedPerson>> lookedPoints;
     // The UI's popups and windows, shown or not, as last searched.
     mutable std::vector<engine::Ref<UIPopup>> popups;
     mutable std::vector<engine::Ref<UIWindow>> windows;

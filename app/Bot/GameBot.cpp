@@ -114,6 +114,14 @@ constexpr int QuestArrowTarget = -3;
 constexpr double QuestArrowWait = 10.0;
 constexpr float QuestArrowArrival = 1.5f;
 constexpr int SearchTarget = -4;
+// With nothing asked for, the bot recruits in the open region whose people pay most, once it has seen enough of
+// them there, and when they pay clearly more than where the spy is.
+constexpr int RichRegionTarget = -5;
+constexpr int RegionLookTarget = -6;
+constexpr int RichRegionSamples = 20;
+constexpr double RichRegionMargin = 1.25;
+constexpr float RegionHalfSize = 30.0f;
+constexpr float RichRegionArrival = 12.0f;
 // A choice giver's, by its timer's id.
 int ChoiceGiverTarget(int spawner) { return -1000 - spawner; }
 
@@ -193,6 +201,7 @@ struct GameBot::Sight {
         bool fits;
         CharacterId kind;
         bool questTarget = false;  // an accepted quest's icon shows over it
+        float pay = 0;             // the experience its recruiting view shows, a unit of backpack room
     };
     // The mission asks for a quest giver the bot has not found: it looks around, recruiting only on its way.
     bool searching = false;
@@ -262,6 +271,7 @@ struct GameBot::Sight {
     bool backpackFull = false;
     bool backpackEmpty = true;
     float backpackWeight = 0;
+    float backpackRoom = 0;  // its size, as the HUD's backpack view shows it beside the weight
     float backpackSpace = 0;
     int carried = 0;      // people in the backpack
     int gangMembers = 0;  // people following the spy
@@ -622,6 +632,7 @@ void GameBot::See(Sight& s) const {
         s.backpackFull = backpack->IsFull() || !backpack->IsLowestCharacterWeightFits();
         s.backpackEmpty = backpack->IsEmpty();
         s.backpackWeight = backpack->CurrentItemsWeight();
+        s.backpackRoom = backpack->MaxSpace();
         s.backpackSpace = backpack->MaxSpace();
         if (const auto* items = backpack->Items()) {
             for (const auto& item : items->Items) {
@@ -669,7 +680,7 @@ void GameBot::See(Sight& s) const {
             }
             if (citizen->IsRecruited()) continue;
             s.people.push_back({citizen->GetGameObject().GetInstanceID(), at, fits(citizen->Id()), citizen->Id(),
-                                questTarget(citizen->Id())});
+                                questTarget(citizen->Id()), Pay(*citizen)});
         }
     }
     if (CharacterArrestMaker* arrest = s.spy->ArrestMaker()) s.held = arrest->IsHeld();
@@ -881,7 +892,10 @@ void GameBot::Track(const Sight& s) {
     // The gang as it was before this frame's delivery: a change of its size is a recruit or a delivery.
     if (s.gang.size() != gangBefore.size()) gangBefore.assign(s.gang.begin(), s.gang.end());
     if (TrackMission(s)) changed = true;
-    if (s.spy && frame % 60 == 0) visits[Cell(s.spyPosition)] = gameTime;
+    if (s.spy && frame % 60 == 0) {
+        visits[Cell(s.spyPosition)] = gameTime;
+        NotePay(s);
+    }
     if (s.spy && s.backpackWeight != lastBackpackWeight) {
         lastBackpackWeight = s.backpackWeight;
         changed = true;
@@ -1251,6 +1265,21 @@ void GameBot::Plan(const Sight& s) {
         }
         return;
     }
+    // After the chain nothing is asked for: a player recruits where the people pay most, the recruiter taking
+    // whom it meets on the way there.
+    // A trip starts with half the backpack free at least (nearly full, a recruit that starts and falls through on
+    // the way fills and frees it by turns); once on the way it goes on to the region's centre: its edge, where two
+    // regions meet, decides nothing.
+    if (!s.mission && !s.backpackFull && !wantedInSight && !Skipped(RichRegionTarget)) {
+        if (richTrip < 0 && s.backpackWeight <= s.backpackRoom / 2) richTrip = RichRegion(s);
+        const std::optional<Vector3> centre = richTrip >= 0 ? RegionCentre(s, richTrip) : std::nullopt;
+        if (centre && FlatDistance(*centre, s.spyPosition) > RichRegionArrival) {
+            explorePoint.reset();
+            WalkTo(s, *centre, Goal::Explore, RichRegionTarget);
+            return;
+        }
+    }
+    richTrip = -1;
     // A person that slips out of the view for a moment is still walked to: the stuck detection, not the view,
     // decides when to give up on one.
     if (!nearest && !s.backpackFull && goal == Goal::Recruit && gameTime - personSeenAt < PersonMemory &&
@@ -1270,6 +1299,22 @@ void GameBot::Plan(const Sight& s) {
             WalkTo(s, nearest->position, Goal::Recruit, nearest->id);
         }
         return;
+    }
+    // Come for a region's people and none in sight, with room left in the backpack: on round the region rather
+    // than back to the base with a few.
+    if (!s.mission && !s.backpackFull && s.backpackWeight <= s.backpackRoom / 2 && !Skipped(RegionLookTarget)) {
+        const int region = RegionAt(s, s.spyPosition);
+        if (region >= 0 && region == BestPaidRegion(s)) {
+            if (!lookPoint || FlatDistance(*lookPoint, s.spyPosition) < SearchArrival) {
+                if (lookPoint) visits[Cell(*lookPoint)] = gameTime;
+                lookPoint = RegionLookPoint(s, region);
+            }
+            if (lookPoint) {
+                explorePoint.reset();
+                WalkTo(s, *lookPoint, Goal::Explore, RegionLookTarget);
+                return;
+            }
+        }
     }
     // Looking for a giver far from the base, the bot goes back to deliver only now and then.
     if (!s.backpackEmpty && s.base &&
@@ -1785,6 +1830,107 @@ std::optional<Vector3> GameBot::SearchPoint(const Sight& s) {
         }
     }
     return best ? best : ExplorePoint(from);
+}
+
+float GameBot::Pay(const Citizen& person) {
+    const EnemyConfig* config = person.Config();
+    const Currency* experience = nullptr;
+    if (!config || config->Weight <= 0 || !config->Reward.TryGet(CurrencyId::Experience, experience) || !experience) {
+        return 0;
+    }
+    return static_cast<float>(experience->Amount()) / config->Weight;
+}
+
+int GameBot::RegionAt(const Sight& s, Vector3 at) {
+    if (!s.map) return -1;
+    const auto& areas = s.map->States();
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (!areas[i]) continue;
+        const Vector3 centre = areas[i]->GetTransform().Position();
+        if (std::abs(at.x - centre.x) <= RegionHalfSize && std::abs(at.z - centre.z) <= RegionHalfSize) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void GameBot::NotePay(const Sight& s) {
+    for (const auto& person : s.people) {
+        const int region = RegionAt(s, person.position);
+        if (region < 0) continue;
+        RegionPay& pay = regionPay[region];
+        pay.sum += person.pay;
+        ++pay.count;
+    }
+}
+
+double GameBot::MeanPay(int region) const {
+    const auto it = regionPay.find(region);
+    if (it == regionPay.end() || it->second.count < RichRegionSamples) return -1.0;
+    return it->second.sum / it->second.count;
+}
+
+int GameBot::BestPaidRegion(const Sight& s) const {
+    if (!s.map) return -1;
+    const auto& areas = s.map->States();
+    int best = -1;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (!areas[i] || areas[i]->CurrentAreaState() == Area::AreaState::Locked) continue;
+        const int region = static_cast<int>(i);
+        if (MeanPay(region) > 0 && (best < 0 || MeanPay(region) > MeanPay(best))) best = region;
+    }
+    return best;
+}
+
+int GameBot::RichRegion(const Sight& s) const {
+    const int best = BestPaidRegion(s);
+    const int here = RegionAt(s, s.spyPosition);
+    if (best < 0 || best == here || MeanPay(best) <= std::max(0.0, MeanPay(here)) * RichRegionMargin) return -1;
+    return best;
+}
+
+std::optional<Vector3> GameBot::RegionLookPoint(const Sight& s, int region) {
+    // A 3x3 grid over the region, on the navigation mesh, looked up once; the point in the cell the spy was in
+    // longest ago, the nearest of equals.
+    auto [grid, isNew] = regionGrids.try_emplace(region);
+    if (isNew && s.map && region >= 0 && static_cast<std::size_t>(region) < s.map->States().size() &&
+        s.map->States()[static_cast<std::size_t>(region)]) {
+        const Vector3 centre = s.map->States()[static_cast<std::size_t>(region)]->GetTransform().Position();
+        for (int x = -1; x <= 1; ++x) {
+            for (int z = -1; z <= 1; ++z) {
+                engine::NavMeshHit hit;
+                ++pathQueries;
+                if (engine::NavMesh::Get().SamplePosition(centre + Vector3(x, 0, z) * SearchGrid, hit, 4.0f)) {
+                    grid->second.push_back(hit.position);
+                }
+            }
+        }
+    }
+    std::optional<Vector3> best;
+    double bestVisit = 0;
+    for (const Vector3& point : grid->second) {
+        const auto cell = visits.find(Cell(point));
+        const double visit = cell == visits.end() ? -1e9 : cell->second;
+        if (!best || visit < bestVisit ||
+            (visit == bestVisit && FlatDistance(point, s.spyPosition) < FlatDistance(*best, s.spyPosition))) {
+            best = point;
+            bestVisit = visit;
+        }
+    }
+    return best;
+}
+
+std::optional<Vector3> GameBot::RegionCentre(const Sight& s, int region) {
+    // On the navigation mesh, looked up once.
+    auto [centre, isNew] = regionCentres.try_emplace(region);
+    if (isNew && s.map && region >= 0 && static_cast<std::size_t>(region) < s.map->States().size() &&
+        s.map->States()[static_cast<std::size_t>(region)]) {
+        engine::NavMeshHit hit;
+        ++pathQueries;
+        const Vector3 at = s.map->States()[static_cast<std::size_t>(region)]->GetTransform().Position();
+        if (engine::NavMesh::Get().SamplePosition(at, hit, 4.0f)) centre->second = hit.position;
+    }
+    return centre->second;
 }
 
 bool GameBot::AvoidGuards(const Sight& s) {

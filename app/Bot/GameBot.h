@@ -148,6 +148,15 @@ private:
     // With the backpack empty, back to a giver whose countdown is over, or along an arrow to a giver; true
     // when it walks.
     bool GoToGiverAway(const Sight& sight);
+    // What a person pays for its room in the backpack, and where the people seen paid most.
+    static float Pay(const Citizen& person);
+    static int RegionAt(const Sight& sight, engine::Vector3 at);
+    void NotePay(const Sight& sight);
+    double MeanPay(int region) const;
+    int BestPaidRegion(const Sight& sight) const;
+    int RichRegion(const Sight& sight) const;
+    std::optional<engine::Vector3> RegionLookPoint(const Sight& sight, int region);
+    std::optional<engine::Vector3> RegionCentre(const Sight& sight, int region);
     void CheckInvariants(const Sight& sight);
     // What explains the change of the currencies since the last frame, as the player saw it: a delivery, a
     // purchase or a window's reward; empty when nothing does.
@@ -354,6 +363,15 @@ private:
     mutable std::vector<KnownMember> gangCharacters;
     mutable int arrowsFoundAt = -1000;
     int choicesAnswered = 0;
+    struct RegionPay {
+        double sum = 0;
+        int count = 0;
+    };
+    std::map<int, RegionPay> regionPay;  // by the region's place in the map's list: the pay of the people seen there
+    std::map<int, std::optional<engine::Vector3>> regionCentres;
+    int richTrip = -1;  // the region the bot is on its way to, for its people's pay
+    std::map<int, std::vector<engine::Vector3>> regionGrids;
+    std::optional<engine::Vector3> lookPoint;  // where it looks for people in the region it came to
     std::map<std::pair<int, int>, double> visits;  // the game time the spy was last in each cell of the city
     // Quest givers seen, and when last.
     struct GiverSpot {

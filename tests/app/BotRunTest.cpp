@@ -355,6 +355,42 @@ TEST(BotRun, TheRunFinishesWhenTheChainsLastMissionIsDoneWithEveryRegionCaptured
     EXPECT_TRUE(bot["mission"].is_null()) << bot.dump(1);
 }
 
+TEST(BotRun, AfterTheChainTheBotGoesBackToRecruitWhereThePeopleItSawPayMost) {
+    // The chain done and California open, the spy among California's people with an empty backpack: it fills the
+    // backpack there, delivers at the base in Arizona, and sets out for California again instead of recruiting the
+    // students by the base, who pay a tenth as much.
+    TemporaryFolder folder;
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    nlohmann::json regions = nlohmann::json::array();
+    for (int id = 1; id <= 7; ++id) regions.push_back({{"Id", id}, {"State", id <= 3 ? 2 : id == 4 ? 1 : 0}});
+    nlohmann::json missions = MissionsDoneBefore(MissionId::ReachLevel4);
+    missions["MissionsDataList"].push_back(
+        {{"Id", static_cast<int>(MissionId::ReachLevel4)}, {"CompletedSteps", {{"value", INT32_MAX}}}});
+    const nlohmann::json save = {
+        {"progress",
+         {{"IsIntroPlayed", true},
+          {"PlayerPosition", {150.0, 0.0, 33.0}},
+          {"Currencies", {{"ExperienceAmount", 80000}}},
+          {"Missions", missions},
+          {"Areas", {{"IsFirstAreaStarted", true}, {"AreasDataList", regions}}}}}};
+    std::ofstream(data / "save.json") << save.dump();
+    ProcessResult run = Spycity("--headless --bot --max-minutes 3 --seed 1 --data-dir " + data.string() + " --summary " +
+                                (data / "s.json").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream decisions(data / "bot-decisions.jsonl");
+    bool delivered = false;
+    float farthestEastAfter = 0;
+    for (std::string line; std::getline(decisions, line);) {
+        const nlohmann::json decision = nlohmann::json::parse(line);
+        if (decision["action"] == "delivered") delivered = true;
+        if (delivered && decision.contains("spy")) farthestEastAfter = std::max(farthestEastAfter, decision["spy"][0].get<float>());
+    }
+    ASSERT_TRUE(delivered) << ReadJson(data / "s.json")["bot"].dump(1);
+    // California lies east of x 120.
+    EXPECT_GT(farthestEastAfter, 120.0f);
+}
+
 TEST(BotRun, WithNothingToDoTheWatchdogEndsTheRunWithAReport) {
     // In a city without people exploring earns nothing (a choice giver met on the way pays once), and the watchdog
     // fails the run.

@@ -271,7 +271,6 @@ struct GameBot::Sight {
     bool backpackFull = false;
     bool backpackEmpty = true;
     float backpackWeight = 0;
-    float backpackRoom = 0;  // its size, as the HUD's backpack view shows it beside the weight
     float backpackSpace = 0;
     int carried = 0;      // people in the backpack
     int gangMembers = 0;  // people following the spy
@@ -632,7 +631,6 @@ void GameBot::See(Sight& s) const {
         s.backpackFull = backpack->IsFull() || !backpack->IsLowestCharacterWeightFits();
         s.backpackEmpty = backpack->IsEmpty();
         s.backpackWeight = backpack->CurrentItemsWeight();
-        s.backpackRoom = backpack->MaxSpace();
         s.backpackSpace = backpack->MaxSpace();
         if (const auto* items = backpack->Items()) {
             for (const auto& item : items->Items) {
@@ -1266,12 +1264,11 @@ void GameBot::Plan(const Sight& s) {
         return;
     }
     // After the chain nothing is asked for: a player recruits where the people pay most, the recruiter taking
-    // whom it meets on the way there.
-    // A trip starts with half the backpack free at least (nearly full, a recruit that starts and falls through on
-    // the way fills and frees it by turns); once on the way it goes on to the region's centre: its edge, where two
-    // regions meet, decides nothing.
+    // whom it meets on the way there. A trip starts with half the backpack free at least (nearly full, a recruit
+    // that starts and falls through on the way fills and frees it by turns); once on the way it goes on to the
+    // region's centre: its edge, where two regions meet, decides nothing.
     if (!s.mission && !s.backpackFull && !wantedInSight && !Skipped(RichRegionTarget)) {
-        if (richTrip < 0 && s.backpackWeight <= s.backpackRoom / 2) richTrip = RichRegion(s);
+        if (richTrip < 0 && s.backpackWeight <= s.backpackSpace / 2) richTrip = RichRegion(s);
         const std::optional<Vector3> centre = richTrip >= 0 ? RegionCentre(s, richTrip) : std::nullopt;
         if (centre && FlatDistance(*centre, s.spyPosition) > RichRegionArrival) {
             explorePoint.reset();
@@ -1302,7 +1299,7 @@ void GameBot::Plan(const Sight& s) {
     }
     // Come for a region's people and none in sight, with room left in the backpack: on round the region rather
     // than back to the base with a few.
-    if (!s.mission && !s.backpackFull && s.backpackWeight <= s.backpackRoom / 2 && !Skipped(RegionLookTarget)) {
+    if (!s.mission && !s.backpackFull && s.backpackWeight <= s.backpackSpace / 2 && !Skipped(RegionLookTarget)) {
         const int region = RegionAt(s, s.spyPosition);
         if (region >= 0 && region == BestPaidRegion(s)) {
             if (!lookPoint || FlatDistance(*lookPoint, s.spyPosition) < SearchArrival) {
@@ -1864,6 +1861,11 @@ void GameBot::NotePay(const Sight& s) {
     }
 }
 
+const Area* GameBot::AreaAt(const Sight& s, int region) {
+    if (!s.map || region < 0 || static_cast<std::size_t>(region) >= s.map->States().size()) return nullptr;
+    return s.map->States()[static_cast<std::size_t>(region)].Get();
+}
+
 double GameBot::MeanPay(int region) const {
     const auto it = regionPay.find(region);
     if (it == regionPay.end() || it->second.count < RichRegionSamples) return -1.0;
@@ -1893,9 +1895,8 @@ std::optional<Vector3> GameBot::RegionLookPoint(const Sight& s, int region) {
     // A 3x3 grid over the region, on the navigation mesh, looked up once; the point in the cell the spy was in
     // longest ago, the nearest of equals.
     auto [grid, isNew] = regionGrids.try_emplace(region);
-    if (isNew && s.map && region >= 0 && static_cast<std::size_t>(region) < s.map->States().size() &&
-        s.map->States()[static_cast<std::size_t>(region)]) {
-        const Vector3 centre = s.map->States()[static_cast<std::size_t>(region)]->GetTransform().Position();
+    if (const Area* area = isNew ? AreaAt(s, region) : nullptr) {
+        const Vector3 centre = area->GetTransform().Position();
         for (int x = -1; x <= 1; ++x) {
             for (int z = -1; z <= 1; ++z) {
                 engine::NavMeshHit hit;
@@ -1923,12 +1924,12 @@ std::optional<Vector3> GameBot::RegionLookPoint(const Sight& s, int region) {
 std::optional<Vector3> GameBot::RegionCentre(const Sight& s, int region) {
     // On the navigation mesh, looked up once.
     auto [centre, isNew] = regionCentres.try_emplace(region);
-    if (isNew && s.map && region >= 0 && static_cast<std::size_t>(region) < s.map->States().size() &&
-        s.map->States()[static_cast<std::size_t>(region)]) {
+    if (const Area* area = isNew ? AreaAt(s, region) : nullptr) {
         engine::NavMeshHit hit;
         ++pathQueries;
-        const Vector3 at = s.map->States()[static_cast<std::size_t>(region)]->GetTransform().Position();
-        if (engine::NavMesh::Get().SamplePosition(at, hit, 4.0f)) centre->second = hit.position;
+        if (engine::NavMesh::Get().SamplePosition(area->GetTransform().Position(), hit, 4.0f)) {
+            centre->second = hit.position;
+        }
     }
     return centre->second;
 }

@@ -30,6 +30,7 @@ class InputInjector;
 class Camera;
 }  // namespace engine
 class Character;
+class Area;
 class Citizen;
 class IGangMember;
 class Map;
@@ -152,6 +153,7 @@ private:
     static float Pay(const Citizen& person);
     static int RegionAt(const Sight& sight, engine::Vector3 at);
     void NotePay(const Sight& sight);
+    static const Area* AreaAt(const Sight& sight, int region);
     double MeanPay(int region) const;
     int BestPaidRegion(const Sight& sight) const;
     int RichRegion(const Sight& sight) const;

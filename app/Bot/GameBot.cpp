@@ -201,13 +201,12 @@ struct GameBot::Sight {
         bool fits;
         CharacterId kind;
         bool questTarget = false;  // an accepted quest's icon shows over it
-        float pay = 0;             // the experience its recruiting view shows, a unit of backpack room
     };
     // The mission asks for a quest giver the bot has not found: it looks around, recruiting only on its way.
     bool searching = false;
     // The chain's last mission done: the game keeps it as its current one, its bar hidden.
     bool chainDone = false;
-    // The live mission, as its bar shows it, and its place in the chain.
+    // The chain's configs, there once a mission is; the live mission, as its bar shows it, and its place in it.
     const MissionsConfig* chain = nullptr;
     MissionConfig* mission = nullptr;
     int missionIndex = -1;
@@ -486,9 +485,9 @@ void GameBot::See(Sight& s) const {
         s.chainDone = chain && !chain->Configs().empty() && chain->Configs().back().Get() == &current->Config() &&
                       missions->IsMissionCompleted(current->Config().Id);
     }
+    s.chain = chain;
     if (current && !s.chainDone) {
         s.mission = &current->Config();
-        s.chain = chain;
         // What the mission asks for is read once per mission: its config stays as it is.
         if (s.mission != readMission.config || s.chain != readMission.chain) {
             readMission = ReadMission{};
@@ -678,7 +677,11 @@ void GameBot::See(Sight& s) const {
             }
             if (citizen->IsRecruited()) continue;
             s.people.push_back({citizen->GetGameObject().GetInstanceID(), at, fits(citizen->Id()), citizen->Id(),
-                                questTarget(citizen->Id()), Pay(*citizen)});
+                                questTarget(citizen->Id())});
+            // What each kind pays, as the recruiting view above one of them shows it: the same for them all.
+            if (const auto kind = static_cast<std::size_t>(citizen->Id()); kind < kindPay.size() && !kindPay[kind]) {
+                kindPay[kind] = Pay(*citizen);
+            }
         }
     }
     if (CharacterArrestMaker* arrest = s.spy->ArrestMaker()) s.held = arrest->IsHeld();
@@ -925,9 +928,7 @@ bool GameBot::TrackMission(const Sight& s) {
         missionsCompleted.push_back({{"mission", missionId}, {"kind", missionKindName}, {"gameTime", gameTime}});
         Decide(goal, goalTarget, "mission completed", {{"mission", missionId}});
         // To the live one, or with the chain done to its end.
-        auto* missions = s.locator ? Service<IMissionsManager>(*s.locator) : nullptr;
         const MissionsConfig* chain = s.chain;
-        if (!chain && s.chainDone && missions) chain = missions->GetMissionsConfig();
         int passedUpTo = s.mission ? s.missionIndex : -1;
         if (s.chainDone && chain) passedUpTo = static_cast<int>(chain->Configs().size());
         for (int i = missionIndex + 1; chain && missionIndex >= 0 && i < passedUpTo; ++i) {
@@ -1812,21 +1813,29 @@ std::optional<Vector3> GameBot::SearchPoint(const Sight& s) {
             }
         }
     }
-    std::optional<Vector3> best;
-    double bestVisit = 0;
+    std::vector<Vector3> points;
     for (const Vector3& candidate : candidates) {
         engine::NavMeshHit hit;
         ++pathQueries;
-        if (!engine::NavMesh::Get().SamplePosition(candidate, hit, 4.0f)) continue;
-        const auto cell = visits.find(Cell(hit.position));
+        if (engine::NavMesh::Get().SamplePosition(candidate, hit, 4.0f)) points.push_back(hit.position);
+    }
+    const std::optional<Vector3> best = LeastVisited(points, from);
+    return best ? best : ExplorePoint(from);
+}
+
+std::optional<Vector3> GameBot::LeastVisited(const std::vector<Vector3>& points, Vector3 from) const {
+    // The point in the cell the spy was in longest ago (or never), the nearest of equals.
+    std::optional<Vector3> best;
+    double bestVisit = 0;
+    for (const Vector3& point : points) {
+        const auto cell = visits.find(Cell(point));
         const double visit = cell == visits.end() ? -1e9 : cell->second;
-        if (!best || visit < bestVisit ||
-            (visit == bestVisit && FlatDistance(hit.position, from) < FlatDistance(*best, from))) {
-            best = hit.position;
+        if (!best || visit < bestVisit || (visit == bestVisit && FlatDistance(point, from) < FlatDistance(*best, from))) {
+            best = point;
             bestVisit = visit;
         }
     }
-    return best ? best : ExplorePoint(from);
+    return best;
 }
 
 float GameBot::Pay(const Citizen& person) {
@@ -1855,8 +1864,9 @@ void GameBot::NotePay(const Sight& s) {
     for (const auto& person : s.people) {
         const int region = RegionAt(s, person.position);
         if (region < 0) continue;
+        const auto kind = static_cast<std::size_t>(person.kind);
         RegionPay& pay = regionPay[region];
-        pay.sum += person.pay;
+        pay.sum += kind < kindPay.size() ? kindPay[kind].value_or(0) : 0;
         ++pay.count;
     }
 }
@@ -1891,9 +1901,8 @@ int GameBot::RichRegion(const Sight& s) const {
     return best;
 }
 
-std::optional<Vector3> GameBot::RegionLookPoint(const Sight& s, int region) {
-    // A 3x3 grid over the region, on the navigation mesh, looked up once; the point in the cell the spy was in
-    // longest ago, the nearest of equals.
+const GameBot::RegionGrid& GameBot::GridOf(const Sight& s, int region) {
+    // A 3x3 grid over the region, on the navigation mesh, looked up once; its middle point is the centre.
     auto [grid, isNew] = regionGrids.try_emplace(region);
     if (const Area* area = isNew ? AreaAt(s, region) : nullptr) {
         const Vector3 centre = area->GetTransform().Position();
@@ -1902,37 +1911,23 @@ std::optional<Vector3> GameBot::RegionLookPoint(const Sight& s, int region) {
                 engine::NavMeshHit hit;
                 ++pathQueries;
                 if (engine::NavMesh::Get().SamplePosition(centre + Vector3(x, 0, z) * SearchGrid, hit, 4.0f)) {
-                    grid->second.push_back(hit.position);
+                    grid->second[static_cast<std::size_t>((x + 1) * 3 + z + 1)] = hit.position;
                 }
             }
         }
     }
-    std::optional<Vector3> best;
-    double bestVisit = 0;
-    for (const Vector3& point : grid->second) {
-        const auto cell = visits.find(Cell(point));
-        const double visit = cell == visits.end() ? -1e9 : cell->second;
-        if (!best || visit < bestVisit ||
-            (visit == bestVisit && FlatDistance(point, s.spyPosition) < FlatDistance(*best, s.spyPosition))) {
-            best = point;
-            bestVisit = visit;
-        }
-    }
-    return best;
+    return grid->second;
 }
 
-std::optional<Vector3> GameBot::RegionCentre(const Sight& s, int region) {
-    // On the navigation mesh, looked up once.
-    auto [centre, isNew] = regionCentres.try_emplace(region);
-    if (const Area* area = isNew ? AreaAt(s, region) : nullptr) {
-        engine::NavMeshHit hit;
-        ++pathQueries;
-        if (engine::NavMesh::Get().SamplePosition(area->GetTransform().Position(), hit, 4.0f)) {
-            centre->second = hit.position;
-        }
+std::optional<Vector3> GameBot::RegionLookPoint(const Sight& s, int region) {
+    std::vector<Vector3> points;
+    for (const std::optional<Vector3>& point : GridOf(s, region)) {
+        if (point) points.push_back(*point);
     }
-    return centre->second;
+    return LeastVisited(points, s.spyPosition);
 }
+
+std::optional<Vector3> GameBot::RegionCentre(const Sight& s, int region) { return GridOf(s, region)[4]; }
 
 bool GameBot::AvoidGuards(const Sight& s) {
     // An arrest costs what the backpack carries: with nothing in it the bot walks on.

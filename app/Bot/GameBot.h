@@ -4,6 +4,7 @@
 // one finger (BotFinger). Every frame it checks the game's invariants; a broken one, a stuck spy or a game
 // that stops moving ends the run with a report.
 #include <cstdint>
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -157,7 +158,10 @@ private:
     double MeanPay(int region) const;
     int BestPaidRegion(const Sight& sight) const;
     int RichRegion(const Sight& sight) const;
+    using RegionGrid = std::array<std::optional<engine::Vector3>, 9>;
+    const RegionGrid& GridOf(const Sight& sight, int region);
     std::optional<engine::Vector3> RegionLookPoint(const Sight& sight, int region);
+    std::optional<engine::Vector3> LeastVisited(const std::vector<engine::Vector3>& points, engine::Vector3 from) const;
     std::optional<engine::Vector3> RegionCentre(const Sight& sight, int region);
     void CheckInvariants(const Sight& sight);
     // What explains the change of the currencies since the last frame, as the player saw it: a delivery, a
@@ -370,9 +374,9 @@ private:
         int count = 0;
     };
     std::map<int, RegionPay> regionPay;  // by the region's place in the map's list: the pay of the people seen there
-    std::map<int, std::optional<engine::Vector3>> regionCentres;
     int richTrip = -1;  // the region the bot is on its way to, for its people's pay
-    std::map<int, std::vector<engine::Vector3>> regionGrids;
+    std::map<int, RegionGrid> regionGrids;
+    mutable std::array<std::optional<float>, CharacterIdCount> kindPay;  // by kind, once one of it was seen
     std::optional<engine::Vector3> lookPoint;  // where it looks for people in the region it came to
     std::map<std::pair<int, int>, double> visits;  // the game time the spy was last in each cell of the city
     // Quest givers seen, and when last.
